@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace pomerel {
+
+// The game's fixed constants.  Service identifiers (server address, ad units, store ids, ...) are not
+// here: they are build settings read from resources/settings.json.
+struct Define {
+    static constexpr int LEVEL_MAX = 2000;
+    static constexpr int EDITOR_LEVEL_MAX = 2001;
+    static constexpr int MOVE_COUNT_SCORE = 2000;
+    static constexpr int EXTRA_MOVE_PRICE = 50;
+    static constexpr int TREASURE_CHEST_MAX = 30;
+    static constexpr int BOARD_X = 9;
+    static constexpr int BOARD_Y = 9;
+    static constexpr int FB_LOGIN_REWARD = 200;
+    static constexpr int RATE_US_REWARD = 50;
+    static constexpr int FB_LIKE_REWARD = 10;
+    static constexpr int VIDEO_REWARD = 10;
+    static constexpr int KORVANTA_REWARD = 100;
+
+    static constexpr std::string_view GameTitle = "Pomerel";
+    static constexpr std::string_view SCENE_SPLASH = "Splash";
+    static constexpr std::string_view SCENE_TITLE = "Title";
+    static constexpr std::string_view SCENE_STAGE = "Stage";
+    static constexpr std::string_view SCENE_GAME = "Game";
+    static constexpr std::string_view BGM_MAIN = "Bgm1";
+    static constexpr std::string_view BGM_GAME = "Bgm2";
+    static constexpr std::string_view SFX_BUTTON_DEFAULT = "UI_BUTTON_1";
+    static constexpr std::string_view SFX_BUTTON_CLOSE = "UI_BUTTON_2";
+
+    // The shown form of every coin and score figure: zero decimals, no group separator, in every
+    // locale ("N0" with an empty separator).  1234567 -> "1234567", -42 -> "-42".
+    static std::string numFormat(int64_t value);
+    static std::string numFormat(int32_t value) { return numFormat(int64_t{value}); }
+    // Fractions round half away from zero, as the fixed-point pattern does: 2.5 -> "3", -2.5 -> "-3".
+    static std::string numFormat(double value);
+};
+
+}  // namespace pomerel
