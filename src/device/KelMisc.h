@@ -1,0 +1,44 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "foundation/Random.h"
+
+namespace pomerel {
+
+// Shared text, hashing and list helpers.
+class KelMisc {
+public:
+    // Base64 (standard alphabet, padded, no line breaks) of the text's bytes.
+    static std::string EncodeBase64(std::string_view text);
+    // The bytes behind a Base64 text, or nothing when it is not valid padded standard Base64.
+    static std::optional<std::string> DecodeBase64(std::string_view base64);
+    // MD5 of the text's bytes as 32 lower-case hexadecimal digits.
+    static std::string Md5Sum(std::string_view text);
+    // Replaces every backslash, 'u' and four hexadecimal digits with that character (as UTF-8).
+    // An escape that is not followed by four hexadecimal digits stays as it is.
+    static std::string DecodeEncodedNonAsciiCharacters(std::string_view text);
+
+    // Reorders the list into a random permutation, every one equally likely: each element gets a
+    // fresh random 128-bit key and the list is ordered by key.
+    template <class T>
+    static void Shuffle(std::vector<T>& list, Random& random = Random::Main()) {
+        if (list.size() < 2) return;
+        std::vector<std::pair<std::pair<uint64_t, uint64_t>, size_t>> keyed;
+        keyed.reserve(list.size());
+        for (size_t i = 0; i < list.size(); ++i) keyed.push_back({{random.Next(), random.Next()}, i});
+        std::sort(keyed.begin(), keyed.end());
+        std::vector<T> ordered;
+        ordered.reserve(list.size());
+        for (const auto& entry : keyed) ordered.push_back(std::move(list[entry.second]));
+        list = std::move(ordered);
+    }
+};
+
+}  // namespace pomerel
