@@ -1,0 +1,161 @@
+#include "level/LevelManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "config/ConfigManager.h"
+#include "device/KelMisc.h"
+#include "foundation/Log.h"
+#include "foundation/Random.h"
+#include "level/LevelResources.h"
+#include "level/LevelText.h"
+
+namespace pomerel {
+
+namespace {
+
+using Kind = LevelModel::GeneratableBlockType;
+using MissionType = LevelModel::MissionType;
+
+// Thresholds are 32-bit; absurd goal counts saturate instead of wrapping into negative scores.
+int32_t Clamp32(int64_t v) {
+    return static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
+}
+
+// What one goal adds to the one-star score.
+int64_t MissionScore(const LevelModel& level, MissionType type, int64_t count) {
+    switch (type) {
+        case MissionType::Carrot: return 250 * count;
+        case MissionType::Doll:
+        case MissionType::RabbitJump:
+        case MissionType::BlockBasket: return 2500 * count;
+        case MissionType::ToyBox:
+        case MissionType::GrapeBox: return 1000 * count;
+        case MissionType::Sponge: return 1500 * count;
+        case MissionType::Tree: {
+            // Trees are scored by what stands on the board, not by the goal's count: a large tree
+            // covers four cells and each of them adds its share.
+            int64_t sum = 0;
+            for (const auto& cell : level.cells) {
+                if (cell.blockLayer == LevelModel::BlockLayerType::Tree) sum += 500;
+                if (cell.blockLayer == LevelModel::BlockLayerType::TreeL) sum += 1250;
+            }
+            return sum;
+        }
+        default: {
+            const auto n = static_cast<int32_t>(type);
+            return n >= 1 && n <= 38 ? 500 * count : 0;
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<int32_t> LevelManager::ComputeScores(const LevelModel& level) {
+    int64_t a = 0;
+    for (const auto& [type, count] : level.missions) a += MissionScore(level, type, count);
+    const int64_t one = Clamp32(a);
+    // The move shares are single-precision products, truncated: 25 moves give 5 and 8.
+    const auto share = [&](float factor) {
+        const float product = static_cast<float>(level.move) * factor;
+        return static_cast<int64_t>(std::trunc(static_cast<double>(product)));
+    };
+    const int64_t two = std::min(one + share(0.2f) * Define::MOVE_COUNT_SCORE,
+                                 static_cast<int64_t>(std::trunc(static_cast<double>(one) * 2.5)));
+    const int64_t three = std::min(one + share(0.35f) * Define::MOVE_COUNT_SCORE, one * 4);
+    return {Clamp32(one), Clamp32(two), Clamp32(three)};
+}
+
+LevelModel* LevelManager::GetLevelData(int32_t level) {
+    if (levelData && levelData->id == level) return &*levelData;
+
+    const std::string key = std::to_string(level);
+    auto& config = ConfigManager::Instance();
+    if (auto remote = config.STAGES.find(key); remote != config.STAGES.end()) {
+        // A remote level that does not read is skipped in favour of the shipped one.
+        if (auto record = LevelText::ReadLevelOrLog(remote->second, "STAGES " + key)) {
+            levelData = std::move(record);
+            ApplyScores(*levelData);
+            return &*levelData;
+        }
+    }
+
+    levelData.reset();
+    const std::string name = LevelResources::LevelName(level);
+    if (auto text = LevelResources::ReadText(name)) levelData = LevelText::ReadLevelOrLog(*text, name);
+    if (!levelData) return nullptr;
+    if (auto moves = config.STAGE_MOVES.find(key); moves != config.STAGE_MOVES.end()) {
+        levelData->move = moves->second;
+    }
+    ApplyScores(*levelData);
+    return &*levelData;
+}
+
+void LevelManager::SetLevelData(std::optional<LevelModel> data) { levelData = std::move(data); }
+
+int32_t LevelManager::MoveLeft() {
+    const LevelModel* level = CurrentLevelData();
+    return ExtraMove + (level ? level->move : 0) - UserMoved;
+}
+
+void LevelManager::ResetPlayCounters() {
+    UserMoved = 0;
+    ExtraMove = 0;
+    UsedBoostRocket = UsedBoostBomb = UsedBoostRainbow = 0;
+    UsedActionHammer = UsedActionRocketH = UsedActionRocketV = UsedActionShuffle = 0;
+    GameState = ::pomerel::GameState::Playing;
+}
+
+LevelModel::GeneratableBlockType LevelManager::RandomBlock(const LevelModel& level, int column) {
+    if (column < 0 || static_cast<size_t>(column) >= level.blockRatio.size()) return Kind::NoBlock;
+    std::vector<Kind> kinds;
+    for (const auto& entry : level.blockRatio[static_cast<size_t>(column)]) kinds.push_back(entry.first);
+    // NoBlock keeps the column's other pieces but drops every plain colour.
+    if (std::find(kinds.begin(), kinds.end(), Kind::NoBlock) != kinds.end()) {
+        std::erase_if(kinds, [](Kind k) { return static_cast<int32_t>(k) <= static_cast<int32_t>(Kind::Block6) || k == Kind::NoBlock; });
+    }
+    if (kinds.empty()) return Kind::NoBlock;
+    KelMisc::Shuffle(kinds, Random::Main());
+    return kinds.front();
+}
+
+int LevelManager::RandomColor(const LevelModel& level) {
+    std::vector<int> colors = level.UsableColors();
+    if (colors.empty()) {
+        Log::Error(Log::Text("Level ", level.id, " allows no colour in its first column; using colour 1"));
+        return 1;
+    }
+    KelMisc::Shuffle(colors, Random::Main());
+    return colors.front();
+}
+
+LevelModel::GeneratableBlockType LevelManager::RandomBlock(int column) {
+    return levelData ? RandomBlock(*levelData, column) : Kind::NoBlock;
+}
+
+int LevelManager::RandomColor() {
+    if (!levelData) {
+        Log::Error("No level loaded for a random colour; using colour 1");
+        return 1;
+    }
+    return RandomColor(*levelData);
+}
+
+std::vector<int> LevelManager::UsableColors() const { return levelData ? levelData->UsableColors() : std::vector<int>{}; }
+
+std::optional<std::vector<LevelListModel>> LevelManager::LoadLevelList() {
+    auto text = LevelResources::ReadText(LevelResources::ListName);
+    if (!text) {
+        Log::Error(Log::Text("No level list at ", LevelResources::ListName));
+        return std::nullopt;
+    }
+    std::string error;
+    auto list = LevelText::ReadLevelList(*text, &error);
+    if (!list) Log::Error(Log::Text("Level list ", LevelResources::ListName, " does not read: ", error));
+    return list;
+}
+
+}  // namespace pomerel
