@@ -108,28 +108,25 @@ std::shared_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const fs::path& f
         }
         sqlite3_extended_result_codes(store->db_, 1);
         sqlite3_busy_timeout(store->db_, busyTimeoutMs);
-        // WAL: a write appends to the journal and is committed there.  synchronous FULL syncs the
-        // journal at every commit, so a returned write outlives a kill and a power cut alike.
-        const char* setup =
-            "PRAGMA journal_mode=WAL;"
-            "PRAGMA synchronous=FULL;"
-            "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;";
-        code = sqlite3_exec(store->db_, setup, nullptr, nullptr, nullptr);
+        // First make sure the file is a sound database holding our table, before changing it.
+        std::string verdict;
+        code = sqlite3_exec(
+            store->db_, "PRAGMA quick_check;",
+            [](void* out, int, char** values, char**) {
+                auto& text = *static_cast<std::string*>(out);
+                if (!text.empty()) text += "; ";
+                text += values[0] ? values[0] : "";
+                return 0;
+            },
+            &verdict, nullptr);
+        if (code == SQLITE_OK && verdict != "ok") {
+            reason = verdict;
+            return OpenResult::Corrupt;
+        }
         if (code == SQLITE_OK) {
-            std::string verdict;
-            code = sqlite3_exec(
-                store->db_, "PRAGMA quick_check;",
-                [](void* out, int, char** values, char**) {
-                    auto& text = *static_cast<std::string*>(out);
-                    if (!text.empty()) text += "; ";
-                    text += values[0] ? values[0] : "";
-                    return 0;
-                },
-                &verdict, nullptr);
-            if (code == SQLITE_OK && verdict != "ok") {
-                reason = verdict;
-                return OpenResult::Corrupt;
-            }
+            code = sqlite3_exec(store->db_,
+                                "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;",
+                                nullptr, nullptr, nullptr);
         }
         if (code != SQLITE_OK) {
             reason = sqlite3_errmsg(store->db_);
@@ -139,6 +136,13 @@ std::shared_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const fs::path& f
         if (!store->Prepare()) {
             reason = sqlite3_errmsg(store->db_);
             return OpenResult::Corrupt;
+        }
+        // WAL: a write appends to the journal and is committed there.  synchronous FULL syncs the
+        // journal at every commit, so a returned write outlives a kill and a power cut alike.
+        code = sqlite3_exec(store->db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", nullptr, nullptr, nullptr);
+        if (code != SQLITE_OK) {
+            reason = sqlite3_errmsg(store->db_);
+            return IsCorruption(code) ? OpenResult::Corrupt : OpenResult::Failed;
         }
         out = std::move(store);
         return OpenResult::Ok;

@@ -63,6 +63,9 @@ int HexValue(char c) {
 }
 
 void AppendUtf8(std::string& out, uint32_t code) {
+    // Half of a surrogate pair is no character: it becomes U+FFFD, so the text stays valid UTF-8
+    // (names decoded here are written into JSON later).
+    if (code >= 0xD800 && code <= 0xDFFF) code = 0xFFFD;
     if (code < 0x80) {
         out += static_cast<char>(code);
     } else if (code < 0x800) {

@@ -23,6 +23,7 @@ public:
     static std::string Md5Sum(std::string_view text);
     // Replaces every backslash, 'u' and four hexadecimal digits with that character (as UTF-8).
     // An escape that is not followed by four hexadecimal digits stays as it is.
+    // Half of a surrogate pair on its own becomes U+FFFD, so the result is always valid UTF-8.
     static std::string DecodeEncodedNonAsciiCharacters(std::string_view text);
 
     // Reorders the list into a random permutation, every one equally likely: each element gets a

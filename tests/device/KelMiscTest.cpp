@@ -35,6 +35,9 @@ TEST(KelMisc, EscapedCharactersAreDecoded) {
     EXPECT_EQ(KelMisc::DecodeEncodedNonAsciiCharacters("\\u12"), "\\u12");     // too short: kept
     EXPECT_EQ(KelMisc::DecodeEncodedNonAsciiCharacters("\\uZZZZ"), "\\uZZZZ");  // not hexadecimal: kept
     EXPECT_EQ(KelMisc::DecodeEncodedNonAsciiCharacters("\\ud83d\\ude00"), "\xf0\x9f\x98\x80");
+    // Half a surrogate pair alone is no character: the replacement character keeps the text UTF-8.
+    EXPECT_EQ(KelMisc::DecodeEncodedNonAsciiCharacters("a\\ud83db"), "a\xef\xbf\xbd" "b");
+    EXPECT_EQ(KelMisc::DecodeEncodedNonAsciiCharacters("\\ude00"), "\xef\xbf\xbd");
 }
 
 TEST(KelMisc, ShuffleGivesEveryPermutationAnEqualChance) {
