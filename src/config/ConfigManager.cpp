@@ -144,7 +144,7 @@ bool ConfigManager::ApplyRemoteValues(std::string_view text) {
             }
         }
         if (ok) STAGE_MOVES = std::move(moves);
-        else Skipped("STAGE_MOVES", "is not a map of level numbers to moves; keeping the old one");
+        else if (map) Skipped("STAGE_MOVES", "is not a map of level numbers to moves; keeping the old one");
     }
 
     // STAGES: a non-empty map of level text to level object replaces the field.  Each level is
