@@ -23,7 +23,9 @@ std::shared_ptr<AudioDevice> AudioDevice::CurrentShared() {
     return Installed();
 }
 
-AudioDevice& AudioDevice::Current() { return *CurrentShared(); }
+AudioDevice& AudioDevice::Current() {
+    return *CurrentShared();
+}
 
 void AudioDevice::Install(std::shared_ptr<AudioDevice> device) {
     if (device) {

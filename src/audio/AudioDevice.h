@@ -11,7 +11,7 @@ namespace pomerel {
 // effects that overlap each other at one shared volume, and one music player.  The SDL2_mixer device
 // plays them; the recording device notes them with their virtual time for tests and headless runs.
 class AudioDevice {
-public:
+  public:
     virtual ~AudioDevice() = default;
 
     // Every clip of the folder, each under its file name without extension.

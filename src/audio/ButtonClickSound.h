@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/EventChannel.h"
 #include "foundation/Enums.h"
+#include "foundation/EventChannel.h"
 
 namespace pomerel {
 
@@ -11,7 +11,7 @@ namespace pomerel {
 //
 //     Subscription clicks = ButtonClickSound::Listen(Button::OnClickSound);
 class ButtonClickSound {
-public:
+  public:
     ButtonSoundType buttonSoundType = ButtonSoundType::Default;
 
     // The click on the object this sound sits on: it sounds when the object has no button, or its

@@ -21,7 +21,9 @@ MusicManager::MusicManager() : audioSource(AudioDevice::CurrentShared()) {
     switchListener = GameData::OnMusicVolumeChanged.Subscribe([this](float value) { SetVolumn(value); });
 }
 
-MusicManager::~MusicManager() { *alive = false; }
+MusicManager::~MusicManager() {
+    *alive = false;
+}
 
 void MusicManager::Play(std::string_view name) {
     const auto found = audioClips.find(std::string(name));
@@ -48,9 +50,13 @@ void MusicManager::Stop(bool withFade) {
     if (playerVolume > 0) FadeTo(0, kFadeOutSeconds);
 }
 
-void MusicManager::Pause() { audioSource->PauseMusic(); }
+void MusicManager::Pause() {
+    audioSource->PauseMusic();
+}
 
-void MusicManager::Resume() { audioSource->ResumeMusic(); }
+void MusicManager::Resume() {
+    audioSource->ResumeMusic();
+}
 
 void MusicManager::SetVolumn(float value) {
     volume = value * kVolumeScale;

@@ -18,7 +18,7 @@ class AudioDevice;
 // Plays the one background track.  A new track fades in over 0.3 s; leaving a screen fades the track
 // out over 1 s and lets it run on silently until the next Play.  Tracks loop.
 class MusicManager : public KelSingleton<MusicManager> {
-public:
+  public:
     // Music never plays louder than this share of full volume.
     static constexpr float kVolumeScale = 0.3f;
     static constexpr double kFadeInSeconds = 0.3;
@@ -41,7 +41,7 @@ public:
 
     ~MusicManager();
 
-private:
+  private:
     friend class KelSingleton<MusicManager>;
     MusicManager();
 

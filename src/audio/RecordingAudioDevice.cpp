@@ -52,7 +52,8 @@ void RecordingAudioDevice::StopMusic() {
 }
 
 int RecordingAudioDevice::EffectCount(std::string_view name) const {
-    return static_cast<int>(std::count_if(effects_.begin(), effects_.end(), [&](const Play& p) { return p.name == name; }));
+    return static_cast<int>(
+        std::count_if(effects_.begin(), effects_.end(), [&](const Play& p) { return p.name == name; }));
 }
 
 }  // namespace pomerel

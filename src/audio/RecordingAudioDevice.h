@@ -12,7 +12,7 @@ namespace pomerel {
 // volume it would sound at.  Tests read the notes ("BOMB at 0.4 s, volume 1"); the game without an
 // SDL device plays through it silently.
 class RecordingAudioDevice : public AudioDevice {
-public:
+  public:
     struct Play {
         double time;
         std::string name;
@@ -48,7 +48,7 @@ public:
     bool MusicPaused() const { return musicPaused_; }
     bool MusicPlaying() const { return !musicTrack_.empty() && !musicPaused_; }
 
-private:
+  private:
     std::vector<std::string> effectNames_;
     std::vector<std::string> musicNames_;
     std::vector<Play> effects_;

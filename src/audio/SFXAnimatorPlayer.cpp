@@ -4,6 +4,8 @@
 
 namespace pomerel {
 
-void SFXAnimatorPlayer::PlaySound(std::string_view filename) { SFXManager::Instance().PlayEffect(filename, 0, true); }
+void SFXAnimatorPlayer::PlaySound(std::string_view filename) {
+    SFXManager::Instance().PlayEffect(filename, 0, true);
+}
 
 }  // namespace pomerel

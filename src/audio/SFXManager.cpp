@@ -23,7 +23,9 @@ SFXManager::SFXManager() : audioSource(AudioDevice::CurrentShared()) {
     switchListener = GameData::OnSoundFxVolumeChanged.Subscribe([this](float value) { SetVolumn(value); });
 }
 
-SFXManager::~SFXManager() { *alive = false; }
+SFXManager::~SFXManager() {
+    *alive = false;
+}
 
 void SFXManager::PlayEffect(std::string_view name, double delay, bool isChainable) {
     const auto found = audioClips.find(std::string(name));
@@ -61,9 +63,14 @@ void SFXManager::Play(const AudioClip& clip, bool isChainable) {
 void SFXManager::PlayButtonEffect(ButtonSoundType type) {
     std::string_view name;
     switch (type) {
-        case ButtonSoundType::Default: name = Define::SFX_BUTTON_DEFAULT; break;
-        case ButtonSoundType::Close: name = Define::SFX_BUTTON_CLOSE; break;
-        default: return;
+        case ButtonSoundType::Default:
+            name = Define::SFX_BUTTON_DEFAULT;
+            break;
+        case ButtonSoundType::Close:
+            name = Define::SFX_BUTTON_CLOSE;
+            break;
+        default:
+            return;
     }
     const auto found = audioClips.find(std::string(name));
     if (found == audioClips.end()) {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "audio/AudioClip.h"
-#include "foundation/EventChannel.h"
 #include "foundation/Enums.h"
+#include "foundation/EventChannel.h"
 #include "foundation/KelSingleton.h"
 
 namespace pomerel {
@@ -23,7 +23,7 @@ class AudioDevice;
 //     SFXManager::Instance().PlayEffect("BOMB", 0.4);                // once per 0.18 s at most
 //     SFXManager::Instance().PlayEffect("FARM_CARROT", delay, true); // may repeat at once
 class SFXManager : public KelSingleton<SFXManager> {
-public:
+  public:
     // How long a non-chainable play keeps its clip from playing again.
     static constexpr double kHoldSeconds = 0.18;
 
@@ -43,7 +43,7 @@ public:
 
     ~SFXManager();
 
-private:
+  private:
     friend class KelSingleton<SFXManager>;
     SFXManager();
 

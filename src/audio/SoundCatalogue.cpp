@@ -94,7 +94,9 @@ constexpr std::array kEntries = std::to_array<SoundEntry>({
 
 }  // namespace
 
-std::span<const SoundEntry> SoundCatalogue::All() { return kEntries; }
+std::span<const SoundEntry> SoundCatalogue::All() {
+    return kEntries;
+}
 
 const SoundEntry* SoundCatalogue::Find(std::string_view name) {
     for (const auto& entry : kEntries) {

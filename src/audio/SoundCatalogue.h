@@ -47,7 +47,7 @@ struct SoundEntry {
 // obstacles and the screens pass to SFXManager and MusicManager.  The generator writes one file per
 // entry, and a test checks that each name is there, so no request falls on a missing clip.
 class SoundCatalogue {
-public:
+  public:
     static std::span<const SoundEntry> All();
     // The entry of that name, or nullptr.
     static const SoundEntry* Find(std::string_view name);

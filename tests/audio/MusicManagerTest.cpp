@@ -17,7 +17,7 @@ namespace pomerel {
 namespace {
 
 class MusicManagerTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         device = std::make_shared<RecordingAudioDevice>(std::vector<std::string>{},
                                                         std::vector<std::string>{"BGM", "Bgm1", "Bgm2"});

@@ -21,7 +21,7 @@ namespace {
 constexpr double kFrame = Timeline::kFrame;
 
 class SFXManagerTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         device = std::make_shared<RecordingAudioDevice>(
             std::vector<std::string>{"BOMB", "ROCKET", "FARM_CARROT", "UI_BUTTON_1", "UI_BUTTON_2"},
@@ -65,12 +65,17 @@ struct HoldCase {
 
 TEST_F(SFXManagerTest, HoldAndChainableRules) {
     const std::vector<HoldCase> cases = {
-        {"chainable requests never block each other", {{0, 0, true}, {0, 0, true}, {0, 0, true}},
+        {"chainable requests never block each other",
+         {{0, 0, true}, {0, 0, true}, {0, 0, true}},
          {kFrame, kFrame, kFrame}},
-        {"a chainable play is skipped while a non-chainable one holds", {{0, 0, false}, {0.1, 0, true}}, {kFrame}},
+        {"a chainable play is skipped while a non-chainable one holds",
+         {{0, 0, false}, {0.1, 0, true}},
+         {kFrame}},
         {"a chainable play does not hold the clip", {{0, 0, true}, {0, 0, false}}, {kFrame, kFrame}},
         {"inside the 0.18 s hold a second play is skipped", {{0, 0, false}, {0.15, 0, false}}, {kFrame}},
-        {"right after the hold a second play sounds", {{0, 0, false}, {0.19, 0, false}}, {kFrame, 0.19 + kFrame}},
+        {"right after the hold a second play sounds",
+         {{0, 0, false}, {0.19, 0, false}},
+         {kFrame, 0.19 + kFrame}},
         {"a delay counts from the request", {{0, 0.4, false}, {0.1, 0.4, false}}, {0.4}},
         {"delays apart by more than the hold both sound", {{0, 0.4, false}, {0, 0.6, false}}, {0.4, 0.6}},
     };

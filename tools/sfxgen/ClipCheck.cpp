@@ -7,7 +7,9 @@
 
 namespace pomerel::sfx {
 
-double LengthSeconds(const Buffer& samples) { return static_cast<double>(samples.size()) / kRate; }
+double LengthSeconds(const Buffer& samples) {
+    return static_cast<double>(samples.size()) / kRate;
+}
 
 double Rms(const Buffer& samples) {
     if (samples.empty()) return 0;
@@ -42,14 +44,17 @@ std::string CheckClip(const Buffer& samples, ClipFolder folder) {
     }
     if (Peak(samples) > 1.0f) return "clips";
     if (!music) {
-        if (Peak(samples, 0, static_cast<size_t>(Samples(0.06))) < 0.05) return "starts late: silent for its first 60 ms";
+        if (Peak(samples, 0, static_cast<size_t>(Samples(0.06))) < 0.05)
+            return "starts late: silent for its first 60 ms";
         const size_t tail = static_cast<size_t>(Samples(0.002));
         if (Peak(samples, samples.size() - tail, tail) > 0.05f) return "ends in a click";
     } else {
         // A seamless loop: the step from the last sample to the first is no bigger than steps inside.
         float biggestStep = 0;
-        for (size_t i = 1; i < samples.size(); ++i) biggestStep = std::max(biggestStep, std::abs(samples[i] - samples[i - 1]));
-        if (std::abs(samples.front() - samples.back()) > biggestStep + 1e-6f) return "jumps where the loop wraps";
+        for (size_t i = 1; i < samples.size(); ++i)
+            biggestStep = std::max(biggestStep, std::abs(samples[i] - samples[i - 1]));
+        if (std::abs(samples.front() - samples.back()) > biggestStep + 1e-6f)
+            return "jumps where the loop wraps";
     }
     return "";
 }

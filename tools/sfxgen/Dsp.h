@@ -13,12 +13,14 @@ constexpr double kTau = 2 * std::numbers::pi;
 
 using Buffer = std::vector<float>;
 
-inline int Samples(double seconds) { return static_cast<int>(std::lround(seconds * kRate)); }
+inline int Samples(double seconds) {
+    return static_cast<int>(std::lround(seconds * kRate));
+}
 
 // A small deterministic noise source; each clip seeds it from its name, so a build always writes the
 // same files and two clips of one character still differ.
 class Noise {
-public:
+  public:
     explicit Noise(uint64_t seed) : state_(seed ? seed : 0x9E3779B97F4A7C15ull) {}
     static uint64_t SeedOf(std::string_view name) {
         uint64_t h = 1469598103934665603ull;
@@ -36,26 +38,26 @@ public:
     double White() { return Unit() * 2 - 1; }
     double Range(double lo, double hi) { return lo + (hi - lo) * Unit(); }
 
-private:
+  private:
     uint64_t state_;
 };
 
 // One-pole low-pass: a coefficient from a cut-off frequency, applied sample by sample.
 class LowPass {
-public:
+  public:
     float Step(double in, double cutoff) {
         const double a = 1 - std::exp(-kTau * cutoff / kRate);
         y_ += a * (in - y_);
         return static_cast<float>(y_);
     }
 
-private:
+  private:
     double y_ = 0;
 };
 
 // State-variable filter giving a band-pass around a moving centre (for whooshes, creaks, formants).
 class BandPass {
-public:
+  public:
     float Step(double in, double centre, double q) {
         const double f = 2 * std::sin(std::numbers::pi * std::min(centre, kRate / 6.0) / kRate);
         low_ += f * band_;
@@ -64,14 +66,14 @@ public:
         return static_cast<float>(band_);
     }
 
-private:
+  private:
     double low_ = 0;
     double band_ = 0;
 };
 
 // A phase accumulator, so a frequency may glide without clicks.
 class Osc {
-public:
+  public:
     double Sine(double freq) { return std::sin(Advance(freq)); }
     double Triangle(double freq) {
         const double p = Advance(freq) / kTau;
@@ -89,7 +91,7 @@ public:
         return out * 0.6;
     }
 
-private:
+  private:
     double Advance(double freq) {
         const double now = phase_;
         phase_ = std::fmod(phase_ + kTau * freq / kRate, kTau);
@@ -99,8 +101,12 @@ private:
 };
 
 // Envelope shapes over time t in seconds.
-inline double Decay(double t, double rate) { return std::exp(-rate * t); }
-inline double Attack(double t, double seconds) { return t >= seconds ? 1.0 : t / seconds; }
+inline double Decay(double t, double rate) {
+    return std::exp(-rate * t);
+}
+inline double Attack(double t, double seconds) {
+    return t >= seconds ? 1.0 : t / seconds;
+}
 // Rises and falls once over `length` (a swell), zero at both ends.
 inline double Swell(double t, double length) {
     if (t <= 0 || t >= length) return 0;
@@ -108,6 +114,8 @@ inline double Swell(double t, double length) {
 }
 
 // Equal temperament: semitones above A4 to hertz.
-inline double Note(double semitonesFromA4) { return 440.0 * std::pow(2.0, semitonesFromA4 / 12.0); }
+inline double Note(double semitonesFromA4) {
+    return 440.0 * std::pow(2.0, semitonesFromA4 / 12.0);
+}
 
 }  // namespace pomerel::sfx

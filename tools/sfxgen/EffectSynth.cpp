@@ -11,7 +11,8 @@ namespace {
 // Renders `seconds` of sound, one sample at a time from a function of time.
 Buffer Render(double seconds, const std::function<double(double)>& sample) {
     Buffer out(Samples(seconds));
-    for (size_t i = 0; i < out.size(); ++i) out[i] = static_cast<float>(sample(static_cast<double>(i) / kRate));
+    for (size_t i = 0; i < out.size(); ++i)
+        out[i] = static_cast<float>(sample(static_cast<double>(i) / kRate));
     return out;
 }
 
@@ -36,13 +37,15 @@ Buffer Bell(double freq, double seconds, const std::vector<double>& ratios, doub
 
 Buffer Click(Noise& rnd, bool close) {
     const double f = close ? rnd.Range(700, 850) : rnd.Range(1500, 1800);
-    auto tick = [&](double) {
+    auto tick = [&] {
         Osc o;
         LowPass lp;
-        return Render(0.03, [&](double t) { return (o.Sine(f) * 0.8 + lp.Step(rnd.White(), 6000) * 0.6) * Decay(t, 180); });
+        return Render(0.03, [&](double t) {
+            return (o.Sine(f) * 0.9 + lp.Step(rnd.White(), 3500) * 0.3) * Decay(t, 160);
+        });
     };
-    Buffer out = tick(0);
-    if (close) MixAt(out, tick(0), 0.055, 0.8);  // a close is a softer double tick, lower
+    Buffer out = tick();
+    if (close) MixAt(out, tick(), 0.055, 0.8);  // a close is a softer double tick, lower
     return out;
 }
 
@@ -99,7 +102,10 @@ Buffer Explosion(Noise& rnd, double seconds, double depth) {
 Buffer Coin(Noise& rnd) {
     const double f1 = Note(14 + rnd.Range(-0.3, 0.3)), f2 = f1 * std::pow(2.0, 5 / 12.0);
     Osc a, b;
-    Buffer out = Render(0.09, [&](double t) { return a.SoftSquare(f1) * 0.5 * Attack(t, 0.002); });
+    // The first ping is cut short, as a coin's first ring is by the second; a quick release keeps it clean.
+    Buffer out = Render(0.09, [&](double t) {
+        return a.SoftSquare(f1) * 0.5 * Attack(t, 0.002) * std::min(1.0, (0.09 - t) / 0.01);
+    });
     MixAt(out, Render(0.45, [&](double t) { return b.SoftSquare(f2) * 0.5 * Decay(t, 7); }), 0.08);
     return out;
 }
@@ -111,10 +117,14 @@ Buffer Phrase(const std::vector<std::array<double, 3>>& notes, double tone) {
         Osc o, o2;
         LowPass lp;
         const double f = Note(semi);
-        MixAt(out, Render(len, [&](double t) {
-            const double env = Attack(t, 0.015) * (t > len - 0.04 ? (len - t) / 0.04 : 1.0) * (0.7 + 0.3 * Decay(t, 6));
-            return lp.Step(o.Saw(f) + 0.5 * o2.Saw(f * 1.003), tone) * env * 0.6;
-        }), at);
+        MixAt(out,
+              Render(len,
+                     [&](double t) {
+                         const double env = Attack(t, 0.015) * (t > len - 0.04 ? (len - t) / 0.04 : 1.0) *
+                                            (0.7 + 0.3 * Decay(t, 6));
+                         return lp.Step(o.Saw(f) + 0.5 * o2.Saw(f * 1.003), tone) * env * 0.6;
+                     }),
+              at);
     }
     return out;
 }
@@ -122,8 +132,12 @@ Buffer Phrase(const std::vector<std::array<double, 3>>& notes, double tone) {
 Buffer Fanfare(Noise& rnd, double scale) {
     const double key = std::round(rnd.Range(-2, 3));
     const double step = 0.11 * scale;
-    return Phrase({{key + 3, 0, step}, {key + 7, step, step}, {key + 10, 2 * step, step},
-                   {key + 15, 3 * step, 5 * step}, {key + 10, 3 * step, 5 * step}, {key + 7, 3 * step, 5 * step}},
+    return Phrase({{key + 3, 0, step},
+                   {key + 7, step, step},
+                   {key + 10, 2 * step, step},
+                   {key + 15, 3 * step, 5 * step},
+                   {key + 10, 3 * step, 5 * step},
+                   {key + 7, 3 * step, 5 * step}},
                   3500);
 }
 
@@ -131,10 +145,13 @@ Buffer Fail(Noise&) {
     Buffer out = Phrase({{-2, 0, 0.25}, {-3, 0.27, 0.25}}, 1400);
     Osc o;
     LowPass lp;
-    MixAt(out, Render(0.7, [&](double t) {
-        const double f = Note(-4 - 5 * t) * (1 + 0.02 * std::sin(kTau * 6 * t));
-        return lp.Step(o.Saw(f), 1200) * 0.7 * Attack(t, 0.02) * Decay(t, 2.5);
-    }), 0.54);
+    MixAt(out,
+          Render(0.7,
+                 [&](double t) {
+                     const double f = Note(-4 - 5 * t) * (1 + 0.02 * std::sin(kTau * 6 * t));
+                     return lp.Step(o.Saw(f), 1200) * 0.7 * Attack(t, 0.02) * Decay(t, 2.5);
+                 }),
+          0.54);
     return out;
 }
 
@@ -155,7 +172,8 @@ Buffer Knock(Noise& rnd, double weight) {
     const double f = rnd.Range(170, 260) / weight;
     return Render(0.12 + 0.1 * weight, [&](double t) {
         return (body.Sine(f * (1 + 0.5 * Decay(t, 80))) * Decay(t, 30 / weight) +
-                lp.Step(rnd.White(), 2500) * 1.5 * Decay(t, 90)) * Attack(t, 0.001);
+                lp.Step(rnd.White(), 2500) * 1.5 * Decay(t, 90)) *
+               Attack(t, 0.001);
     });
 }
 
@@ -214,7 +232,8 @@ Buffer Chirp(Noise& rnd) {
     const double low = rnd.Range(1800, 2600);
     for (int i = 0; i < calls; ++i) {
         Osc o;
-        MixAt(out, Render(0.07, [&](double t) { return o.Sine(low * (1 + 8 * t)) * Swell(t, 0.07); }), i * 0.1);
+        MixAt(out, Render(0.07, [&](double t) { return o.Sine(low * (1 + 8 * t)) * Swell(t, 0.07); }),
+              i * 0.1);
     }
     return out;
 }
@@ -233,8 +252,9 @@ Buffer PowerUp(Noise&) {
 Buffer PopupOpen(Noise& rnd) {
     Buffer out = Whoosh(rnd, 0.22);
     Osc o;
-    MixAt(out, Render(0.18, [&](double t) { return o.Sine(500 + 2200 * t) * Attack(t, 0.01) * Decay(t, 18); }), 0.05,
-          0.8);
+    MixAt(out,
+          Render(0.18, [&](double t) { return o.Sine(500 + 2200 * t) * Attack(t, 0.01) * Decay(t, 18); }),
+          0.05, 0.8);
     return out;
 }
 
@@ -257,41 +277,86 @@ void Finish(Buffer& out) {
         for (float& s : out) s *= 0.89f / peak;
     }
     const size_t fade = std::min(out.size(), static_cast<size_t>(Samples(0.01)));
-    for (size_t i = 0; i < fade; ++i) out[out.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
+    for (size_t i = 0; i < fade; ++i)
+        out[out.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
 }
 
 }  // namespace
 
 Buffer SynthesiseEffect(const SoundEntry& entry) {
     Noise rnd(Noise::SeedOf(entry.name));
-    const bool heavy = entry.name.find("GIANT") != std::string_view::npos || entry.name.find("HAMMER") != std::string_view::npos;
+    const bool heavy = entry.name.find("GIANT") != std::string_view::npos ||
+                       entry.name.find("HAMMER") != std::string_view::npos;
     Buffer out;
     switch (entry.character) {
-        case SoundCharacter::Click: out = Click(rnd, entry.name == "UI_BUTTON_2"); break;
-        case SoundCharacter::Pop: out = Pop(rnd); break;
-        case SoundCharacter::Bubble: out = Bubble(rnd); break;
-        case SoundCharacter::Whoosh: out = Whoosh(rnd, rnd.Range(0.3, 0.45)); break;
-        case SoundCharacter::Rocket: out = Rocket(rnd); break;
-        case SoundCharacter::Explosion: out = Explosion(rnd, 0.9, 110); break;
-        case SoundCharacter::BigExplosion: out = Explosion(rnd, heavy ? 1.8 : 1.5, 70); break;
-        case SoundCharacter::Coin: out = Coin(rnd); break;
-        case SoundCharacter::Fanfare: out = Fanfare(rnd, entry.name == "UI_CLEAR" ? 1.3 : 1.0); break;
-        case SoundCharacter::Fail: out = Fail(rnd); break;
-        case SoundCharacter::Chime: out = Bell(Note(rnd.Range(12, 20)), 0.7, {1, 2.76, 5.4}, 5); break;
+        case SoundCharacter::Click:
+            out = Click(rnd, entry.name == "UI_BUTTON_2");
+            break;
+        case SoundCharacter::Pop:
+            out = Pop(rnd);
+            break;
+        case SoundCharacter::Bubble:
+            out = Bubble(rnd);
+            break;
+        case SoundCharacter::Whoosh:
+            out = Whoosh(rnd, rnd.Range(0.3, 0.45));
+            break;
+        case SoundCharacter::Rocket:
+            out = Rocket(rnd);
+            break;
+        case SoundCharacter::Explosion:
+            out = Explosion(rnd, 0.9, 110);
+            break;
+        case SoundCharacter::BigExplosion:
+            out = Explosion(rnd, heavy ? 1.8 : 1.5, 70);
+            break;
+        case SoundCharacter::Coin:
+            out = Coin(rnd);
+            break;
+        case SoundCharacter::Fanfare:
+            out = Fanfare(rnd, entry.name == "UI_CLEAR" ? 1.3 : 1.0);
+            break;
+        case SoundCharacter::Fail:
+            out = Fail(rnd);
+            break;
+        case SoundCharacter::Chime:
+            out = Bell(Note(rnd.Range(12, 20)), 0.7, {1, 2.76, 5.4}, 5);
+            break;
         case SoundCharacter::Sparkle:
             out = entry.name == "RECORD" ? Sparkle(rnd, 1.5, 14) : Sparkle(rnd, 0.7, 7);
             break;
-        case SoundCharacter::Knock: out = Knock(rnd, heavy ? 1.8 : 1.0); break;
-        case SoundCharacter::Clang: out = Clang(rnd); break;
-        case SoundCharacter::Crack: out = Crack(rnd); break;
-        case SoundCharacter::Squelch: out = Squelch(rnd); break;
-        case SoundCharacter::Rustle: out = Rustle(rnd, entry.name == "TREE" ? 0.8 : 0.45); break;
-        case SoundCharacter::Boing: out = Boing(rnd, entry.name.ends_with("CLOSE") || entry.name == "MOLE_IN" ? -1 : 1); break;
-        case SoundCharacter::Chirp: out = Chirp(rnd); break;
-        case SoundCharacter::PowerUp: out = PowerUp(rnd); break;
-        case SoundCharacter::PopupOpen: out = PopupOpen(rnd); break;
-        case SoundCharacter::ChestOpen: out = ChestOpen(rnd); break;
-        case SoundCharacter::Music: break;  // music has its own synthesiser
+        case SoundCharacter::Knock:
+            out = Knock(rnd, heavy ? 1.8 : 1.0);
+            break;
+        case SoundCharacter::Clang:
+            out = Clang(rnd);
+            break;
+        case SoundCharacter::Crack:
+            out = Crack(rnd);
+            break;
+        case SoundCharacter::Squelch:
+            out = Squelch(rnd);
+            break;
+        case SoundCharacter::Rustle:
+            out = Rustle(rnd, entry.name == "TREE" ? 0.8 : 0.45);
+            break;
+        case SoundCharacter::Boing:
+            out = Boing(rnd, entry.name.ends_with("CLOSE") || entry.name == "MOLE_IN" ? -1 : 1);
+            break;
+        case SoundCharacter::Chirp:
+            out = Chirp(rnd);
+            break;
+        case SoundCharacter::PowerUp:
+            out = PowerUp(rnd);
+            break;
+        case SoundCharacter::PopupOpen:
+            out = PopupOpen(rnd);
+            break;
+        case SoundCharacter::ChestOpen:
+            out = ChestOpen(rnd);
+            break;
+        case SoundCharacter::Music:
+            break;  // music has its own synthesiser
     }
     Finish(out);
     return out;

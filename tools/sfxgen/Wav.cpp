@@ -20,7 +20,9 @@ void Put32(std::vector<char>& out, uint32_t v) {
     Put16(out, static_cast<uint16_t>(v & 0xffff));
     Put16(out, static_cast<uint16_t>(v >> 16));
 }
-void PutTag(std::vector<char>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
+void PutTag(std::vector<char>& out, const char* tag) {
+    out.insert(out.end(), tag, tag + 4);
+}
 
 uint32_t Get32(const std::vector<char>& in, size_t at) {
     uint32_t v = 0;
@@ -28,7 +30,8 @@ uint32_t Get32(const std::vector<char>& in, size_t at) {
     return v;
 }
 uint16_t Get16(const std::vector<char>& in, size_t at) {
-    return static_cast<uint16_t>(static_cast<unsigned char>(in[at]) | (static_cast<unsigned char>(in[at + 1]) << 8));
+    return static_cast<uint16_t>(static_cast<unsigned char>(in[at]) |
+                                 (static_cast<unsigned char>(in[at + 1]) << 8));
 }
 
 }  // namespace
@@ -66,7 +69,8 @@ std::optional<WavData> ReadWav(const std::filesystem::path& path, std::string& e
         return std::nullopt;
     }
     const std::vector<char> in((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (in.size() < 12 || std::memcmp(in.data(), "RIFF", 4) != 0 || std::memcmp(in.data() + 8, "WAVE", 4) != 0) {
+    if (in.size() < 12 || std::memcmp(in.data(), "RIFF", 4) != 0 ||
+        std::memcmp(in.data() + 8, "WAVE", 4) != 0) {
         error = "not a RIFF/WAVE file";
         return std::nullopt;
     }

@@ -44,7 +44,8 @@ int main(int argc, char** argv) {
         ++written;
         seconds += sfx::LengthSeconds(clip);
     }
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
     std::cout << "pomerel-sfxgen: " << written << " clips (" << seconds << " s of sound) in " << ms.count()
               << " ms into " << root.string() << "\n";
     return failed == 0 ? 0 : 1;
