@@ -1,0 +1,176 @@
+#include "engine/Automation.h"
+
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+#include "engine/Button.h"
+#include "engine/SceneDirector.h"
+#include "foundation/Log.h"
+#include "foundation/Timeline.h"
+
+namespace pomerel {
+namespace {
+
+std::vector<std::string> Words(std::string_view line) {
+    std::vector<std::string> words;
+    std::istringstream in{std::string(line)};
+    for (std::string w; in >> w;) words.push_back(w);
+    return words;
+}
+
+template <class N>
+bool ParseNumber(const std::string& text, N& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+// The topmost active button of that name: the overlay first, then the newest children.
+Node* FindTappable(Node& node, std::string_view name) {
+    if (!node.active || node.IsDestroyed()) return nullptr;
+    const auto& children = node.Children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        if (Node* found = FindTappable(**it, name)) return found;
+    }
+    return node.name == name && node.raycastTarget ? &node : nullptr;
+}
+
+}  // namespace
+
+AutomationScript AutomationScript::Parse(std::string_view text) {
+    AutomationScript script;
+    std::istringstream in{std::string(text)};
+    int number = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++number;
+        const auto words = Words(line);
+        if (words.empty() || words[0].starts_with("#")) continue;
+        AutomationStep step{AutomationStep::Kind::Quit, {}, 0, 0, 0, number};
+        const std::string& verb = words[0];
+        bool ok = true;
+        if (verb == "tap" && words.size() == 2) {
+            step.kind = AutomationStep::Kind::Tap, step.argument = words[1];
+        } else if (verb == "tapcell" && words.size() == 3) {
+            step.kind = AutomationStep::Kind::TapCell;
+            ok = ParseNumber(words[1], step.x) && ParseNumber(words[2], step.y);
+        } else if (verb == "back" && words.size() == 1) {
+            step.kind = AutomationStep::Kind::Back;
+        } else if (verb == "wait" && words.size() == 2) {
+            step.kind = AutomationStep::Kind::Wait;
+            ok = ParseNumber(words[1], step.seconds) && step.seconds >= 0;
+        } else if (verb == "screenshot" && words.size() == 2) {
+            step.kind = AutomationStep::Kind::Screenshot, step.argument = words[1];
+        } else if (verb == "quit" && words.size() == 1) {
+            step.kind = AutomationStep::Kind::Quit;
+        } else {
+            ok = false;
+        }
+        if (ok) {
+            script.steps.push_back(step);
+        } else {
+            script.errors.push_back(Log::Text("automation line ", number, ": cannot read \"", line, "\""));
+        }
+    }
+    return script;
+}
+
+AutomationScript AutomationScript::Load(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) {
+        AutomationScript script;
+        script.errors.push_back(Log::Text("automation: cannot open ", path));
+        return script;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    return Parse(text.str());
+}
+
+std::function<bool(int, int)>& AutomationRunner::CellTapper() {
+    static std::function<bool(int, int)> tapper;
+    return tapper;
+}
+
+AutomationRunner::AutomationRunner(AutomationScript script, SceneDirector& director, Hooks hooks)
+    : script_(std::move(script)), director_(&director), hooks_(std::move(hooks)) {
+    for (const auto& error : script_.errors) {
+        Log::Error(error);
+        ++failures_;
+    }
+}
+
+bool AutomationRunner::Update(double frameSeconds) {
+    if (waiting_) {
+        waitLeft_ -= frameSeconds;
+        if (waitLeft_ > 1e-9) return true;
+        waiting_ = false;
+        ++next_;
+    }
+    // Every step but a wait runs at once; a wait ends this frame's work.
+    while (!Finished()) {
+        const AutomationStep& step = script_.steps[next_];
+        if (step.kind == AutomationStep::Kind::Wait) {
+            if (step.seconds <= 0) {
+                ++next_;
+                continue;
+            }
+            waiting_ = true, waitLeft_ = step.seconds;
+            return true;
+        }
+        const bool quit = step.kind == AutomationStep::Kind::Quit;
+        if (!Run(step)) ++failures_;
+        ++next_;
+        if (quit) return false;
+    }
+    return false;
+}
+
+void AutomationRunner::Fail(const AutomationStep& step, std::string_view why) {
+    Log::Error(Log::Text("automation line ", step.line, ": ", why));
+}
+
+bool AutomationRunner::Run(const AutomationStep& step) {
+    switch (step.kind) {
+        case AutomationStep::Kind::Tap: {
+            director_->Layout();
+            Node* target = FindTappable(director_->Canvas(), step.argument);
+            if (target == nullptr) {
+                Fail(step, Log::Text("tap ", step.argument, ": no such button on screen"));
+                return false;
+            }
+            Node* taker = director_->Input().Tap(target->WorldCenter(), Timeline::Main().Now());
+            if (taker != target) {
+                Fail(step, Log::Text("tap ", step.argument, ": covered by ", taker ? taker->name : "nothing"));
+                return false;
+            }
+            return true;
+        }
+        case AutomationStep::Kind::TapCell: {
+            auto& tapper = CellTapper();
+            if (!tapper) {
+                Fail(step, Log::Text("tapcell ", step.x, " ", step.y, ": no board on screen"));
+                return false;
+            }
+            if (!tapper(step.x, step.y)) {
+                Fail(step, Log::Text("tapcell ", step.x, " ", step.y, ": not a cell of this board"));
+                return false;
+            }
+            return true;
+        }
+        case AutomationStep::Kind::Back: director_->Input().KeyDown(Key::Back); return true;
+        case AutomationStep::Kind::Screenshot:
+            if (!hooks_.screenshot || !hooks_.screenshot(step.argument)) {
+                Fail(step, Log::Text("screenshot ", step.argument, ": could not be saved"));
+                return false;
+            }
+            return true;
+        case AutomationStep::Kind::Quit:
+            if (hooks_.quit) hooks_.quit();
+            return true;
+        case AutomationStep::Kind::Wait: return true;
+    }
+    return true;
+}
+
+}  // namespace pomerel

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pomerel {
+
+class SceneDirector;
+
+// One step of an automation script.
+struct AutomationStep {
+    enum class Kind { Tap, TapCell, Back, Wait, Screenshot, Quit };
+    Kind kind;
+    std::string argument;  // button name or screenshot path
+    int x = 0, y = 0;      // tapcell
+    double seconds = 0;    // wait
+    int line = 0;
+};
+
+// Reads a script: one step a line (tap NAME, tapcell X Y, back, wait SECONDS, screenshot PATH.png,
+// quit); blank lines and lines starting with # are skipped.  A line that cannot be read is an error
+// naming its number.
+struct AutomationScript {
+    std::vector<AutomationStep> steps;
+    std::vector<std::string> errors;
+    static AutomationScript Parse(std::string_view text);
+    static AutomationScript Load(const std::string& path);
+};
+
+// Plays a script against the scenes on screen, a step at a time, between frames: taps go through
+// the real input path at the button's centre (so a popup in front takes the tap, as a finger's
+// would), waits let the given time pass frame by frame.  Failed steps are logged and counted.
+class AutomationRunner {
+public:
+    struct Hooks {
+        std::function<bool(const std::string& path)> screenshot;  // saves the last frame drawn
+        std::function<void()> quit;
+    };
+
+    AutomationRunner(AutomationScript script, SceneDirector& director, Hooks hooks);
+
+    // Runs the steps that are due after a frame of `frameSeconds`; returns false once finished.
+    bool Update(double frameSeconds);
+    bool Finished() const { return next_ >= script_.steps.size(); }
+    int Failures() const { return failures_; }
+
+    // Set by the board view while a board is on screen: taps cell (x, y), returns whether it could.
+    static std::function<bool(int x, int y)>& CellTapper();
+
+private:
+    bool Run(const AutomationStep& step);
+    void Fail(const AutomationStep& step, std::string_view why);
+
+    AutomationScript script_;
+    SceneDirector* director_;
+    Hooks hooks_;
+    size_t next_ = 0;
+    double waitLeft_ = 0;
+    bool waiting_ = false;
+    int failures_ = 0;
+};
+
+}  // namespace pomerel

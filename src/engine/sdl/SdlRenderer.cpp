@@ -1,0 +1,83 @@
+#include "engine/sdl/SdlRenderer.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+namespace pomerel {
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), sprites_(renderer), fonts_(renderer) {}
+
+void SdlRenderer::SetView(float pixelsPerUnit, Vector2 centrePixels) {
+    if (std::fabs(pixelsPerUnit - scale_) > 1e-4f) fonts_.Clear();
+    scale_ = pixelsPerUnit, centre_ = centrePixels;
+    sprites_.SetScale(pixelsPerUnit);
+}
+
+Vector2 SdlRenderer::SpriteSize(std::string_view sprite) { return sprites_.Get(sprite).size; }
+
+void SdlRenderer::Geometry(void* texture, const Quad& quad, const UvRect& uv, Color color) {
+    const SDL_Color c{static_cast<Uint8>(std::lround(std::clamp(color.r, 0.f, 1.f) * 255)),
+                      static_cast<Uint8>(std::lround(std::clamp(color.g, 0.f, 1.f) * 255)),
+                      static_cast<Uint8>(std::lround(std::clamp(color.b, 0.f, 1.f) * 255)),
+                      static_cast<Uint8>(std::lround(std::clamp(color.a, 0.f, 1.f) * 255))};
+    const float us[4] = {uv.u0, uv.u1, uv.u1, uv.u0};
+    const float vs[4] = {uv.v0, uv.v0, uv.v1, uv.v1};
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+        const Vector2 p = ToPixels(quad.p[i]);
+        v[i] = SDL_Vertex{SDL_FPoint{p.x, p.y}, c, SDL_FPoint{us[i], vs[i]}};
+    }
+    static const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, static_cast<SDL_Texture*>(texture), v, 4, indices, 6);
+    ++drawCalls;
+}
+
+void SdlRenderer::DrawSprite(std::string_view sprite, const Quad& quad, const UvRect& uv, Color color) {
+    const auto& entry = sprites_.Get(sprite);
+    if (entry.texture == nullptr) return;
+    Geometry(entry.texture, quad, uv, color);
+}
+
+void SdlRenderer::FillQuad(const Quad& quad, Color color) { Geometry(nullptr, quad, {}, color); }
+
+int SdlRenderer::PixelSize(float size) const { return std::max(4, static_cast<int>(std::lround(size * scale_))); }
+
+Vector2 SdlRenderer::MeasureText(const FontSpec& font, std::string_view utf8) {
+    const auto [w, h] = fonts_.Measure(font, PixelSize(font.size), utf8);
+    return {static_cast<float>(w) / scale_, static_cast<float>(h) / scale_};
+}
+
+void SdlRenderer::DrawText(const FontSpec& font, std::string_view utf8, Color color, const Affine& world,
+                           Vector2 topLeft) {
+    const auto& line = fonts_.Render(font, PixelSize(font.size), utf8);
+    if (line.texture == nullptr) return;
+    const float w = static_cast<float>(line.width) / scale_, h = static_cast<float>(line.height) / scale_;
+    Geometry(line.texture, Quad::Of(world, {topLeft.x, topLeft.y - h, w, h}), {}, color);
+}
+
+void SdlRenderer::PushClip(const Rect& r) {
+    const Vector2 a = ToPixels({r.x, r.YMax()});
+    Rect px{a.x, a.y, r.width * scale_, r.height * scale_};
+    if (!clips_.empty()) px = px.Intersect(clips_.back());
+    clips_.push_back(px);
+    ApplyClip();
+}
+
+void SdlRenderer::PopClip() {
+    if (!clips_.empty()) clips_.pop_back();
+    ApplyClip();
+}
+
+void SdlRenderer::ApplyClip() {
+    if (clips_.empty()) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const Rect& r = clips_.back();
+    const SDL_Rect clip{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)),
+                        static_cast<int>(std::ceil(r.width)), static_cast<int>(std::ceil(r.height))};
+    SDL_RenderSetClipRect(renderer_, &clip);
+}
+
+}  // namespace pomerel

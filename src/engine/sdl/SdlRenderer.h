@@ -1,0 +1,51 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/Renderer.h"
+#include "engine/sdl/SdlFonts.h"
+#include "engine/sdl/SdlSprites.h"
+
+struct SDL_Renderer;
+
+namespace pomerel {
+
+// Draws the scene with an SDL renderer: canvas units (origin at the centre, y up) become pixels of
+// the letterboxed design area; pictures and tinted text are textured quads (SDL_RenderGeometry), so
+// turned and scaled nodes draw as they are.
+class SdlRenderer : public Renderer {
+public:
+    explicit SdlRenderer(SDL_Renderer* renderer);
+
+    // Pixels per canvas unit and the pixel position of the canvas centre.
+    void SetView(float pixelsPerUnit, Vector2 centrePixels);
+    float PixelsPerUnit() const { return scale_; }
+    SdlSprites& Sprites() { return sprites_; }
+    SdlFonts& Fonts() { return fonts_; }
+
+    Vector2 SpriteSize(std::string_view sprite) override;
+    void DrawSprite(std::string_view sprite, const Quad& quad, const UvRect& uv, Color color) override;
+    void FillQuad(const Quad& quad, Color color) override;
+    Vector2 MeasureText(const FontSpec& font, std::string_view utf8) override;
+    void DrawText(const FontSpec& font, std::string_view utf8, Color color, const Affine& world,
+                  Vector2 topLeft) override;
+    void PushClip(const Rect& canvasRect) override;
+    void PopClip() override;
+
+    int drawCalls = 0;  // since the last frame began
+
+private:
+    Vector2 ToPixels(Vector2 p) const { return {centre_.x + p.x * scale_, centre_.y - p.y * scale_}; }
+    void Geometry(void* texture, const Quad& quad, const UvRect& uv, Color color);
+    void ApplyClip();
+    int PixelSize(float size) const;
+
+    SDL_Renderer* renderer_;
+    SdlSprites sprites_;
+    SdlFonts fonts_;
+    float scale_ = 1;
+    Vector2 centre_;
+    std::vector<Rect> clips_;  // in pixels, y down
+};
+
+}  // namespace pomerel

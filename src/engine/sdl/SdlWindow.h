@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/sdl/SdlRenderer.h"
+#include "foundation/Vector.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace pomerel {
+
+class SceneDirector;
+
+// The game's window: portrait, resizable, the 720 x 1280 design canvas scaled to fit with the
+// spare length given to the canvas (so anchored layouts follow the window's shape).  It turns SDL's
+// events into the director's input (mouse and touch; Escape and the Android back key are the back
+// key; losing and regaining focus pauses and resumes the app), draws the director's scene and
+// saves screenshots.  Without a display it can draw into an off-screen picture instead.
+class SdlWindow {
+public:
+    struct Options {
+        int width = 540, height = 960;  // window pixels
+        bool offscreen = false;          // no window: draw into a picture of that size
+        bool vsync = true;
+        std::string title = "Pomerel";
+    };
+
+    explicit SdlWindow(const Options& options);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    bool Ok() const { return renderer_ != nullptr; }
+    const std::string& Error() const { return error_; }
+
+    // Handles the pending events; returns false when the window was closed.
+    bool PumpEvents(SceneDirector& director);
+    // Clears, draws the director's canvas and shows the frame.
+    void Render(SceneDirector& director);
+    // Saves the last frame drawn as a PNG.
+    bool Screenshot(const std::string& path);
+    SdlRenderer& Renderer() { return *draw_; }
+    Vector2 PixelSize() const;
+
+private:
+    void UpdateView(SceneDirector& director);
+    Vector2 ToCanvas(float px, float py) const;
+
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* target_ = nullptr;  // off-screen picture
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SdlRenderer> draw_;
+    std::string error_;
+    float scale_ = 1;
+    Vector2 centre_;
+    bool mouseDown_ = false;
+};
+
+}  // namespace pomerel
