@@ -1,5 +1,6 @@
 // The SDL2_mixer device on SDL's silent driver: it finds every generated clip by name, the managers
 // play through it, and a broken or missing file is reported without a crash.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -76,6 +77,19 @@ TEST_F(SdlAudioDeviceTest, ABrokenFileIsReportedAndLeftOut) {
     EXPECT_TRUE(log.Contains("Cannot load sound"));
     EXPECT_TRUE(device.LoadClips(ClipFolder::Music).empty());
     EXPECT_TRUE(log.Contains("No sound folder"));
+}
+
+// The game's device lives to the very end of the program, after the app has shut SDL down.
+TEST_F(SdlAudioDeviceTest, OutlivesSdlShuttingDown) {
+    auto device = std::make_unique<SdlAudioDevice>();
+    const auto effects = device->LoadClips(ClipFolder::SFX);
+    const auto music = device->LoadClips(ClipFolder::Music);
+    ASSERT_FALSE(effects.empty());
+    ASSERT_FALSE(music.empty());
+    device->PlayOneShot(effects.front());
+    device->PlayMusic(music.front(), true);
+    SDL_Quit();
+    device.reset();
 }
 
 }  // namespace
