@@ -17,18 +17,43 @@ namespace {
 using Json = nlohmann::ordered_json;
 using Cell = LevelModel::CellModel;
 
+// Where a value sits in the text ("cells[3].blockLayer"), spelled out only when reading fails.
+struct Where {
+    std::string_view list;
+    int64_t index = -1;
+    std::string_view member;
+    const Where* parent = nullptr;
+
+    Where Member(std::string_view name) const { return {{}, -1, name, this}; }
+    Where Item(std::string_view name, size_t i) const { return {name, static_cast<int64_t>(i), {}, this}; }
+
+    std::string Text() const {
+        std::string out = parent ? parent->Text() : std::string();
+        std::string_view head = list.empty() ? member : list;
+        if (!head.empty()) {
+            if (!out.empty()) out += '.';
+            out += head;
+        }
+        if (index >= 0) out += "[" + std::to_string(index) + "]";
+        return out;
+    }
+};
+
 class Reader {
 public:
     std::string error;
 
-    bool Fail(std::string where, std::string_view what) {
-        error = std::move(where);
+    bool Fail(std::string_view where, std::string_view what) { return Fail(Where{{}, -1, where}, what); }
+
+    bool Fail(const Where& where, std::string_view what) {
+        error = where.Text();
+        if (error.empty()) error = "the text";
         error += ' ';
         error += what;
         return false;
     }
 
-    bool Int(const Json& v, const std::string& where, int32_t& out) {
+    bool Int(const Json& v, const Where& where, int32_t& out) {
         constexpr int64_t lo = std::numeric_limits<int32_t>::min();
         constexpr int64_t hi = std::numeric_limits<int32_t>::max();
         if (v.is_number_unsigned()) {
@@ -55,7 +80,7 @@ public:
         return Fail(where, "is not a number");
     }
 
-    bool Bool(const Json& v, const std::string& where, bool& out) {
+    bool Bool(const Json& v, const Where& where, bool& out) {
         if (!v.is_boolean()) return Fail(where, "is not true or false");
         out = v.get<bool>();
         return true;
@@ -63,7 +88,7 @@ public:
 
     // A layer is written as its number; the member name is accepted as well.
     template <class E>
-    bool Layer(const Json& v, const std::string& where, E& out) {
+    bool Layer(const Json& v, const Where& where, E& out) {
         if (v.is_string()) {
             auto member = EnumFromName<E>(v.get_ref<const std::string&>());
             if (!member) return Fail(where, "names no layer");
@@ -78,7 +103,7 @@ public:
 
     // Dictionary keys are member names; the member's number in decimal is accepted too.
     template <class E>
-    bool Key(const std::string& key, const std::string& where, E& out) {
+    bool Key(const std::string& key, const Where& where, E& out) {
         if (auto member = EnumFromName<E>(key)) {
             out = *member;
             return true;
@@ -92,13 +117,13 @@ public:
         return Fail(where, "has an unknown key \"" + key + "\"");
     }
 
-    bool Missions(const Json& v, const std::string& where, LevelModel::Mission& out) {
+    bool Missions(const Json& v, const Where& where, LevelModel::Mission& out) {
         if (!v.is_object()) return Fail(where, "is not an object");
         LevelModel::Mission missions;
         for (const auto& [key, value] : v.items()) {
             LevelModel::MissionType type{};
             int32_t count = 0;
-            if (!Key(key, where, type) || !Int(value, where + "." + key, count)) return false;
+            if (!Key(key, where, type) || !Int(value, where.Member(key), count)) return false;
             missions.SetValue(type, count);
         }
         out = std::move(missions);
@@ -109,14 +134,15 @@ public:
         if (!v.is_array()) return Fail("blockRatio", "is not a list");
         std::vector<LevelModel::BlockRatio> ratios;
         ratios.reserve(v.size());
+        const Where top;
         for (size_t i = 0; i < v.size(); ++i) {
-            const std::string where = "blockRatio[" + std::to_string(i) + "]";
+            const Where where = top.Item("blockRatio", i);
             if (!v[i].is_object()) return Fail(where, "is not an object");
             LevelModel::BlockRatio ratio;
             for (const auto& [key, value] : v[i].items()) {
                 LevelModel::GeneratableBlockType type{};
                 int32_t amount = 0;
-                if (!Key(key, where, type) || !Int(value, where + "." + key, amount)) return false;
+                if (!Key(key, where, type) || !Int(value, where.Member(key), amount)) return false;
                 ratio.Put(type, amount);
             }
             ratios.push_back(std::move(ratio));
@@ -125,7 +151,7 @@ public:
         return true;
     }
 
-    bool Options(const Json& v, const std::string& where, LevelModel::BlockOptions& out) {
+    bool Options(const Json& v, const Where& where, LevelModel::BlockOptions& out) {
         if (!v.is_object()) return Fail(where, "is not an object");
         out.clear();
         for (const auto& [key, value] : v.items()) {
@@ -135,17 +161,17 @@ public:
             } else if (value.is_number_integer()) {
                 out.emplace_back(key, value.dump());
             } else {
-                return Fail(where + "." + key, "is not a text");
+                return Fail(where.Member(key), "is not a text");
             }
         }
         return true;
     }
 
-    bool ReadCell(const Json& v, const std::string& where, Cell& cell) {
+    bool ReadCell(const Json& v, const Where& where, Cell& cell) {
         if (!v.is_object()) return Fail(where, "is not an object");
         for (const auto& [key, value] : v.items()) {
             if (value.is_null()) continue;
-            const std::string at = where + "." + key;
+            const Where at = where.Member(key);
             if (key == "x" || key == "y") {
                 int32_t n = 0;
                 if (!Int(value, at, n)) return false;
@@ -168,8 +194,9 @@ public:
     bool Cells(const Json& v, std::vector<Cell>& out) {
         if (!v.is_array()) return Fail("cells", "is not a list");
         std::vector<Cell> cells(v.size());
+        const Where top;
         for (size_t i = 0; i < v.size(); ++i) {
-            if (!ReadCell(v[i], "cells[" + std::to_string(i) + "]", cells[i])) return false;
+            if (!ReadCell(v[i], top.Item("cells", i), cells[i])) return false;
         }
         out = std::move(cells);
         return true;
@@ -178,39 +205,41 @@ public:
     bool Scores(const Json& v, std::vector<int32_t>& out) {
         if (!v.is_array()) return Fail("scores", "is not a list");
         std::vector<int32_t> scores(v.size());
+        const Where top;
         for (size_t i = 0; i < v.size(); ++i) {
-            if (!Int(v[i], "scores[" + std::to_string(i) + "]", scores[i])) return false;
+            if (!Int(v[i], top.Item("scores", i), scores[i])) return false;
         }
         out = std::move(scores);
         return true;
     }
 
     // Members shared by a level and a list entry; `handled` tells whether the key was one of them.
-    bool Common(const std::string& key, const Json& value, int32_t& id, bool& isHard,
+    bool Common(const Where& at, const std::string& key, const Json& value, int32_t& id, bool& isHard,
                 LevelModel::Mission& missions, bool& handled) {
         handled = true;
         if (key == "id") {
             int32_t n = 0;
-            if (!Int(value, "id", n)) return false;
+            if (!Int(value, at.Member("id"), n)) return false;
             if (n != 0) id = n;
             return true;
         }
-        if (key == "isHard") return Bool(value, "isHard", isHard);
-        if (key == "missions") return Missions(value, "missions", missions);
+        if (key == "isHard") return Bool(value, at.Member("isHard"), isHard);
+        if (key == "missions") return Missions(value, at.Member("missions"), missions);
         handled = false;
         return true;
     }
 
     bool Level(const Json& v, LevelModel& level) {
         if (!v.is_object()) return Fail("the text", "is not a JSON object");
+        const Where top;
         for (const auto& [key, value] : v.items()) {
             if (value.is_null()) continue;
             bool handled = false;
-            if (!Common(key, value, level.id, level.isHard, level.missions, handled)) return false;
+            if (!Common(top, key, value, level.id, level.isHard, level.missions, handled)) return false;
             if (handled) continue;
             if (key == "move") {
                 int32_t n = 0;
-                if (!Int(value, "move", n)) return false;
+                if (!Int(value, top.Member("move"), n)) return false;
                 if (n != 0) level.move = n;
             } else if (key == "scores") {
                 if (!Scores(value, level.scores)) return false;
@@ -227,15 +256,12 @@ public:
         return true;
     }
 
-    bool ListEntry(const Json& v, const std::string& where, LevelListModel& entry) {
+    bool ListEntry(const Json& v, const Where& where, LevelListModel& entry) {
         if (!v.is_object()) return Fail(where, "is not an object");
         for (const auto& [key, value] : v.items()) {
             if (value.is_null()) continue;
             bool handled = false;
-            if (!Common(key, value, entry.id, entry.isHard, entry.missions, handled)) {
-                error = where + "." + error;
-                return false;
-            }
+            if (!Common(where, key, value, entry.id, entry.isHard, entry.missions, handled)) return false;
         }
         return true;
     }
@@ -272,9 +298,10 @@ std::optional<std::vector<LevelListModel>> LevelText::ReadLevelList(std::string_
         return std::nullopt;
     }
     Reader reader;
+    const Where top;
     std::vector<LevelListModel> list(json->size());
     for (size_t i = 0; i < json->size(); ++i) {
-        if (!reader.ListEntry((*json)[i], "[" + std::to_string(i) + "]", list[i])) {
+        if (!reader.ListEntry((*json)[i], top.Item("", i), list[i])) {
             if (error) *error = std::move(reader.error);
             return std::nullopt;
         }
