@@ -1,0 +1,99 @@
+#include "app/ServerOptions.h"
+
+#include <charconv>
+#include <filesystem>
+
+namespace pomerel::server {
+
+namespace {
+
+bool ParseCount(const std::string& text, long min, long max, long& out) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return error == std::errc() && end == text.data() + text.size() && out >= min && out <= max;
+}
+
+}  // namespace
+
+const char* ServerOptions::Usage() {
+    return "usage: pomerel-server [--host H] [--port P] [--port-file F] [--db sqlite:PATH|postgresql://...]\n"
+           "                      [--data-dir D] [--key-file F] [--remote-config F] [--threads N] [--queue N]\n"
+           "       pomerel-server admin grant|revoke <userID>|--social-id <id> [--db ...] [--data-dir D]\n"
+           "       pomerel-server admin list [--db ...] [--data-dir D]\n";
+}
+
+std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>& args, std::string& error) {
+    ServerOptions options;
+    bool admin = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = arg + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        auto count = [&](long min, long max, long& out) {
+            std::string text;
+            if (!value(text)) return false;
+            if (!ParseCount(text, min, max, out)) {
+                error = arg + " must be a number from " + std::to_string(min) + " to " + std::to_string(max);
+                return false;
+            }
+            return true;
+        };
+        long number = 0;
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--host") {
+            if (!value(options.http.host)) return std::nullopt;
+        } else if (arg == "--port") {
+            if (!count(0, 65535, number)) return std::nullopt;
+            options.http.port = static_cast<int>(number);
+        } else if (arg == "--port-file") {
+            if (!value(options.portFile)) return std::nullopt;
+        } else if (arg == "--db") {
+            if (!value(options.db)) return std::nullopt;
+        } else if (arg == "--data-dir") {
+            if (!value(options.dataDir)) return std::nullopt;
+        } else if (arg == "--key-file") {
+            if (!value(options.keyFile)) return std::nullopt;
+        } else if (arg == "--remote-config") {
+            if (!value(options.remoteConfig)) return std::nullopt;
+        } else if (arg == "--threads") {
+            if (!count(1, 1024, number)) return std::nullopt;
+            options.http.threads = static_cast<size_t>(number);
+        } else if (arg == "--queue") {
+            if (!count(1, 65536, number)) return std::nullopt;
+            options.http.queue = static_cast<size_t>(number);
+        } else if (arg == "admin" && i == 0) {
+            admin = true;
+        } else if (admin && (arg == "--social-id" || arg.rfind("--", 0) != 0)) {
+            options.adminWords.push_back(arg);
+        } else {
+            error = "unknown option " + arg;
+            return std::nullopt;
+        }
+    }
+    if (admin && options.adminWords.empty()) {
+        error = "admin needs a command (grant, revoke or list)";
+        return std::nullopt;
+    }
+    return options;
+}
+
+std::string ServerOptions::DatabaseUrl() const {
+    if (!db.empty()) return db;
+    return "sqlite:" + (std::filesystem::path(dataDir) / "pomerel.db").string();
+}
+
+std::string ServerOptions::KeyFilePath() const {
+    return keyFile.empty() ? (std::filesystem::path(dataDir) / "pomerel-server.key").string() : keyFile;
+}
+
+std::string ServerOptions::RemoteConfigPath() const {
+    return remoteConfig.empty() ? (std::filesystem::path(dataDir) / "remote-config.json").string() : remoteConfig;
+}
+
+}  // namespace pomerel::server

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <string>
+
+#include "core/Credentials.h"
+#include "core/Reply.h"
+#include "core/Storage.h"
+
+namespace pomerel::server {
+
+class FieldReader;
+
+// "/user/Login", "/user/SyncUser" and "/user/SyncStage": each applies its change to the account in
+// one transaction, exactly once per request id.
+class AccountCalls {
+public:
+    static constexpr int64_t kAnswerKeptSeconds = 30 * 24 * 3600;
+
+    AccountCalls(Storage& storage, const Credentials& credentials) : storage_(storage), credentials_(credentials) {}
+
+    Outcome Login(const nlohmann::json& request);
+    Outcome SyncUser(const nlohmann::json& request);
+    Outcome SyncStage(const nlohmann::json& request);
+
+private:
+    // Runs change(account) -> payload inside one write transaction on the account, unless the
+    // request id was applied before: then the stored answer (same payload) or status 5.
+    using Change = std::function<std::variant<nlohmann::ordered_json, Failure>(AccountTransaction&, Account&)>;
+    Outcome ApplyOnce(AccountTransaction& transaction, Account& account, const std::string& requestId,
+                      const std::string& payloadHash, const Change& change);
+    // The account of the session in the request, checked against its "userID".
+    std::variant<int64_t, Failure> SessionAccount(FieldReader& fields);
+
+    Storage& storage_;
+    const Credentials& credentials_;
+};
+
+// SHA-256 (hex) of the call's path and fields, leaving out the tokens, so that a retry after a new
+// login still counts as the same request.
+std::string PayloadHash(const std::string& path, const nlohmann::json& request);
+
+}  // namespace pomerel::server

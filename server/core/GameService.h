@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/AccountCalls.h"
+#include "core/EditorCalls.h"
+#include "core/Reply.h"
+#include "core/ReportCalls.h"
+
+namespace pomerel::server {
+
+// Every game call, independent of the HTTP library: a path and the form's "params" field in, the
+// answer out.  Bad input of any kind becomes a failure status with a message; a storage failure
+// becomes status 9 and a log line, and its transaction is rolled back.
+class GameService {
+public:
+    GameService(Storage& storage, const Credentials& credentials, EditorCalls::LevelCheck levelCheck);
+
+    static const std::vector<std::string>& Paths();
+    Reply Handle(std::string_view path, const std::optional<std::string>& params);
+
+private:
+    Outcome Route(std::string_view path, const nlohmann::json& request);
+
+    AccountCalls accounts_;
+    EditorCalls editor_;
+    ReportCalls reports_;
+};
+
+}  // namespace pomerel::server

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace pomerel::server {
+
+// An account's coin, item and progress totals as the server keeps them.
+struct Totals {
+    int64_t level = 1;
+    int64_t coin = 0;
+    int64_t chestUsed = 0;
+    int64_t boostRocket = 0;
+    int64_t boostBomb = 0;
+    int64_t boostRainbow = 0;
+    int64_t actionHammer = 0;
+    int64_t actionRocketH = 0;
+    int64_t actionRocketV = 0;
+    int64_t actionShuffle = 0;
+};
+
+struct Account {
+    int64_t userId = 0;
+    std::string socialId;
+    std::string name;
+    bool isAdmin = false;
+    Totals totals;
+    std::string stageMd5;  // empty while the account has no stage record
+    std::string lastSync;  // UTC, ISO 8601
+};
+
+// An answer the server gave to an applied request id.
+struct StoredAnswer {
+    std::string payloadHash;
+    std::string answer;
+};
+
+struct PushRegistration {
+    std::string pushwireId, deviceId, token, bundleId, deviceOs;
+};
+
+struct PlayLogEntry {
+    std::string deviceId, bundleId, appVersion, abGroup;
+    int64_t stage = 0, score = 0, moved = 0, moveLeft = 0, extraMove = 0;
+    int64_t boostRocket = 0, boostBomb = 0, boostRainbow = 0;
+    int64_t actionHammer = 0, actionRocketH = 0, actionRocketV = 0, actionShuffle = 0;
+    int64_t isWin = 0, winCount = 0;
+};
+
+// One write transaction that holds its account rows until Commit.  Destroying it without Commit
+// rolls everything back, so a request that fails half-way leaves nothing behind.  Throws
+// StorageError when the engine fails.
+class AccountTransaction {
+public:
+    virtual ~AccountTransaction() = default;
+
+    virtual std::optional<Account> LockAccount(int64_t userId) = 0;
+    // The account of a social id, created with the given totals when it does not exist yet.
+    virtual Account LockOrCreateAccount(const std::string& socialId, const std::string& name, const Totals& initial,
+                                        bool& created) = 0;
+    // Writes totals, name, stage fingerprint and last sync time.
+    virtual void UpdateAccount(const Account& account) = 0;
+
+    virtual std::optional<StoredAnswer> FindAnswer(int64_t userId, const std::string& requestId) = 0;
+    virtual void SaveAnswer(int64_t userId, const std::string& requestId, const StoredAnswer& answer,
+                            int64_t appliedAt) = 0;
+
+    virtual std::optional<std::string> LoadStages(int64_t userId) = 0;
+    virtual void SaveStages(int64_t userId, const std::string& text) = 0;
+
+    virtual void Commit() = 0;
+};
+
+// The server's storage; one engine behind it (SQLite or PostgreSQL).  Safe to call from many
+// threads at once.  Every statement is prepared; nothing from a request becomes SQL text.
+class Storage {
+public:
+    virtual ~Storage() = default;
+
+    virtual std::string EngineName() const = 0;
+    virtual std::unique_ptr<AccountTransaction> BeginWrite() = 0;
+
+    virtual std::optional<Account> FindAccount(int64_t userId) = 0;
+    virtual std::optional<int64_t> FindUserIdBySocialId(const std::string& socialId) = 0;
+    // False when the account does not exist.
+    virtual bool SetAdmin(int64_t userId, bool isAdmin) = 0;
+    virtual std::vector<Account> ListAdmins() = 0;
+
+    virtual void SaveLevel(int level, const std::string& text, const std::string& listEntry, int64_t savedBy) = 0;
+    virtual std::optional<std::string> LoadLevel(int level) = 0;
+    // The list entries of every stored level, ascending by level.
+    virtual std::vector<std::string> LoadLevelList() = 0;
+
+    virtual void SavePushRegistration(const PushRegistration& registration) = 0;
+    virtual void AddPlayLog(const PlayLogEntry& entry) = 0;
+
+    // Forgets the answers of request ids applied before the time (seconds since 1970).
+    virtual void ForgetAnswersBefore(int64_t time) = 0;
+};
+
+// A failure of the storage engine (the message is for the log, not for players).
+class StorageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+}  // namespace pomerel::server
