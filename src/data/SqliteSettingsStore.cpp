@@ -7,6 +7,7 @@
 #include <ctime>
 #include <limits>
 #include <system_error>
+#include <utility>
 
 #include "foundation/Log.h"
 
@@ -132,10 +133,12 @@ std::shared_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const fs::path& f
             reason = sqlite3_errmsg(store->db_);
             return IsCorruption(code) ? OpenResult::Corrupt : OpenResult::Failed;
         }
-        // A sound database whose settings table is not ours cannot serve either.
-        if (!store->Prepare()) {
+        // A sound database whose settings table is not ours cannot serve either; a statement that
+        // fails for another reason (busy, out of memory, a read error) is no sign of damage.
+        code = store->Prepare();
+        if (code != SQLITE_OK) {
             reason = sqlite3_errmsg(store->db_);
-            return OpenResult::Corrupt;
+            return (code & 0xFF) == SQLITE_ERROR || IsCorruption(code) ? OpenResult::Corrupt : OpenResult::Failed;
         }
         // WAL: a write appends to the journal and is committed there.  synchronous FULL syncs the
         // journal at every commit, so a returned write outlives a kill and a power cut alike.
@@ -164,15 +167,19 @@ std::shared_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const fs::path& f
     return store;
 }
 
-bool SqliteSettingsStore::Prepare() {
-    auto prepare = [this](const char* sql, sqlite3_stmt** statement) {
-        return sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr) == SQLITE_OK;
+int SqliteSettingsStore::Prepare() {
+    const std::pair<const char*, sqlite3_stmt**> statements[] = {
+        {"SELECT value FROM settings WHERE key = ?1", &select_},
+        {"INSERT INTO settings(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+         &upsert_},
+        {"DELETE FROM settings WHERE key = ?1", &delete_},
+        {"DELETE FROM settings", &deleteAll_},
     };
-    return prepare("SELECT value FROM settings WHERE key = ?1", &select_) &&
-           prepare("INSERT INTO settings(key, value) VALUES(?1, ?2) "
-                   "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
-                   &upsert_) &&
-           prepare("DELETE FROM settings WHERE key = ?1", &delete_) && prepare("DELETE FROM settings", &deleteAll_);
+    for (const auto& [sql, statement] : statements) {
+        const int code = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr);
+        if (code != SQLITE_OK) return code;
+    }
+    return SQLITE_OK;
 }
 
 SqliteSettingsStore::~SqliteSettingsStore() {

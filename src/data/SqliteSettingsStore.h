@@ -55,7 +55,8 @@ private:
     SqliteSettingsStore() = default;
     struct Statement;
 
-    bool Prepare();
+    // Prepares the four statements; the SQLite result code of the first that fails.
+    int Prepare();
     // Runs a prepared write to its end, logging a failure.
     void RunWrite(sqlite3_stmt* statement, std::string_view what);
 
