@@ -52,6 +52,14 @@ int64_t MissionScore(const LevelModel& level, MissionType type, int64_t count) {
     }
 }
 
+// A record asked for as level `level` plays as that level.  A text that leaves its id out (0) or
+// names another level would otherwise miss the cache on every question and be read again each time.
+void OwnNumber(LevelModel& record, int32_t level, std::string_view source) {
+    if (record.id == level) return;
+    if (record.id != 0) Log::Error(Log::Text("Level text ", source, " says id ", record.id, "; it plays as level ", level));
+    record.id = level;
+}
+
 }  // namespace
 
 std::vector<int32_t> LevelManager::ComputeScores(const LevelModel& level) {
@@ -77,6 +85,7 @@ LevelModel* LevelManager::GetLevelData(int32_t level) {
     if (auto remote = config.STAGES.find(key); remote != config.STAGES.end()) {
         // A remote level that does not read is skipped in favour of the shipped one.
         if (auto record = LevelText::ReadLevelOrLog(remote->second, "STAGES " + key)) {
+            OwnNumber(*record, level, "STAGES " + key);
             levelData = std::move(record);
             ApplyScores(*levelData);
             return &*levelData;
@@ -87,6 +96,7 @@ LevelModel* LevelManager::GetLevelData(int32_t level) {
     const std::string name = LevelResources::LevelName(level);
     if (auto text = LevelResources::ReadText(name)) levelData = LevelText::ReadLevelOrLog(*text, name);
     if (!levelData) return nullptr;
+    OwnNumber(*levelData, level, name);
     if (auto moves = config.STAGE_MOVES.find(key); moves != config.STAGE_MOVES.end()) {
         levelData->move = moves->second;
     }

@@ -147,6 +147,25 @@ TEST_F(LevelManagerTest, BrokenResourceIsNoneWithOneError) {
     EXPECT_EQ(level->scores, (std::vector<int32_t>{0, 0, 0}));
 }
 
+TEST_F(LevelManagerTest, RecordPlaysAsTheNumberItWasAskedFor) {
+    LevelModel remote = LevelModel::NewLevel(0);  // a remote level that leaves its id out
+    config.STAGES["6"] = LevelText::WriteLevel(remote);
+    remote.id = 2;  // and one that names another level
+    config.STAGES["8"] = LevelText::WriteLevel(remote);
+    LogCapture log;
+    LevelModel* six = manager.GetLevelData(6);
+    ASSERT_NE(six, nullptr);
+    EXPECT_EQ(six->id, 6);
+    six->move = 7;
+    EXPECT_EQ(manager.GetLevelData(6)->move, 7);  // cached, not read again
+    EXPECT_TRUE(log.Lines().empty());
+
+    ASSERT_NE(manager.GetLevelData(8), nullptr);
+    EXPECT_EQ(manager.levelData->id, 8);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Contains("says id 2"));
+}
+
 TEST_F(LevelManagerTest, ResourceNamesStayInsideTheRoot) {
     EXPECT_TRUE(LevelResources::ReadText("Levels/list").has_value());
     EXPECT_FALSE(LevelResources::ReadText("../resources/Levels/list").has_value());
