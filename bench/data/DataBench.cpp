@@ -25,10 +25,11 @@ namespace {
 namespace fs = std::filesystem;
 
 class BenchFolder {
-public:
+  public:
     BenchFolder() {
         const char* base = std::getenv("POMEREL_BENCH_DIR");
-        std::string pattern = ((base ? fs::path(base) : fs::temp_directory_path()) / "pomerel-bench-XXXXXX").string();
+        std::string pattern =
+            ((base ? fs::path(base) : fs::temp_directory_path()) / "pomerel-bench-XXXXXX").string();
         if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
     }
     ~BenchFolder() {
@@ -37,7 +38,7 @@ public:
     }
     const fs::path& Path() const { return path_; }
 
-private:
+  private:
     fs::path path_;
 };
 
@@ -59,7 +60,9 @@ struct Setup {
     BenchFolder folder;
 };
 
-void StoreLabel(benchmark::State& state) { state.SetLabel(state.range(0) == 0 ? "memory" : "sqlite"); }
+void StoreLabel(benchmark::State& state) {
+    state.SetLabel(state.range(0) == 0 ? "memory" : "sqlite");
+}
 
 void BM_SettingsSetInt(benchmark::State& state) {
     Setup setup(state);
@@ -159,12 +162,15 @@ void BM_SqliteUpsertBySyncLevel(benchmark::State& state) {
     BenchFolder folder;
     sqlite3* db = nullptr;
     sqlite3_open((folder.Path() / "sync.db").c_str(), &db);
-    const std::string pragma = "PRAGMA journal_mode=WAL; PRAGMA synchronous=" + std::to_string(state.range(0)) + ";"
-                               "CREATE TABLE t(key TEXT PRIMARY KEY, value) WITHOUT ROWID;";
+    const std::string pragma =
+        "PRAGMA journal_mode=WAL; PRAGMA synchronous=" + std::to_string(state.range(0)) +
+        ";"
+        "CREATE TABLE t(key TEXT PRIMARY KEY, value) WITHOUT ROWID;";
     sqlite3_exec(db, pragma.c_str(), nullptr, nullptr, nullptr);
     sqlite3_stmt* upsert = nullptr;
-    sqlite3_prepare_v2(db, "INSERT INTO t VALUES('COIN', ?1) ON CONFLICT(key) DO UPDATE SET value = excluded.value",
-                       -1, &upsert, nullptr);
+    sqlite3_prepare_v2(
+        db, "INSERT INTO t VALUES('COIN', ?1) ON CONFLICT(key) DO UPDATE SET value = excluded.value", -1,
+        &upsert, nullptr);
     int i = 0;
     for (auto _ : state) {
         sqlite3_bind_int(upsert, 1, ++i);

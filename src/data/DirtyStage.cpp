@@ -10,7 +10,8 @@ namespace pomerel {
 
 std::optional<DirtyStage> DirtyStage::FromJson(std::string_view text) {
     DirtyStage record;
-    if (!stagetext::Read(text, {{"stages", &record.stages_}, {"scores", &record.scores_}, {"stars", &record.stars_}})) {
+    if (!stagetext::Read(
+            text, {{"stages", &record.stages_}, {"scores", &record.scores_}, {"stars", &record.stars_}})) {
         return std::nullopt;
     }
     // The three lists are parallel; a text whose lists differ in length keeps the common part.

@@ -11,7 +11,7 @@ namespace pomerel {
 // the best score and stars each had when it was listed.  Stored under "DIRTY_STAGE":
 //     {"stages":[5],"scores":[1000],"stars":[2]}
 class DirtyStage {
-public:
+  public:
     static constexpr std::string_view DefaultJson = R"({"stages":[],"scores":[],"stars":[]})";
 
     // Same reading rules as UserStage::FromJson.
@@ -31,7 +31,7 @@ public:
     const std::vector<int>& Scores() const { return scores_; }
     const std::vector<int>& Stars() const { return stars_; }
 
-private:
+  private:
     std::vector<int> stages_;
     std::vector<int> scores_;
     std::vector<int> stars_;

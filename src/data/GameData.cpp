@@ -15,16 +15,27 @@ namespace pomerel {
 
 namespace {
 
-SettingsStore& Settings() { return SettingsStore::Current(); }
+SettingsStore& Settings() {
+    return SettingsStore::Current();
+}
 
-int ReadInt(std::string_view key, int defaultValue) { return Settings().GetInt(key, defaultValue); }
-void WriteInt(std::string_view key, int value) { Settings().SetInt(key, value); }
-bool ReadFlag(std::string_view key, int defaultValue) { return ReadInt(key, defaultValue) == 1; }
-void WriteFlag(std::string_view key, bool value) { WriteInt(key, value ? 1 : 0); }
+int ReadInt(std::string_view key, int defaultValue) {
+    return Settings().GetInt(key, defaultValue);
+}
+void WriteInt(std::string_view key, int value) {
+    Settings().SetInt(key, value);
+}
+bool ReadFlag(std::string_view key, int defaultValue) {
+    return ReadInt(key, defaultValue) == 1;
+}
+void WriteFlag(std::string_view key, bool value) {
+    WriteInt(key, value ? 1 : 0);
+}
 
 // Sums and differences of stored counts saturate instead of overflowing.
 int Saturate(int64_t value) {
-    return static_cast<int>(std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 struct ItemKeys {
@@ -52,7 +63,9 @@ const ItemKeys* KeysOf(UserItemType type) {
 
 constexpr int defaultItemCount = 3;
 
-int ReadItem(UserItemType type) { return ReadInt(KeysOf(type)->stock, defaultItemCount); }
+int ReadItem(UserItemType type) {
+    return ReadInt(KeysOf(type)->stock, defaultItemCount);
+}
 
 // Stores a stock and moves its diff counter by the requested change.
 void WriteCounted(std::string_view key, std::string_view diffKey, int defaultValue, int value, int stored) {
@@ -85,47 +98,111 @@ void GameData::SetClock(std::function<Clock::time_point()> clock) {
     clock_ = clock ? std::move(clock) : [] { return Clock::now(); };
 }
 
-int GameData::Coin() const { return ReadInt(SettingKeys::COIN, 200); }
+int GameData::Coin() const {
+    return ReadInt(SettingKeys::COIN, 200);
+}
 
 void GameData::SetCoin(int value) {
     WriteCounted(SettingKeys::COIN, SettingKeys::COIN_DIFF, 200, value, std::max(value, 0));
     OnCoinValueChanged.Raise();
 }
 
-int GameData::CoinDiff() const { return ReadInt(SettingKeys::COIN_DIFF, 0); }
-void GameData::SetCoinDiff(int value) { WriteInt(SettingKeys::COIN_DIFF, value); }
+int GameData::CoinDiff() const {
+    return ReadInt(SettingKeys::COIN_DIFF, 0);
+}
+void GameData::SetCoinDiff(int value) {
+    WriteInt(SettingKeys::COIN_DIFF, value);
+}
 
-int GameData::ItemHammer() const { return ReadItem(UserItemType::Hammer); }
-void GameData::SetItemHammer(int value) { WriteItem(UserItemType::Hammer, value); }
-int GameData::ItemHorizontal() const { return ReadItem(UserItemType::Horizontal); }
-void GameData::SetItemHorizontal(int value) { WriteItem(UserItemType::Horizontal, value); }
-int GameData::ItemVertical() const { return ReadItem(UserItemType::Vertical); }
-void GameData::SetItemVertical(int value) { WriteItem(UserItemType::Vertical, value); }
-int GameData::ItemShuffle() const { return ReadItem(UserItemType::Shuffle); }
-void GameData::SetItemShuffle(int value) { WriteItem(UserItemType::Shuffle, value); }
-int GameData::ItemRocket() const { return ReadItem(UserItemType::BoostRocket); }
-void GameData::SetItemRocket(int value) { WriteItem(UserItemType::BoostRocket, value); }
-int GameData::ItemBomb() const { return ReadItem(UserItemType::BoostBomb); }
-void GameData::SetItemBomb(int value) { WriteItem(UserItemType::BoostBomb, value); }
-int GameData::ItemRainbow() const { return ReadItem(UserItemType::BoostRainbow); }
-void GameData::SetItemRainbow(int value) { WriteItem(UserItemType::BoostRainbow, value); }
+int GameData::ItemHammer() const {
+    return ReadItem(UserItemType::Hammer);
+}
+void GameData::SetItemHammer(int value) {
+    WriteItem(UserItemType::Hammer, value);
+}
+int GameData::ItemHorizontal() const {
+    return ReadItem(UserItemType::Horizontal);
+}
+void GameData::SetItemHorizontal(int value) {
+    WriteItem(UserItemType::Horizontal, value);
+}
+int GameData::ItemVertical() const {
+    return ReadItem(UserItemType::Vertical);
+}
+void GameData::SetItemVertical(int value) {
+    WriteItem(UserItemType::Vertical, value);
+}
+int GameData::ItemShuffle() const {
+    return ReadItem(UserItemType::Shuffle);
+}
+void GameData::SetItemShuffle(int value) {
+    WriteItem(UserItemType::Shuffle, value);
+}
+int GameData::ItemRocket() const {
+    return ReadItem(UserItemType::BoostRocket);
+}
+void GameData::SetItemRocket(int value) {
+    WriteItem(UserItemType::BoostRocket, value);
+}
+int GameData::ItemBomb() const {
+    return ReadItem(UserItemType::BoostBomb);
+}
+void GameData::SetItemBomb(int value) {
+    WriteItem(UserItemType::BoostBomb, value);
+}
+int GameData::ItemRainbow() const {
+    return ReadItem(UserItemType::BoostRainbow);
+}
+void GameData::SetItemRainbow(int value) {
+    WriteItem(UserItemType::BoostRainbow, value);
+}
 
-int GameData::ItemHammerDiff() const { return ItemDiff(UserItemType::Hammer); }
-void GameData::SetItemHammerDiff(int value) { SetItemDiff(UserItemType::Hammer, value); }
-int GameData::ItemHorizontalDiff() const { return ItemDiff(UserItemType::Horizontal); }
-void GameData::SetItemHorizontalDiff(int value) { SetItemDiff(UserItemType::Horizontal, value); }
-int GameData::ItemVerticalDiff() const { return ItemDiff(UserItemType::Vertical); }
-void GameData::SetItemVerticalDiff(int value) { SetItemDiff(UserItemType::Vertical, value); }
-int GameData::ItemShuffleDiff() const { return ItemDiff(UserItemType::Shuffle); }
-void GameData::SetItemShuffleDiff(int value) { SetItemDiff(UserItemType::Shuffle, value); }
-int GameData::ItemRocketDiff() const { return ItemDiff(UserItemType::BoostRocket); }
-void GameData::SetItemRocketDiff(int value) { SetItemDiff(UserItemType::BoostRocket, value); }
-int GameData::ItemBombDiff() const { return ItemDiff(UserItemType::BoostBomb); }
-void GameData::SetItemBombDiff(int value) { SetItemDiff(UserItemType::BoostBomb, value); }
-int GameData::ItemRainbowDiff() const { return ItemDiff(UserItemType::BoostRainbow); }
-void GameData::SetItemRainbowDiff(int value) { SetItemDiff(UserItemType::BoostRainbow, value); }
+int GameData::ItemHammerDiff() const {
+    return ItemDiff(UserItemType::Hammer);
+}
+void GameData::SetItemHammerDiff(int value) {
+    SetItemDiff(UserItemType::Hammer, value);
+}
+int GameData::ItemHorizontalDiff() const {
+    return ItemDiff(UserItemType::Horizontal);
+}
+void GameData::SetItemHorizontalDiff(int value) {
+    SetItemDiff(UserItemType::Horizontal, value);
+}
+int GameData::ItemVerticalDiff() const {
+    return ItemDiff(UserItemType::Vertical);
+}
+void GameData::SetItemVerticalDiff(int value) {
+    SetItemDiff(UserItemType::Vertical, value);
+}
+int GameData::ItemShuffleDiff() const {
+    return ItemDiff(UserItemType::Shuffle);
+}
+void GameData::SetItemShuffleDiff(int value) {
+    SetItemDiff(UserItemType::Shuffle, value);
+}
+int GameData::ItemRocketDiff() const {
+    return ItemDiff(UserItemType::BoostRocket);
+}
+void GameData::SetItemRocketDiff(int value) {
+    SetItemDiff(UserItemType::BoostRocket, value);
+}
+int GameData::ItemBombDiff() const {
+    return ItemDiff(UserItemType::BoostBomb);
+}
+void GameData::SetItemBombDiff(int value) {
+    SetItemDiff(UserItemType::BoostBomb, value);
+}
+int GameData::ItemRainbowDiff() const {
+    return ItemDiff(UserItemType::BoostRainbow);
+}
+void GameData::SetItemRainbowDiff(int value) {
+    SetItemDiff(UserItemType::BoostRainbow, value);
+}
 
-int GameData::ItemCount(UserItemType type) const { return KeysOf(type) ? ReadItem(type) : 0; }
+int GameData::ItemCount(UserItemType type) const {
+    return KeysOf(type) ? ReadItem(type) : 0;
+}
 
 void GameData::SetItemCount(UserItemType type, int value) {
     if (KeysOf(type)) WriteItem(type, value);
@@ -140,11 +217,19 @@ void GameData::SetItemDiff(UserItemType type, int value) {
     if (const ItemKeys* keys = KeysOf(type)) WriteInt(keys->diff, value);
 }
 
-int GameData::Level() const { return ReadInt(SettingKeys::LEVEL, 1); }
-void GameData::SetLevel(int value) { WriteInt(SettingKeys::LEVEL, std::min(value, Define::EDITOR_LEVEL_MAX)); }
+int GameData::Level() const {
+    return ReadInt(SettingKeys::LEVEL, 1);
+}
+void GameData::SetLevel(int value) {
+    WriteInt(SettingKeys::LEVEL, std::min(value, Define::EDITOR_LEVEL_MAX));
+}
 
-int GameData::ChestUsed() const { return ReadInt(SettingKeys::CHEST_USED, 0); }
-void GameData::SetChestUsed(int value) { WriteInt(SettingKeys::CHEST_USED, std::max(value, 0)); }
+int GameData::ChestUsed() const {
+    return ReadInt(SettingKeys::CHEST_USED, 0);
+}
+void GameData::SetChestUsed(int value) {
+    WriteInt(SettingKeys::CHEST_USED, std::max(value, 0));
+}
 
 int GameData::ChestStarCount() const {
     const int level = Level();
@@ -154,10 +239,16 @@ int GameData::ChestStarCount() const {
     return Saturate(std::max<int64_t>(stars - ChestUsed(), 0));
 }
 
-int GameData::UserId() const { return ReadInt(SettingKeys::USER_ID, 0); }
-void GameData::SetUserId(int value) { WriteInt(SettingKeys::USER_ID, value); }
+int GameData::UserId() const {
+    return ReadInt(SettingKeys::USER_ID, 0);
+}
+void GameData::SetUserId(int value) {
+    WriteInt(SettingKeys::USER_ID, value);
+}
 
-bool GameData::IsAdsFree() const { return ReadInt(SettingKeys::IS_ADS_FREE, 0) == adsFreeMarker; }
+bool GameData::IsAdsFree() const {
+    return ReadInt(SettingKeys::IS_ADS_FREE, 0) == adsFreeMarker;
+}
 
 void GameData::SetIsAdsFree(bool value) {
     WriteInt(SettingKeys::IS_ADS_FREE, value ? adsFreeMarker : adsShownMarker);
@@ -165,10 +256,16 @@ void GameData::SetIsAdsFree(bool value) {
     if (value) OnAdsRemoved.Raise();
 }
 
-bool GameData::IsGDPRAccept() const { return ReadFlag(SettingKeys::IS_GDPR_ACCEPT, IsLocaleInEU() ? 0 : 1); }
-void GameData::SetIsGDPRAccept(bool value) { WriteFlag(SettingKeys::IS_GDPR_ACCEPT, value); }
+bool GameData::IsGDPRAccept() const {
+    return ReadFlag(SettingKeys::IS_GDPR_ACCEPT, IsLocaleInEU() ? 0 : 1);
+}
+void GameData::SetIsGDPRAccept(bool value) {
+    WriteFlag(SettingKeys::IS_GDPR_ACCEPT, value);
+}
 
-bool GameData::IsLocaleInEU() { return IsCountryInEU(KelNative::Instance().UserLocaleCountryCode()); }
+bool GameData::IsLocaleInEU() {
+    return IsCountryInEU(KelNative::Instance().UserLocaleCountryCode());
+}
 
 bool GameData::IsCountryInEU(std::string_view countryCode) {
     std::string upper(countryCode);
@@ -178,27 +275,43 @@ bool GameData::IsCountryInEU(std::string_view countryCode) {
     return std::find(euCountries.begin(), euCountries.end(), upper) != euCountries.end();
 }
 
-bool GameData::HasBeginnersBundle() const { return ReadFlag(SettingKeys::HAS_BEGINNERS_BUNDLE, 0); }
-void GameData::SetHasBeginnersBundle(bool value) { WriteFlag(SettingKeys::HAS_BEGINNERS_BUNDLE, value); }
+bool GameData::HasBeginnersBundle() const {
+    return ReadFlag(SettingKeys::HAS_BEGINNERS_BUNDLE, 0);
+}
+void GameData::SetHasBeginnersBundle(bool value) {
+    WriteFlag(SettingKeys::HAS_BEGINNERS_BUNDLE, value);
+}
 
-bool GameData::IsMusicOn() const { return ReadFlag(SettingKeys::IS_MUSIC_ON, 1); }
+bool GameData::IsMusicOn() const {
+    return ReadFlag(SettingKeys::IS_MUSIC_ON, 1);
+}
 
 void GameData::SetIsMusicOn(bool value) {
     WriteFlag(SettingKeys::IS_MUSIC_ON, value);
     OnMusicVolumeChanged.Raise(value ? 1.0f : 0.0f);
 }
 
-bool GameData::IsSoundFxOn() const { return ReadFlag(SettingKeys::IS_SOUND_FX_ON, 1); }
+bool GameData::IsSoundFxOn() const {
+    return ReadFlag(SettingKeys::IS_SOUND_FX_ON, 1);
+}
 
 void GameData::SetIsSoundFxOn(bool value) {
     WriteFlag(SettingKeys::IS_SOUND_FX_ON, value);
     OnSoundFxVolumeChanged.Raise(value ? 1.0f : 0.0f);
 }
 
-bool GameData::IsNotificationOn() const { return ReadFlag(SettingKeys::IS_NOTIFICATION_ON, 0); }
-void GameData::SetIsNotificationOn(bool value) { WriteFlag(SettingKeys::IS_NOTIFICATION_ON, value); }
-bool GameData::IsVibrationOn() const { return ReadFlag(SettingKeys::IS_VIBRATION_ON, 1); }
-void GameData::SetIsVibrationOn(bool value) { WriteFlag(SettingKeys::IS_VIBRATION_ON, value); }
+bool GameData::IsNotificationOn() const {
+    return ReadFlag(SettingKeys::IS_NOTIFICATION_ON, 0);
+}
+void GameData::SetIsNotificationOn(bool value) {
+    WriteFlag(SettingKeys::IS_NOTIFICATION_ON, value);
+}
+bool GameData::IsVibrationOn() const {
+    return ReadFlag(SettingKeys::IS_VIBRATION_ON, 1);
+}
+void GameData::SetIsVibrationOn(bool value) {
+    WriteFlag(SettingKeys::IS_VIBRATION_ON, value);
+}
 
 int64_t GameData::ToTicks(Clock::time_point time) {
     using Ticks = std::chrono::duration<int64_t, std::ratio<1, TicksPerSecond>>;
@@ -217,11 +330,16 @@ int64_t GameData::DailyBonusTime() const {
 }
 
 void GameData::AddDailyBonusTimeADay() {
-    Settings().SetString(SettingKeys::DAILY_BONUS_TIME, std::to_string(ToTicks(Now() + std::chrono::hours(24))));
+    Settings().SetString(SettingKeys::DAILY_BONUS_TIME,
+                         std::to_string(ToTicks(Now() + std::chrono::hours(24))));
 }
 
-int GameData::DailyBonusDay() const { return ReadInt(SettingKeys::DAILY_BONUS_DAY, 0); }
-void GameData::SetDailyBonusDay(int value) { WriteInt(SettingKeys::DAILY_BONUS_DAY, value < 7 ? value : 0); }
+int GameData::DailyBonusDay() const {
+    return ReadInt(SettingKeys::DAILY_BONUS_DAY, 0);
+}
+void GameData::SetDailyBonusDay(int value) {
+    WriteInt(SettingKeys::DAILY_BONUS_DAY, value < 7 ? value : 0);
+}
 
 void GameData::DeleteAccountKeys() {
     for (std::string_view key : {SettingKeys::USER_STAGE, SettingKeys::LEVEL, SettingKeys::COIN,

@@ -24,7 +24,7 @@ namespace pomerel {
 // exchange with the server.  SetCoin(v) and SetItemHammer(v) ... move it by (v - previous value);
 // SetCoinDiff(0) and friends reset it once a server answer has been applied.
 class GameData : public KelSingleton<GameData> {
-public:
+  public:
     using Clock = std::chrono::system_clock;
 
     // Raised after every write of the coin count.
@@ -37,8 +37,8 @@ public:
     static inline EventChannel<> OnAdsRemoved;
 
     // Not stored.
-    bool isEditing = false;     // the level editor owns the play screen
-    float screenRate = 1.0f;    // banner-height factor of the game, map and pause screens
+    bool isEditing = false;              // the level editor owns the play screen
+    float screenRate = 1.0f;             // banner-height factor of the game, map and pause screens
     Clock::time_point specialOfferTime;  // end of the special-offer countdown (creation + 2 hours)
 
     // Coins: default 200, never stored below 0.  The diff moves by the requested change.
@@ -167,7 +167,7 @@ public:
     // Tests pin the wall clock; nullptr goes back to the system clock.
     void SetClock(std::function<Clock::time_point()> clock);
 
-private:
+  private:
     friend class KelSingleton<GameData>;
     GameData();
 

@@ -29,7 +29,8 @@ void GameData::LoadStages() {
         Log::Error("USER_STAGE is not a stage record, starting from empty records");
         userStage = UserStage{};
     }
-    if (userStage.Count() < Define::LEVEL_MAX || static_cast<int>(userStage.winCount.size()) < Define::LEVEL_MAX) {
+    if (userStage.Count() < Define::LEVEL_MAX ||
+        static_cast<int>(userStage.winCount.size()) < Define::LEVEL_MAX) {
         userStage.SetStageCount(Define::LEVEL_MAX);
     }
 
@@ -42,9 +43,15 @@ void GameData::LoadStages() {
     }
 }
 
-int GameData::GetStageScore(int level) const { return At(userStage.scores, level); }
-int GameData::GetStageStar(int level) const { return At(userStage.stars, level); }
-int GameData::GetStageWinCount(int level) const { return At(userStage.winCount, level); }
+int GameData::GetStageScore(int level) const {
+    return At(userStage.scores, level);
+}
+int GameData::GetStageStar(int level) const {
+    return At(userStage.stars, level);
+}
+int GameData::GetStageWinCount(int level) const {
+    return At(userStage.winCount, level);
+}
 
 void GameData::SetStage(int level, int score, int star, bool isDirty) {
     if (level < 1) return;
@@ -60,13 +67,21 @@ void GameData::SetStage(int level, int score, int star, bool isDirty) {
     if (isDirty) dirtyStage.SetDirty(level, userStage.scores[i], userStage.stars[i]);
 }
 
-std::string GameData::GetStagesJson() const { return userStage.ToJson(); }
+std::string GameData::GetStagesJson() const {
+    return userStage.ToJson();
+}
 
-std::string GameData::GetStageMD5() const { return KelMisc::Md5Sum(GetStagesJson()); }
+std::string GameData::GetStageMD5() const {
+    return KelMisc::Md5Sum(GetStagesJson());
+}
 
-std::string GameData::GetDirtyStagesJson() const { return dirtyStage.ToJson(); }
+std::string GameData::GetDirtyStagesJson() const {
+    return dirtyStage.ToJson();
+}
 
-void GameData::ClearDirtyStages() { dirtyStage.Clear(); }
+void GameData::ClearDirtyStages() {
+    dirtyStage.Clear();
+}
 
 void GameData::MergeServerStages(const UserStage& server) {
     auto keepHigher = [](std::vector<int>& local, const std::vector<int>& remote) {

@@ -40,11 +40,11 @@ struct SettingKeys {
     static constexpr std::string_view DIRTY_STAGE = "DIRTY_STAGE";
 
     // Kept in the same store by other parts of the game; each owner documents its use.
-    static constexpr std::string_view FACEBOOK_ID = "FACEBOOK_ID";                    // login: last account, text
-    static constexpr std::string_view KEY_LAUNCH_COUNT = "LAUNCH_COUNT";              // start-up: launches
-    static constexpr std::string_view FIRST_OPEN = "FirstOpen";                       // start-up: ticks text
-    static constexpr std::string_view FACEBOOK_LIKE = "FACEBOOK_LIKE";                // level map: page opened
-    static constexpr std::string_view REVIEW_POPUP_ID = "REVIEW_POPUP_ID";            // win popup: campaign
+    static constexpr std::string_view FACEBOOK_ID = "FACEBOOK_ID";          // login: last account, text
+    static constexpr std::string_view KEY_LAUNCH_COUNT = "LAUNCH_COUNT";    // start-up: launches
+    static constexpr std::string_view FIRST_OPEN = "FirstOpen";             // start-up: ticks text
+    static constexpr std::string_view FACEBOOK_LIKE = "FACEBOOK_LIKE";      // level map: page opened
+    static constexpr std::string_view REVIEW_POPUP_ID = "REVIEW_POPUP_ID";  // win popup: campaign
     static constexpr std::string_view SHOW_TIME_SKIP_COUNT = "SHOW_TIME_SKIP_COUNT";  // win popup: skips
     static constexpr std::string_view LAST_EDIT_LEVEL = "LAST_EDIT_LEVEL";            // editor list: level
     static constexpr std::string_view PUSHWIRE_ID = "pushwire_id";                    // push: device id

@@ -93,8 +93,8 @@ std::shared_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const fs::path& f
         // The player's data is the player's own.
         if (!error) fs::permissions(file.parent_path(), fs::perms::owner_all, error);
         if (error) {
-            Log::Error(Log::Text("Settings folder could not be created : ", file.parent_path().string(), " : ",
-                                 error.message()));
+            Log::Error(Log::Text("Settings folder could not be created : ", file.parent_path().string(),
+                                 " : ", error.message()));
             return nullptr;
         }
     }
@@ -102,7 +102,8 @@ std::shared_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const fs::path& f
     auto tryOpen = [&file](std::shared_ptr<SqliteSettingsStore>& out, std::string& reason) {
         std::shared_ptr<SqliteSettingsStore> store(new SqliteSettingsStore());
         store->file_ = file;
-        int code = sqlite3_open_v2(file.c_str(), &store->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        int code =
+            sqlite3_open_v2(file.c_str(), &store->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         if (code != SQLITE_OK) {
             reason = store->db_ ? sqlite3_errmsg(store->db_) : sqlite3_errstr(code);
             return OpenResult::Failed;
@@ -125,9 +126,10 @@ std::shared_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const fs::path& f
             return OpenResult::Corrupt;
         }
         if (code == SQLITE_OK) {
-            code = sqlite3_exec(store->db_,
-                                "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;",
-                                nullptr, nullptr, nullptr);
+            code = sqlite3_exec(
+                store->db_,
+                "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;",
+                nullptr, nullptr, nullptr);
         }
         if (code != SQLITE_OK) {
             reason = sqlite3_errmsg(store->db_);
@@ -138,11 +140,13 @@ std::shared_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const fs::path& f
         code = store->Prepare();
         if (code != SQLITE_OK) {
             reason = sqlite3_errmsg(store->db_);
-            return (code & 0xFF) == SQLITE_ERROR || IsCorruption(code) ? OpenResult::Corrupt : OpenResult::Failed;
+            return (code & 0xFF) == SQLITE_ERROR || IsCorruption(code) ? OpenResult::Corrupt
+                                                                       : OpenResult::Failed;
         }
         // WAL: a write appends to the journal and is committed there.  synchronous FULL syncs the
         // journal at every commit, so a returned write outlives a kill and a power cut alike.
-        code = sqlite3_exec(store->db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", nullptr, nullptr, nullptr);
+        code = sqlite3_exec(store->db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", nullptr, nullptr,
+                            nullptr);
         if (code != SQLITE_OK) {
             reason = sqlite3_errmsg(store->db_);
             return IsCorruption(code) ? OpenResult::Corrupt : OpenResult::Failed;
@@ -170,7 +174,8 @@ std::shared_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const fs::path& f
 int SqliteSettingsStore::Prepare() {
     const std::pair<const char*, sqlite3_stmt**> statements[] = {
         {"SELECT value FROM settings WHERE key = ?1", &select_},
-        {"INSERT INTO settings(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+        {"INSERT INTO settings(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = "
+         "excluded.value",
          &upsert_},
         {"DELETE FROM settings WHERE key = ?1", &delete_},
         {"DELETE FROM settings", &deleteAll_},
@@ -200,7 +205,8 @@ int SqliteSettingsStore::GetInt(std::string_view key, int defaultValue) {
     if (code == SQLITE_ROW) {
         if (sqlite3_column_type(select_, 0) != SQLITE_INTEGER) return defaultValue;
         const sqlite3_int64 value = sqlite3_column_int64(select_, 0);
-        if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return defaultValue;
+        if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+            return defaultValue;
         return static_cast<int>(value);
     }
     if (code != SQLITE_DONE) Log::Error(Log::Text("Settings read failed : ", sqlite3_errmsg(db_)));
@@ -242,7 +248,8 @@ bool SqliteSettingsStore::HasKey(std::string_view key) {
     Statement guard{select_};
     BindText(select_, 1, key);
     const int code = sqlite3_step(select_);
-    if (code != SQLITE_ROW && code != SQLITE_DONE) Log::Error(Log::Text("Settings read failed : ", sqlite3_errmsg(db_)));
+    if (code != SQLITE_ROW && code != SQLITE_DONE)
+        Log::Error(Log::Text("Settings read failed : ", sqlite3_errmsg(db_)));
     return code == SQLITE_ROW;
 }
 

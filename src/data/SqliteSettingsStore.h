@@ -21,7 +21,7 @@ namespace pomerel {
 // "settings.db.corrupt-YYYYMMDDTHHMMSSZ" with a logged error, and a fresh one is used.  A stored value
 // of the other kind (a text read as a number, a number out of 32-bit range) reads as the default.
 class SqliteSettingsStore : public SettingsStore {
-public:
+  public:
     static constexpr std::string_view FileName = "settings.db";
 
     // Opens (or creates) the database at `file`, creating its folder.  Nothing, with a logged error,
@@ -51,7 +51,7 @@ public:
 
     const std::filesystem::path& File() const { return file_; }
 
-private:
+  private:
     SqliteSettingsStore() = default;
     struct Statement;
 

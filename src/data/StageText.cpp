@@ -43,10 +43,12 @@ bool Read(std::string_view text, std::initializer_list<Target> fields) {
         for (const auto& entry : *member) {
             if (!entry.is_number_integer()) return false;
             const auto value = entry.get<int64_t>();
-            if (entry.is_number_unsigned() && entry.get<uint64_t>() > uint64_t{std::numeric_limits<int>::max()}) {
+            if (entry.is_number_unsigned() &&
+                entry.get<uint64_t>() > uint64_t{std::numeric_limits<int>::max()}) {
                 return false;
             }
-            if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return false;
+            if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+                return false;
             list->push_back(static_cast<int>(value));
         }
     }

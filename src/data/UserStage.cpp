@@ -8,7 +8,8 @@ namespace pomerel {
 
 std::optional<UserStage> UserStage::FromJson(std::string_view text) {
     UserStage record;
-    if (!stagetext::Read(text, {{"scores", &record.scores}, {"stars", &record.stars}, {"winCount", &record.winCount}})) {
+    if (!stagetext::Read(
+            text, {{"scores", &record.scores}, {"stars", &record.stars}, {"winCount", &record.winCount}})) {
         return std::nullopt;
     }
     return record;
@@ -28,6 +29,8 @@ void UserStage::SetStageCount(int count) {
     Save();
 }
 
-void UserStage::Save() const { SettingsStore::Current().SetString(SettingKeys::USER_STAGE, ToJson()); }
+void UserStage::Save() const {
+    SettingsStore::Current().SetString(SettingKeys::USER_STAGE, ToJson());
+}
 
 }  // namespace pomerel

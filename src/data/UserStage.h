@@ -12,7 +12,7 @@ namespace pomerel {
 //     {"scores":[1520,0],"stars":[2,0],"winCount":[1,0]}
 // That exact text is also what is uploaded and what the fingerprint is taken over.
 class UserStage {
-public:
+  public:
     static constexpr std::string_view DefaultJson = R"({"scores":[],"stars":[],"winCount":[]})";
 
     std::vector<int> scores;

@@ -8,9 +8,9 @@ namespace pomerel {
 
 std::string KelMisc::EncodeBase64(std::string_view text) {
     std::string out(4 * ((text.size() + 2) / 3), '\0');
-    const int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                                        reinterpret_cast<const unsigned char*>(text.data()),
-                                        static_cast<int>(text.size()));
+    const int written =
+        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
+                        reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
     out.resize(static_cast<size_t>(written));
     return out;
 }
@@ -18,7 +18,8 @@ std::string KelMisc::EncodeBase64(std::string_view text) {
 std::optional<std::string> KelMisc::DecodeBase64(std::string_view base64) {
     if (base64.size() % 4 != 0) return std::nullopt;
     auto isAlphabet = [](char c) {
-        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' ||
+               c == '/';
     };
     size_t padding = 0;
     for (size_t i = 0; i < base64.size(); ++i) {
@@ -98,7 +99,8 @@ std::string KelMisc::DecodeEncodedNonAsciiCharacters(std::string_view text) {
             if (ok) {
                 uint32_t cp = static_cast<uint32_t>(code);
                 // A surrogate pair written as two escapes makes one character.
-                if (cp >= 0xD800 && cp <= 0xDBFF && i + 12 <= text.size() && text[i + 6] == '\\' && text[i + 7] == 'u') {
+                if (cp >= 0xD800 && cp <= 0xDBFF && i + 12 <= text.size() && text[i + 6] == '\\' &&
+                    text[i + 7] == 'u') {
                     int low = 0;
                     bool lowOk = true;
                     for (size_t k = 8; k < 12; ++k) {
@@ -110,7 +112,8 @@ std::string KelMisc::DecodeEncodedNonAsciiCharacters(std::string_view text) {
                         low = low * 16 + v;
                     }
                     if (lowOk && low >= 0xDC00 && low <= 0xDFFF) {
-                        const uint32_t full = 0x10000 + ((cp - 0xD800) << 10) + (static_cast<uint32_t>(low) - 0xDC00);
+                        const uint32_t full =
+                            0x10000 + ((cp - 0xD800) << 10) + (static_cast<uint32_t>(low) - 0xDC00);
                         out += static_cast<char>(0xF0 | (full >> 18));
                         out += static_cast<char>(0x80 | ((full >> 12) & 0x3F));
                         out += static_cast<char>(0x80 | ((full >> 6) & 0x3F));

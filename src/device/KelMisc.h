@@ -14,7 +14,7 @@ namespace pomerel {
 
 // Shared text, hashing and list helpers.
 class KelMisc {
-public:
+  public:
     // Base64 (standard alphabet, padded, no line breaks) of the text's bytes.
     static std::string EncodeBase64(std::string_view text);
     // The bytes behind a Base64 text, or nothing when it is not valid padded standard Base64.

@@ -9,7 +9,7 @@ namespace pomerel {
 
 // Facts about the device that the rest of the platform layer does not give, for this desktop build.
 class KelNative : public KelSingleton<KelNative> {
-public:
+  public:
     // The operating system's name and release as uname gives them, e.g. "Linux 6.1.0-18-amd64".
     std::string OSVersion() const;
     // The country of the process locale (LC_ALL, else LC_MESSAGES, else LANG): "de_AT.UTF-8" gives
@@ -24,7 +24,7 @@ public:
     bool ShowNativeReview() const { return false; }
     bool IsSandbox() const { return false; }
 
-private:
+  private:
     friend class KelSingleton<KelNative>;
     KelNative() = default;
 };

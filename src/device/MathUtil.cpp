@@ -27,7 +27,8 @@ std::vector<Vector3> MathUtil::CurvedPath(Vector3 origin, Vector3 target, float 
     const auto [cs, ce] = CurvedPathControls(origin.XY(), target.XY(), curve);
     std::vector<Vector3> points(CurvedPathPoints);
     for (int i = 1; i <= CurvedPathPoints; ++i) {
-        points[static_cast<size_t>(i - 1)] = Bezier3(origin.XY(), cs, ce, target.XY(), 0.05f * static_cast<float>(i));
+        points[static_cast<size_t>(i - 1)] =
+            Bezier3(origin.XY(), cs, ce, target.XY(), 0.05f * static_cast<float>(i));
     }
     return points;
 }

@@ -9,7 +9,7 @@ namespace pomerel {
 
 // The curved flights of pieces to the goal panel.
 class MathUtil {
-public:
+  public:
     static constexpr int CurvedPathPoints = 20;
 
     // The point at t of the cubic Bezier curve from s to e with control points st and et.

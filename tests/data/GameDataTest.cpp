@@ -16,14 +16,14 @@ namespace {
 using K = SettingKeys;
 
 class GameDataTest : public test::SqliteFixture {
-protected:
+  protected:
     GameData& Data() { return GameData::Instance(); }
     int Stored(std::string_view key) { return store->GetInt(key, -999999); }
 };
 
 // Points the process locale at one country for a test and puts the variables back afterwards.
 class CountryLocale {
-public:
+  public:
     explicit CountryLocale(const char* locale) {
         for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
             const char* old = std::getenv(name);
@@ -34,12 +34,14 @@ public:
     }
     ~CountryLocale() {
         for (const auto& [name, value] : saved_) {
-            if (value) setenv(name, value->c_str(), 1);
-            else unsetenv(name);
+            if (value)
+                setenv(name, value->c_str(), 1);
+            else
+                unsetenv(name);
         }
     }
 
-private:
+  private:
     std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
 };
 
@@ -107,16 +109,16 @@ TEST_F(GameDataTest, EveryItemStockHasItsOwnKeyAndDiffCounter) {
          [&] { return Data().ItemHammerDiff(); }},
         {UserItemType::Horizontal, K::ITEM_HORIZONTAL, K::ITEM_HORIZONTAL_DIFF,
          [&](int v) { Data().SetItemHorizontal(v); }, [&] { return Data().ItemHorizontalDiff(); }},
-        {UserItemType::Vertical, K::ITEM_VERTICAL, K::ITEM_VERTICAL_DIFF, [&](int v) { Data().SetItemVertical(v); },
-         [&] { return Data().ItemVerticalDiff(); }},
-        {UserItemType::Shuffle, K::ITEM_SHUFFLE, K::ITEM_SHUFFLE_DIFF, [&](int v) { Data().SetItemShuffle(v); },
-         [&] { return Data().ItemShuffleDiff(); }},
-        {UserItemType::BoostRocket, K::ITEM_ROCKET, K::ITEM_ROCKET_DIFF, [&](int v) { Data().SetItemRocket(v); },
-         [&] { return Data().ItemRocketDiff(); }},
+        {UserItemType::Vertical, K::ITEM_VERTICAL, K::ITEM_VERTICAL_DIFF,
+         [&](int v) { Data().SetItemVertical(v); }, [&] { return Data().ItemVerticalDiff(); }},
+        {UserItemType::Shuffle, K::ITEM_SHUFFLE, K::ITEM_SHUFFLE_DIFF,
+         [&](int v) { Data().SetItemShuffle(v); }, [&] { return Data().ItemShuffleDiff(); }},
+        {UserItemType::BoostRocket, K::ITEM_ROCKET, K::ITEM_ROCKET_DIFF,
+         [&](int v) { Data().SetItemRocket(v); }, [&] { return Data().ItemRocketDiff(); }},
         {UserItemType::BoostBomb, K::ITEM_BOMB, K::ITEM_BOMB_DIFF, [&](int v) { Data().SetItemBomb(v); },
          [&] { return Data().ItemBombDiff(); }},
-        {UserItemType::BoostRainbow, K::ITEM_RAINBOW, K::ITEM_RAINBOW_DIFF, [&](int v) { Data().SetItemRainbow(v); },
-         [&] { return Data().ItemRainbowDiff(); }},
+        {UserItemType::BoostRainbow, K::ITEM_RAINBOW, K::ITEM_RAINBOW_DIFF,
+         [&](int v) { Data().SetItemRainbow(v); }, [&] { return Data().ItemRainbowDiff(); }},
     };
     for (const auto& c : cases) {
         store->DeleteAll();
@@ -177,8 +179,8 @@ TEST_F(GameDataTest, SwitchesAreOnOnlyWhenTheStoredValueIsOne) {
          &soundFx},
         {K::IS_NOTIFICATION_ON, [&] { return Data().IsNotificationOn(); },
          [&](bool v) { Data().SetIsNotificationOn(v); }, nullptr},
-        {K::IS_VIBRATION_ON, [&] { return Data().IsVibrationOn(); }, [&](bool v) { Data().SetIsVibrationOn(v); },
-         nullptr},
+        {K::IS_VIBRATION_ON, [&] { return Data().IsVibrationOn(); },
+         [&](bool v) { Data().SetIsVibrationOn(v); }, nullptr},
         {K::HAS_BEGINNERS_BUNDLE, [&] { return Data().HasBeginnersBundle(); },
          [&](bool v) { Data().SetHasBeginnersBundle(v); }, nullptr},
         {K::IS_GDPR_ACCEPT, [&] { return Data().IsGDPRAccept(); }, [&](bool v) { Data().SetIsGDPRAccept(v); },
@@ -226,7 +228,7 @@ TEST_F(GameDataTest, ConsentDefaultsByTheLocaleCountryAndAStoredValueWins) {
     const struct {
         const char* locale;
         bool inEU;
-    } cases[] = {{"de_DE.UTF-8", true}, {"de_de.UTF-8", true}, {"en_US.UTF-8", false},
+    } cases[] = {{"de_DE.UTF-8", true}, {"de_de.UTF-8", true},  {"en_US.UTF-8", false},
                  {"fr_FR", true},       {"en_GB.UTF-8", false}, {"C", false}};
     for (const auto& c : cases) {
         CountryLocale locale(c.locale);
@@ -242,8 +244,9 @@ TEST_F(GameDataTest, ConsentDefaultsByTheLocaleCountryAndAStoredValueWins) {
 
 TEST(GameDataCountries, TheTwentySevenMembersAndNoOthers) {
     int members = 0;
-    for (const char* code : {"GR", "NL", "DK", "DE", "LV", "RO", "LU", "LT", "MT", "BE", "BG", "SE", "ES", "SK",
-                             "SI", "IE", "EE", "AT", "IT", "CZ", "HR", "CY", "PT", "PL", "FR", "FI", "HU"}) {
+    for (const char* code :
+         {"GR", "NL", "DK", "DE", "LV", "RO", "LU", "LT", "MT", "BE", "BG", "SE", "ES", "SK",
+          "SI", "IE", "EE", "AT", "IT", "CZ", "HR", "CY", "PT", "PL", "FR", "FI", "HU"}) {
         EXPECT_TRUE(GameData::IsCountryInEU(code)) << code;
         ++members;
     }
@@ -275,7 +278,8 @@ TEST_F(GameDataTest, TheDailyBonusClockCountsTicksSinceYearOne) {
     EXPECT_EQ(GameData::ToTicks(GameData::Clock::time_point{}), 621355968000000000);
     EXPECT_EQ(GameData::ToTicks(sys_days{year{2000} / 1 / 1}), 630822816000000000);
 
-    const GameData::Clock::time_point now = sys_days{year{2026} / 12 / 23} + hours(6) + nanoseconds(123456789);
+    const GameData::Clock::time_point now =
+        sys_days{year{2026} / 12 / 23} + hours(6) + nanoseconds(123456789);
     Data().SetClock([now] { return now; });
     EXPECT_EQ(Data().DailyBonusTime(), 0);  // absent: due now
 
@@ -292,7 +296,11 @@ TEST_F(GameDataTest, TheDailyBonusClockCountsTicksSinceYearOne) {
     const struct {
         const char* text;
         bool due;
-    } cases[] = {{"garbage", true}, {"", true}, {"12 ", true}, {"-5", true}, {"99999999999999999999", true},
+    } cases[] = {{"garbage", true},
+                 {"", true},
+                 {"12 ", true},
+                 {"-5", true},
+                 {"99999999999999999999", true},
                  {"9223372036854775807", false}};
     for (const auto& c : cases) {
         store->SetString(K::DAILY_BONUS_TIME, c.text);

@@ -25,7 +25,9 @@ std::string Record(int round, int i) {
     return head + std::string(18000, static_cast<char>('a' + i % 26)) + head;
 }
 
-std::string Key(int round, int i) { return "R" + std::to_string(round) + "_K" + std::to_string(i); }
+std::string Key(int round, int i) {
+    return "R" + std::to_string(round) + "_K" + std::to_string(i);
+}
 
 [[noreturn]] void WriteUntilKilled(const fs::path& file, int round, int reportFd) {
     auto store = SqliteSettingsStore::Open(file);
@@ -99,7 +101,8 @@ TEST(SettingsKill, EveryReturnedWriteOutlivesAKill) {
         const int stored = store->GetInt("LAST", -1);
         EXPECT_TRUE(stored == last || stored == last + 1) << stored << " after " << last;
         const std::string record = store->GetString("STAGE", "");
-        EXPECT_TRUE(record == Record(round, last) || record == Record(round, last + 1)) << record.substr(0, 20);
+        EXPECT_TRUE(record == Record(round, last) || record == Record(round, last + 1))
+            << record.substr(0, 20);
         if (stored == last + 1) {
             EXPECT_EQ(record, Record(round, last + 1));
         }

@@ -12,7 +12,7 @@ namespace pomerel::test {
 
 // Each test gets its own settings file in a fresh folder, installed as the game's store.
 class SqliteFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         store = SqliteSettingsStore::Open(File());
         ASSERT_TRUE(store);

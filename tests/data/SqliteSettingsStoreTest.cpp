@@ -35,7 +35,8 @@ void RunSql(const fs::path& file, const char* sql) {
 std::vector<fs::path> MovedAside(const fs::path& folder) {
     std::vector<fs::path> found;
     for (const auto& entry : fs::directory_iterator(folder)) {
-        if (entry.path().filename().string().rfind("settings.db.corrupt-", 0) == 0) found.push_back(entry.path());
+        if (entry.path().filename().string().rfind("settings.db.corrupt-", 0) == 0)
+            found.push_back(entry.path());
     }
     return found;
 }
@@ -92,7 +93,8 @@ TEST_F(SqliteSettingsStoreTest, AValueThatIsNotOfTheAskedKindReadsAsTheDefault) 
     for (const char* key : {"HUGE", "TINY", "REAL", "BLOB", "NULL", "WORD"}) {
         EXPECT_EQ(store->GetInt(key, 42), 42) << key;
     }
-    for (const char* key : {"HUGE", "REAL", "BLOB", "NULL"}) EXPECT_EQ(store->GetString(key, "d"), "d") << key;
+    for (const char* key : {"HUGE", "REAL", "BLOB", "NULL"})
+        EXPECT_EQ(store->GetString(key, "d"), "d") << key;
     EXPECT_EQ(store->GetString("WORD", "d"), "abc");
 }
 
@@ -131,7 +133,8 @@ TEST(SqliteSettingsStoreOpen, ADamagedFileIsMovedAsideAndAFreshOneUsed) {
             {
                 auto store = SqliteSettingsStore::Open(file);
                 ASSERT_TRUE(store);
-                for (int i = 0; i < 400; ++i) store->SetString("KEY" + std::to_string(i), std::string(200, 'v'));
+                for (int i = 0; i < 400; ++i)
+                    store->SetString("KEY" + std::to_string(i), std::string(200, 'v'));
             }  // closing folds the journal into the file
             ASSERT_FALSE(fs::exists(file.string() + "-wal"));
             std::fstream out(file, std::ios::in | std::ios::out | std::ios::binary);
@@ -183,14 +186,21 @@ TEST(SqliteSettingsStoreOpen, TheDefaultFolderFollowsTheDataHome) {
                  {"", "/home/player/.local/share/pomerel"},
                  {"relative/dir", "/home/player/.local/share/pomerel"}};  // only absolute paths count
     for (const auto& c : cases) {
-        if (c.dataHome) setenv("XDG_DATA_HOME", c.dataHome, 1);
-        else unsetenv("XDG_DATA_HOME");
-        EXPECT_EQ(SqliteSettingsStore::DefaultFolder(), fs::path(c.folder)) << (c.dataHome ? c.dataHome : "unset");
+        if (c.dataHome)
+            setenv("XDG_DATA_HOME", c.dataHome, 1);
+        else
+            unsetenv("XDG_DATA_HOME");
+        EXPECT_EQ(SqliteSettingsStore::DefaultFolder(), fs::path(c.folder))
+            << (c.dataHome ? c.dataHome : "unset");
     }
-    if (oldData) setenv("XDG_DATA_HOME", savedData.c_str(), 1);
-    else unsetenv("XDG_DATA_HOME");
-    if (oldHome) setenv("HOME", savedHome.c_str(), 1);
-    else unsetenv("HOME");
+    if (oldData)
+        setenv("XDG_DATA_HOME", savedData.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
+    if (oldHome)
+        setenv("HOME", savedHome.c_str(), 1);
+    else
+        unsetenv("HOME");
 }
 
 TEST(SqliteSettingsStoreOpen, InstallForGameUsesTheGivenFolder) {

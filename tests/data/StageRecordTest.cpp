@@ -26,7 +26,7 @@ std::string RecordOf(int entries) {
 }
 
 class StageRecordTest : public test::SqliteFixture {
-protected:
+  protected:
     GameData& Data() { return GameData::Instance(); }
     std::string StoredText(std::string_view key) { return store->GetString(key, "<absent>"); }
     // A new start of the game on the same settings file.
@@ -115,7 +115,8 @@ TEST_F(StageRecordTest, ShortRecordsAreGrownAtStartAndFullOnesLeftAlone) {
         {RecordOf(1500), RecordOf(2001)},
         {RecordOf(2000), RecordOf(2000)},  // 2000 entries are enough: left as they are
         // The win counts alone are short: each list grows by itself.
-        {R"({"scores":[)" + Zeros(2001) + R"(],"stars":[)" + Zeros(2001) + R"(],"winCount":[)" + Zeros(10) + "]}",
+        {R"({"scores":[)" + Zeros(2001) + R"(],"stars":[)" + Zeros(2001) + R"(],"winCount":[)" + Zeros(10) +
+             "]}",
          RecordOf(2001)},
         // Spaces and member order of a full record are not rewritten at start.
         {" " + RecordOf(2001), " " + RecordOf(2001)},
@@ -192,7 +193,10 @@ TEST_F(StageRecordTest, TheFingerprintIsTheMd5OfTheTextAndFollowsEveryChange) {
     const struct {
         const char* change;
         int level, score, star;
-    } changes[] = {{"score", 3, 100, 0}, {"stars", 3, 0, 1}, {"win count only", 3, 50, 0}, {"another level", 2001, 1, 0}};
+    } changes[] = {{"score", 3, 100, 0},
+                   {"stars", 3, 0, 1},
+                   {"win count only", 3, 50, 0},
+                   {"another level", 2001, 1, 0}};
     for (const auto& c : changes) {
         Data().SetStage(c.level, c.score, c.star, false);
         const std::string now = Data().GetStageMD5();

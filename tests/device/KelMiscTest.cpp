@@ -12,7 +12,11 @@ TEST(KelMisc, Base64RoundTripsAndRefusesWhatIsNotBase64) {
     const struct {
         const char* text;
         const char* base64;
-    } cases[] = {{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"{\"a\":1}", "eyJhIjoxfQ=="},
+    } cases[] = {{"", ""},
+                 {"f", "Zg=="},
+                 {"fo", "Zm8="},
+                 {"foo", "Zm9v"},
+                 {"{\"a\":1}", "eyJhIjoxfQ=="},
                  {"\xec\x95\x88", "7JWI"}};
     for (const auto& c : cases) {
         EXPECT_EQ(KelMisc::EncodeBase64(c.text), c.base64);
@@ -25,18 +29,22 @@ TEST(KelMisc, Base64RoundTripsAndRefusesWhatIsNotBase64) {
 
 TEST(KelMisc, Md5IsThirtyTwoLowerCaseHexDigits) {
     EXPECT_EQ(KelMisc::Md5Sum(""), "d41d8cd98f00b204e9800998ecf8427e");
-    EXPECT_EQ(KelMisc::Md5Sum("The quick brown fox jumps over the lazy dog"), "9e107d9d372bb6826bd81d3542a419d6");
+    EXPECT_EQ(KelMisc::Md5Sum("The quick brown fox jumps over the lazy dog"),
+              "9e107d9d372bb6826bd81d3542a419d6");
 }
 
 TEST(KelMisc, EscapedCharactersAreDecoded) {
     EXPECT_EQ(KelMisc::DecodeEncodedNonAsciiCharacters("\\uC548"), "\xec\x95\x88");
-    EXPECT_EQ(KelMisc::DecodeEncodedNonAsciiCharacters("Kim \\uc548\\uB155!"), "Kim \xec\x95\x88\xeb\x85\x95!");
+    EXPECT_EQ(KelMisc::DecodeEncodedNonAsciiCharacters("Kim \\uc548\\uB155!"),
+              "Kim \xec\x95\x88\xeb\x85\x95!");
     EXPECT_EQ(KelMisc::DecodeEncodedNonAsciiCharacters("plain text"), "plain text");
-    EXPECT_EQ(KelMisc::DecodeEncodedNonAsciiCharacters("\\u12"), "\\u12");     // too short: kept
+    EXPECT_EQ(KelMisc::DecodeEncodedNonAsciiCharacters("\\u12"), "\\u12");      // too short: kept
     EXPECT_EQ(KelMisc::DecodeEncodedNonAsciiCharacters("\\uZZZZ"), "\\uZZZZ");  // not hexadecimal: kept
     EXPECT_EQ(KelMisc::DecodeEncodedNonAsciiCharacters("\\ud83d\\ude00"), "\xf0\x9f\x98\x80");
     // Half a surrogate pair alone is no character: the replacement character keeps the text UTF-8.
-    EXPECT_EQ(KelMisc::DecodeEncodedNonAsciiCharacters("a\\ud83db"), "a\xef\xbf\xbd" "b");
+    EXPECT_EQ(KelMisc::DecodeEncodedNonAsciiCharacters("a\\ud83db"),
+              "a\xef\xbf\xbd"
+              "b");
     EXPECT_EQ(KelMisc::DecodeEncodedNonAsciiCharacters("\\ude00"), "\xef\xbf\xbd");
 }
 

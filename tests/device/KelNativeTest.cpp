@@ -13,7 +13,7 @@ namespace {
 
 // Sets the locale variables for one test and puts the previous values back.
 class LocaleEnvironment {
-public:
+  public:
     LocaleEnvironment(const char* all, const char* messages, const char* lang) {
         Set("LC_ALL", all);
         Set("LC_MESSAGES", messages);
@@ -21,17 +21,21 @@ public:
     }
     ~LocaleEnvironment() {
         for (auto& [name, value] : saved_) {
-            if (value) setenv(name.c_str(), value->c_str(), 1);
-            else unsetenv(name.c_str());
+            if (value)
+                setenv(name.c_str(), value->c_str(), 1);
+            else
+                unsetenv(name.c_str());
         }
     }
 
-private:
+  private:
     void Set(const char* name, const char* value) {
         const char* old = std::getenv(name);
         saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
-        if (value) setenv(name, value, 1);
-        else unsetenv(name);
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
     }
     std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };
@@ -41,9 +45,18 @@ TEST(KelNative, CountryCodeIsTheTerritoryOfTheLocaleName) {
         const char* locale;
         const char* country;
     } cases[] = {
-        {"de_AT.UTF-8", "AT"}, {"en_US", "US"},     {"sr_RS@latin", "RS"}, {"fr_be.ISO-8859-1", "be"},
-        {"C", ""},             {"POSIX", ""},       {"C.UTF-8", ""},       {"de", ""},
-        {"", ""},              {"es_419.UTF-8", ""}, {"en_", ""},           {"x_DEU", ""},
+        {"de_AT.UTF-8", "AT"},
+        {"en_US", "US"},
+        {"sr_RS@latin", "RS"},
+        {"fr_be.ISO-8859-1", "be"},
+        {"C", ""},
+        {"POSIX", ""},
+        {"C.UTF-8", ""},
+        {"de", ""},
+        {"", ""},
+        {"es_419.UTF-8", ""},
+        {"en_", ""},
+        {"x_DEU", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(KelNative::CountryCodeOf(c.locale), c.country) << c.locale;
 }

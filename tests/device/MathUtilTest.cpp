@@ -44,7 +44,8 @@ TEST(MathUtil, CurvedPathHasTwentyPointsEndingAtTheTarget) {
     ASSERT_EQ(path.size(), 20u);
     const auto [cs, ce] = MathUtil::CurvedPathControls(origin.XY(), target.XY(), 50);
     for (int i = 1; i <= 20; ++i) {
-        const Vector2 expected = MathUtil::Bezier3(origin.XY(), cs, ce, target.XY(), 0.05f * static_cast<float>(i));
+        const Vector2 expected =
+            MathUtil::Bezier3(origin.XY(), cs, ce, target.XY(), 0.05f * static_cast<float>(i));
         EXPECT_EQ(path[static_cast<size_t>(i - 1)], Vector3(expected)) << i;
     }
     EXPECT_EQ(path.back(), Vector3(10, 0, 0));  // z dropped
