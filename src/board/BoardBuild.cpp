@@ -1,0 +1,327 @@
+// Building the board from the current level: cells, pieces, covers, boosters, and the start-of-level
+// sequence that ends with the board accepting taps.
+#include <algorithm>
+
+#include "board/Board.h"
+#include "data/GameData.h"
+#include "device/KelMisc.h"
+#include "foundation/EnumNames.h"
+#include "foundation/Log.h"
+#include "foundation/Random.h"
+#include "goals/MissionManager.h"
+#include "goals/ScoreManager.h"
+#include "level/LevelManager.h"
+#include "obstacles/BlockObstacleImpl.h"
+#include "obstacles/Bubble.h"
+#include "obstacles/CoverObstacleImpl.h"
+#include "obstacles/ObstacleFactory.h"
+
+namespace pomerel {
+
+namespace {
+
+bool NeedsRandomColor(const LevelModel::CellModel& cell) {
+    if (cell.isHole) return false;
+    const BlockLayerType layer = cell.blockLayer;
+    if (layer == BlockLayerType::None || !IsDefined(layer)) return true;
+    return layer == BlockLayerType::Rainbow && cell.Color() <= 0;
+}
+
+}  // namespace
+
+bool Board::CheckLevel(const LevelModel& level) {
+    const std::string name = Log::Text("Level ", level.id, ": ");
+    if (level.cells.size() != 81) {
+        Log::Error(Log::Text(name, "the board needs 81 cells, the level has ", level.cells.size()));
+        return false;
+    }
+    const bool hasColors = !level.UsableColors().empty();
+    for (int i = 0; i < 81; ++i) {
+        const auto& cell = level.cells[i];
+        const int x = i % 9, y = i / 9;
+        if (cell.isHole) continue;
+        if (!hasColors && NeedsRandomColor(cell)) {
+            Log::Error(Log::Text(name, "cell (", x, ",", y, ") needs a random colour but the level allows none"));
+            return false;
+        }
+        const BlockLayerType layer = cell.blockLayer;
+        // A larger piece: the cells of one group must form its footprint from the first of them.
+        const Vector2Int size = ObstacleFactory::SizeOf(layer);
+        if (!ObstacleFactory::IsObstacleLayer(layer) || (size.x == 1 && size.y == 1)) continue;
+        bool isAnchor = true;
+        for (int j = 0; j < i; ++j) {
+            const auto& other = level.cells[j];
+            if (!other.isHole && other.blockLayer == layer && other.Group() == cell.Group()) isAnchor = false;
+        }
+        if (!isAnchor) continue;
+        int members = 0;
+        for (const auto& other : level.cells) {
+            if (!other.isHole && other.blockLayer == layer && other.Group() == cell.Group()) ++members;
+        }
+        bool fits = x + size.x <= 9 && y + size.y <= 9 && members == size.x * size.y;
+        for (int dx = 0; fits && dx < size.x; ++dx) {
+            for (int dy = 0; fits && dy < size.y; ++dy) {
+                const auto& part = level.cells[(x + dx) + 9 * (y + dy)];
+                fits = !part.isHole && part.blockLayer == layer && part.Group() == cell.Group();
+            }
+        }
+        if (!fits) {
+            Log::Error(Log::Text(name, "the ", NameOf(layer), " of group ", cell.Group(), " at (", x, ",", y,
+                                 ") does not fit its ", size.x, " x ", size.y, " cells"));
+            return false;
+        }
+    }
+    for (int i = 0; i < 81; ++i) {
+        const auto& cell = level.cells[i];
+        const int x = i % 9, y = i / 9;
+        const BlockLayerType layer = cell.blockLayer;
+        if (cell.isHole) continue;
+        if (ObstacleFactory::IsObstacleLayer(layer) && !ObstacleFactory::HasBlockObstacle(layer)) {
+            Log::Error(Log::Text(name, "cell (", x, ",", y, ") holds the obstacle ", NameOf(layer),
+                                 ", which this board does not have"));
+            return false;
+        }
+        if (cell.coverLayer != CoverLayerType::None && IsDefined(cell.coverLayer) &&
+            !ObstacleFactory::HasCover(cell.coverLayer)) {
+            Log::Error(Log::Text(name, "cell (", x, ",", y, ") has the cover ", NameOf(cell.coverLayer),
+                                 ", which this board does not have"));
+            return false;
+        }
+    }
+    for (size_t x = 0; x < level.blockRatio.size(); ++x) {
+        for (const auto& [kind, value] : level.blockRatio[x]) {
+            const BlockLayerType layer = ObstacleFactory::LayerOf(kind);
+            if (layer != BlockLayerType::None && !ObstacleFactory::HasBlockObstacle(layer)) {
+                Log::Error(Log::Text(name, "column ", x, " generates ", NameOf(kind), ", which this board does not have"));
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool Board::StartGame() {
+    auto& levels = LevelManager::Instance();
+    LevelModel* level = levels.CurrentLevelData();
+    if (!level) {
+        Log::Error(Log::Text("Level ", levels.CurrentLevel, " cannot be played: it has no record"));
+        return false;
+    }
+    if (!CheckLevel(*level)) return false;
+
+    Bubble::Count = 0;
+    isShowTimeSkip = false;
+    levels.ResetPlayCounters();
+    for (int c = 1; c <= 6; ++c) colorGoals[c] = level->missions.HasMission(static_cast<MissionType>(c));
+    // The goals and the score start with the board, so a board built without a level screen (the
+    // simulator, tests) plays the same.
+    MissionManager::Instance().Init(level->missions);
+    ScoreManager::Instance().Init(level->scores);
+
+    BuildCells(*level);
+
+    std::vector<UserItemType> boosters = levels.SelectedBoostItems;
+    if (boosters.empty()) {
+        OnMoveCountChanged.Raise(levels.MoveLeft());
+        Falldown(true);
+        StartOfLevelGroupCheck();
+        MakeBlockGroups();
+        IsTouchable = true;
+    } else {
+        PlaceBoosters(std::move(boosters));
+    }
+
+    DrawBorder();
+    OnGameBegin.Raise();
+    return true;
+}
+
+bool Board::BuildCells(const LevelModel& level) {
+    cells.clear();
+    cellBorders.clear();
+    cells.reserve(81);
+    cellBorders.reserve(81);
+    Vector2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
+    for (int i = 0; i < 81; ++i) {
+        const auto& model = level.cells[i];
+        const int x = i % 9, y = i / 9;
+        cells.emplace_back(x, y);
+        cellBorders.emplace_back(x, y);
+        Cell& cell = cells.back();
+        if (model.isHole) {
+            cell.IsHole = true;
+            continue;
+        }
+        const Vector2 at = Item::CellPosition(x, y);
+        low = {std::min(low.x, at.x), std::min(low.y, at.y)};
+        high = {std::max(high.x, at.x), std::max(high.y, at.y)};
+        PlaceBlockLayer(cell, model);
+        PlaceCoverLayer(cell, model);
+    }
+    position = low.x <= high.x ? (low + high) * -0.5f : Vector2{};
+    return true;
+}
+
+void Board::PlaceBlockLayer(Cell& cell, const LevelModel::CellModel& model) {
+    auto& levels = LevelManager::Instance();
+    const BlockLayerType layer = model.blockLayer;
+    switch (layer) {
+        case BlockLayerType::RocketH:
+            PlaceBlock(NewBlock(ItemType::RocketH, 0), cell);
+            return;
+        case BlockLayerType::RocketV:
+            PlaceBlock(NewBlock(ItemType::RocketV, 0), cell);
+            return;
+        case BlockLayerType::Bomb:
+            PlaceBlock(NewBlock(ItemType::Bomb, 0), cell);
+            return;
+        case BlockLayerType::Rainbow: {
+            const int color = model.Color() > 0 ? model.Color() : levels.RandomColor();
+            PlaceBlock(NewBlock(ItemType::Rainbow, color), cell);
+            return;
+        }
+        case BlockLayerType::Block:
+            if (model.Color() > 0) PlaceBlock(NewBlock(ItemType::None, model.Color()), cell);
+            return;
+        case BlockLayerType::BunnyDollL:
+            return;
+        default:
+            break;
+    }
+    if (!ObstacleFactory::IsObstacleLayer(layer)) {
+        PlaceBlock(NewBlock(ItemType::None, levels.RandomColor()), cell);
+        return;
+    }
+    // A larger piece already made for this group: this cell refers to it.
+    const Vector2Int size = ObstacleFactory::SizeOf(layer);
+    if (size.x > 1 || size.y > 1) {
+        for (auto* obstacle : blockObstacles) {
+            if (obstacle->objectType == layer && obstacle->group == model.Group()) {
+                cell.BlockObstacle = obstacle;
+                return;
+            }
+        }
+    }
+    BlockObstacleImpl* obstacle = Adopt(ObstacleFactory::MakeBlockObstacle(layer, model));
+    obstacle->IndexX = cell.IndexX;
+    obstacle->IndexY = cell.IndexY;
+    obstacle->group = model.Group();
+    Vector2 at = Item::CellPosition(cell.IndexX, cell.IndexY);
+    const Vector2Int footprint = obstacle->Size();
+    if (footprint.x > 1) at.x += 68.0f * footprint.x - 102.0f;
+    if (footprint.y > 1) at.y += 68.0f * footprint.y - 102.0f;
+    obstacle->position = at;
+    obstacle->View().Place(at);
+    blockObstacles.push_back(obstacle);
+    cell.BlockObstacle = obstacle;
+}
+
+void Board::PlaceCoverLayer(Cell& cell, const LevelModel::CellModel& model) {
+    if (model.coverLayer == CoverLayerType::None) return;
+    auto made = ObstacleFactory::MakeCover(model.coverLayer, model);
+    if (!made) return;
+    CoverObstacleImpl* cover = Adopt(std::move(made));
+    Vector2 at = Item::CellPosition(cell.IndexX, cell.IndexY);
+    // Bubbles and jails sit in the cover layer a little below the centre.
+    if (model.coverLayer == CoverLayerType::Bubble || model.coverLayer == CoverLayerType::Jail) at.y -= 6;
+    cover->position = at;
+    cover->View().Place(at);
+    cell.AddBubble(cover);
+}
+
+void Board::PlaceBoosters(std::vector<UserItemType> boosters) {
+    auto& levels = LevelManager::Instance();
+    std::vector<Cell*> targets;
+    for (auto& cell : cells) {
+        if (cell.Block && !cell.Block->IsItem() && !cell.Block->WillDestroy) targets.push_back(&cell);
+    }
+    KelMisc::Shuffle(targets);
+    const int count = static_cast<int>(boosters.size());
+    for (int k = 0; k < count; ++k) {
+        const float d = 0.5f + 0.25f * k;
+        ItemType kind = ItemType::RocketH;
+        switch (boosters[k]) {
+            case UserItemType::BoostRainbow:
+                TakeStock(UserItemType::BoostRainbow);
+                ++levels.UsedBoostRainbow;
+                kind = ItemType::Rainbow;
+                break;
+            case UserItemType::BoostBomb:
+                TakeStock(UserItemType::BoostBomb);
+                ++levels.UsedBoostBomb;
+                kind = ItemType::Bomb;
+                break;
+            case UserItemType::BoostRocket: {
+                const int r = Random::Main().Range(0, 100);
+                TakeStock(UserItemType::BoostRocket);
+                ++levels.UsedBoostRocket;
+                kind = r < 50 ? ItemType::RocketH : ItemType::RocketV;
+                break;
+            }
+            default:
+                break;
+        }
+        // More boosters than ordinary blocks: the surplus has no cell and is not placed (nor spent
+        // again: its stock is already taken, as the player chose it).
+        if (k < static_cast<int>(targets.size())) MakeAsItem(*targets[k], kind, d);
+        presenter->PlaySound("TRAIL_EFFECT", d);
+    }
+    runner.Start(coStartLevel(0.5f + 0.25f * count));
+}
+
+Task Board::coStartLevel(float delay) {
+    co_await Wait(delay);
+    OnMoveCountChanged.Raise(LevelManager::Instance().MoveLeft());
+    Falldown(true);
+    StartOfLevelGroupCheck();
+    IsTouchable = true;
+}
+
+void Board::StartOfLevelGroupCheck() {
+    // Recolouring two blocks makes a shuffle possible, so the loop ends within a few rounds; the bound
+    // only guards boards with fewer than two free blocks.
+    for (int round = 0; !MakeBlockGroups(); ++round) {
+        if (ShuffleBlocks(false)) return;
+        if (blocks.size() < 2 || round >= 8) {
+            NoShuffle();
+            return;
+        }
+        const int color = LevelManager::Instance().RandomColor();
+        blocks[0]->SetColor(color);
+        blocks[1]->SetColor(color);
+        Log::Error("No Groups, change color");
+    }
+}
+
+void Board::MakeAsItem(Cell& cell, ItemType itemType, float delay) {
+    Later(delay, [this, &cell, itemType] {
+        int color = 0;
+        switch (itemType) {
+            case ItemType::RocketH:
+            case ItemType::RocketV:
+            case ItemType::Bomb:
+                break;
+            case ItemType::Rainbow:
+                color = LevelManager::Instance().RandomColor();
+                break;
+            default:
+                return;
+        }
+        // What stood there goes without counting for goals or score.
+        if (cell.Block) {
+            cell.Block->WillDestroy = true;
+            cell.Block->View().Remove(0);
+            RemoveBlock(cell.Block);
+            cell.Block = nullptr;
+        }
+        if (cell.BlockObstacle) {
+            BlockObstacleImpl* obstacle = cell.BlockObstacle;
+            obstacle->removed = true;
+            obstacle->View().Remove(0);
+            DetachObstacle(obstacle);
+        }
+        PlaceBlock(NewBlock(itemType, color), cell);
+    });
+}
+
+}  // namespace pomerel

@@ -1,0 +1,161 @@
+// Pieces falling into the gaps, and new pieces entering from the top.
+#include <algorithm>
+#include <cmath>
+
+#include "board/Board.h"
+#include "level/LevelManager.h"
+#include "obstacles/BlockObstacleImpl.h"
+#include "obstacles/ObstacleFactory.h"
+
+namespace pomerel {
+
+Cell* Board::GetLowerCell(Cell& origin) {
+    Cell* lower = nullptr;
+    for (int y = origin.IndexY - 1; y >= 0; --y) {
+        Cell& cell = cells[origin.IndexX + 9 * y];
+        if (cell.IsHole) continue;
+        if (!cell.IsEmpty()) break;
+        lower = &cell;
+    }
+    return lower;
+}
+
+Cell* Board::GetBottomCell(int x) {
+    for (int y = 0; y < 9; ++y) {
+        Cell& cell = cells[x + 9 * y];
+        if (!cell.IsHole) return &cell;
+    }
+    return nullptr;
+}
+
+float Board::Falldown(bool animate) {
+    // The model: each column from the bottom up, so every piece lands on what has already settled.
+    for (int x = 0; x < 9; ++x) {
+        for (int y = 0; y < 9; ++y) {
+            Cell& cell = cells[x + 9 * y];
+            if (cell.IsHole || cell.IsEmpty() || cell.IsLocked()) continue;
+            Cell* low = GetLowerCell(cell);
+            if (!low) continue;
+            if (cell.Block) {
+                SolidBlock* block = cell.Block;
+                cell.Block = nullptr;
+                low->Block = block;
+                block->IndexY = low->IndexY;
+                block->IsMoved = true;
+            } else if (cell.HasBlockObstacle()) {
+                BlockObstacleImpl* obstacle = cell.BlockObstacle;
+                if (obstacle->IsFixed() || obstacle->objectType == BlockLayerType::BunnyDollL ||
+                    !(obstacle->Size() == Vector2Int{1, 1})) {
+                    continue;
+                }
+                cell.BlockObstacle = nullptr;
+                low->BlockObstacle = obstacle;
+                obstacle->IndexY = low->IndexY;
+                obstacle->IsMoved = true;
+                if (obstacle->ItemClearType() == ClearType::FallDown && low->IndexY != 0) {
+                    obstacle->AnimateFallDown(blockDownSpeed * 0.5f);
+                }
+            }
+        }
+    }
+
+    // The presentation: every moved piece falls from where it was drawn to its cell.
+    float longest = 0;
+    const double now = Timeline::Main().Now();
+    for (auto& cell : cells) {
+        Item* piece = nullptr;
+        if (cell.Block && cell.Block->IsMoved) {
+            piece = cell.Block;
+        } else if (cell.HasBlockObstacle() && cell.BlockObstacle->IsMoved) {
+            piece = cell.BlockObstacle;
+        }
+        if (!piece) continue;
+        piece->IsMoved = false;
+        const Vector2 target = Item::CellPosition(cell.IndexX, cell.IndexY);
+        const float distance = (target - piece->position).Length();
+        float t = distance * blockDownSpeed;
+        if (piece->position.y >= kSpawnHeight) t *= 0.7f;
+        t = std::max(t, 0.2f);
+        const float bump = std::clamp(t, 0.5f, 1.0f);
+        longest = std::max(longest, t);
+        piece->position = target;
+        if (animate) {
+            cell.fallUntil = now + t + 0.4;
+            piece->View().MoveTo(target, t, Ease::Linear, 0);
+            piece->View().Land(bump, t);
+        } else {
+            cell.fallUntil = -1;
+            piece->View().Place(target);
+        }
+    }
+
+    for (int x = 0; x < 9; ++x) {
+        Cell* bottom = GetBottomCell(x);
+        if (bottom && bottom->HasBlockObstacle() && bottom->BlockObstacle->ItemClearType() == ClearType::FallDown &&
+            std::find(dolls.begin(), dolls.end(), bottom) == dolls.end()) {
+            dolls.push_back(bottom);
+        }
+    }
+    return longest;
+}
+
+bool Board::MakeBlocks() {
+    auto& levels = LevelManager::Instance();
+    bool reachable = false;
+    Cell* column[9];
+    for (int x = 0; x < 9; ++x) {
+        int count = 0;
+        for (int y = 8; y >= 0; --y) {
+            Cell& cell = cells[x + 9 * y];
+            if (cell.IsHole) continue;
+            if (!cell.IsEmpty()) break;
+            column[count++] = &cell;
+        }
+        if (count == 0) continue;
+        reachable = true;
+        // Lowest first: the lowest new piece waits 95.2 units above the spawn height, each next one
+        // 95.2 higher.
+        for (int k = 1; k <= count; ++k) {
+            Cell& cell = *column[count - k];
+            const GeneratableBlockType kind = levels.RandomBlock(x);
+            const Vector2 waiting{(x - 4) * Item::kCellSize, kSpawnHeight + k * 1.4f * Item::kCellSize};
+            const int value = static_cast<int>(kind);
+            if (kind == GeneratableBlockType::NoBlock) continue;
+            if (value <= static_cast<int>(GeneratableBlockType::Block6)) {
+                SolidBlock* block = NewBlock(ItemType::None, value + 1);
+                PlaceBlock(block, cell);
+                block->position = waiting;
+                block->View().Place(waiting);
+                block->IsMoved = true;
+                continue;
+            }
+            // Generated obstacles (balloons, eggs, ...) come with their kinds; a column that names one
+            // the board does not have produces nothing for it (the level check refuses such levels).
+            int color = 0;
+            const BlockLayerType layer = ObstacleFactory::LayerOf(kind, &color);
+            LevelModel::CellModel model;
+            auto made = ObstacleFactory::MakeBlockObstacle(layer, model);
+            if (!made) continue;
+            BlockObstacleImpl* obstacle = Adopt(std::move(made));
+            if (color > 0) obstacle->SetColor(color);
+            obstacle->IndexX = cell.IndexX;
+            obstacle->IndexY = cell.IndexY;
+            obstacle->position = waiting;
+            obstacle->View().Place(waiting);
+            obstacle->IsMoved = true;
+            blockObstacles.push_back(obstacle);
+            cell.BlockObstacle = obstacle;
+        }
+    }
+    return reachable;
+}
+
+void Board::ArrangeSiblingIndex() {
+    for (auto& cell : cells) {
+        if (cell.Block) cell.Block->View().BringToFront();
+        if (cell.BlockObstacle) cell.BlockObstacle->View().BringToFront();
+    }
+    presenter->ArrangeSiblingIndex();
+}
+
+}  // namespace pomerel

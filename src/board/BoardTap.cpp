@@ -1,0 +1,248 @@
+// One tap, from acceptance to the board accepting the next one.
+#include <algorithm>
+
+#include "board/Board.h"
+#include "foundation/Random.h"
+#include "goals/MissionManager.h"
+#include "goals/ScoreManager.h"
+#include "level/LevelManager.h"
+#include "obstacles/BlockObstacleImpl.h"
+#include "obstacles/CoverObstacleImpl.h"
+
+namespace pomerel {
+
+namespace {
+
+bool IsSweepTool(UserItemType type) {
+    return type == UserItemType::Hammer || type == UserItemType::Horizontal || type == UserItemType::Vertical;
+}
+
+// Hammer and sweeps refuse an empty cell, an item, and an unhittable obstacle that nothing covers.
+bool ToolRefuses(const Cell& cell) {
+    if (cell.IsHole || cell.IsEmpty()) return true;
+    if (cell.Block && cell.Block->IsItem()) return true;
+    return !cell.IsLocked() && cell.HasBlockObstacle() && cell.BlockObstacle->ItemHitType() == HitType::None;
+}
+
+}  // namespace
+
+bool Board::Touch(Cell& cell) {
+    if (!IsTouchable || LevelManager::Instance().GameState != GameState::Playing) return false;
+    tapTask = runner.Start(coTap(cell));
+    return true;
+}
+
+bool Board::WouldMatch(const Cell& cell) {
+    if (!IsTouchable || LevelManager::Instance().GameState != GameState::Playing) return false;
+    if (ActiveActionItem == UserItemType::Shuffle) return !cell.IsHole;
+    if (IsSweepTool(ActiveActionItem)) return !ToolRefuses(cell);
+    return cell.Block && FindGroup(cell);
+}
+
+Task Board::coTap(Cell& cell) {
+    auto& levels = LevelManager::Instance();
+    // 1. A new move: every obstacle takes its per-move hits afresh.
+    for (auto* obstacle : blockObstacles) obstacle->ResetDamage(0);
+    SolidBlock* tapped = cell.Block;
+    bool matched = false;
+    const UserItemType tool = ActiveActionItem;
+
+    // 2. An armed action item.
+    if (tool == UserItemType::Shuffle) {
+        if (cell.IsHole) co_return;
+        ShuffleBlocks(true);
+        TakeStock(UserItemType::Shuffle);
+        ++levels.UsedActionShuffle;
+        OnActionItemPerform.Raise(UserItemType::Shuffle);
+        ActiveActionItem = UserItemType::None;
+        co_return;
+    }
+    if (IsSweepTool(tool)) {
+        if (ToolRefuses(cell)) co_return;
+        cellGroups.assign(1, std::vector<Cell*>{&cell});
+    }
+
+    if (tapped || tool != UserItemType::None) {
+        // 4. The group of the tapped cell.
+        std::vector<Cell*>* group = FindGroup(cell);
+        if (group) {
+            matched = true;
+            IsTouchable = false;
+            if (IsSweepTool(tool)) {
+                // 5. An action item: no move is counted.
+                PerformItem(&cell, 0, false, false, true);
+                TakeStock(tool);
+                if (tool == UserItemType::Vertical) ++levels.UsedActionRocketV;
+                if (tool == UserItemType::Horizontal) ++levels.UsedActionRocketH;
+                if (tool == UserItemType::Hammer) ++levels.UsedActionHammer;
+                OnActionItemPerform.Raise(tool);
+                co_await Wait(itemDuration);
+            } else if (tapped->IsItem()) {
+                // 6. An item fires, with everything touching it.
+                ++levels.UserMoved;
+                OnMoveCountChanged.Raise(levels.MoveLeft());
+                PerformItem(&cell, 0, false, false, false);
+                co_await Wait(itemDuration);
+            } else {
+                // 7. A group of ordinary blocks.
+                ++levels.UserMoved;
+                OnMoveCountChanged.Raise(levels.MoveLeft());
+                bool madeItem = false;
+                ClearGroup(*group, cell, tapped->ColorIndex, madeItem);
+                co_await Wait(madeItem ? 0.6 : 0.2);
+            }
+
+            // 8. Settle.
+            co_await coSettle();
+            // 9-11. Tractors, rabbits and spreading belong to obstacle kinds this board does not have
+            // yet; their steps come with them.
+            ScoreManager::Instance().AnimateScoreBar(0.5f, 0);
+            FinishMove();
+        }
+        // 12. Upkeep after a move that did something.
+        if (matched) {
+            EndOfMoveUpkeep();
+        } else if (tapped) {
+            tapped->AnimateNothing();
+        }
+        ActiveActionItem = UserItemType::None;
+    }
+    // 13. A tap that did nothing: the pieces on the cell say so.
+    if (!matched) {
+        if (cell.HasBlockObstacle()) cell.BlockObstacle->AnimateNothing();
+        if (cell.HasCoverObstacle()) cell.CoverObstacle->AnimateNothing();
+    }
+}
+
+void Board::FinishMove() {
+    if (!MakeBlockGroups()) {
+        if (CanShuffle()) {
+            ShuffleBlocks(true);
+        } else {
+            // Taken before the goals are looked at: the screen ends the level.
+            NoShuffle();
+            return;
+        }
+    }
+    auto& levels = LevelManager::Instance();
+    if (MissionManager::Instance().SummaryAll() < 1) {
+        Win();
+    } else if (levels.MoveLeft() != 0) {
+        IsTouchable = true;
+    } else {
+        OnNoMoves.Raise();
+        Lose();
+    }
+}
+
+void Board::NoShuffle() {
+    IsTouchable = false;
+    OnNoShuffle.Raise();
+}
+
+Task Board::coSettle() {
+    float d = Falldown(true);
+    if (MakeBlocks()) d = std::max(d, Falldown(true));
+    co_await Wait(d);
+    co_await coCheckFalldownObstacle();
+    std::stable_sort(fireItems.begin(), fireItems.end(), [](const SolidBlock* a, const SolidBlock* b) {
+        return a->IndexY != b->IndexY ? a->IndexY > b->IndexY : a->IndexX < b->IndexX;
+    });
+    co_await coPerformItemList();
+    if (MakeBlocks()) co_await Wait(Falldown(true));
+}
+
+Task Board::coCheckFalldownObstacle() {
+    // Fall-down collectibles come with their kinds; until then there is nothing to collect.
+    dolls.clear();
+    co_return;
+}
+
+void Board::ClearGroup(std::vector<Cell*> group, Cell& tapped, int color, bool& madeItem) {
+    const int n = static_cast<int>(group.size());
+    std::stable_sort(group.begin(), group.end(), [](const Cell* a, const Cell* b) { return a->IndexY < b->IndexY; });
+    const Vector2 target = tapped.Block ? tapped.Block->position : Item::CellPosition(tapped.IndexX, tapped.IndexY);
+    if (n >= 5) {
+        for (Cell* cell : group) {
+            presenter->ShowTrail("EFFECT_BLOCK_OUTLINE", cell->Block->position, target, 0.4, 0);
+        }
+    }
+
+    bool hitSound = false;
+    std::vector<Cell*> neighbours;
+    neighbours.reserve(4 * group.size());
+    for (Cell* cell : group) {
+        SolidBlock* block = cell->Block;
+        RemoveBlock(block);
+        cell->Block = nullptr;
+        if (cell->HasBubble()) {
+            cell->CoverObstacle->Hit(0, false, 0);
+            hitSound = true;
+        }
+        if (n >= 5) {
+            block->View().BringToFront();
+            block->View().MoveTo(target, 0.4, Ease::InBack, 0);
+            Later(0.4f, [block] { block->Die(0, false); });
+        } else {
+            block->AnimateBreak(0, false);
+        }
+        for (Cell* next : GetAroundCells(*cell)) {
+            const bool locked = next->IsLocked();
+            if (next->HasJail() || (next->HasMetalJail() && next->Block && next->Block->ColorIndex == color) ||
+                (next->HasVine() && next->Block) ||
+                (!locked && next->HasBlockObstacle() && next->BlockObstacle->ItemHitType() == HitType::Around)) {
+                neighbours.push_back(next);
+            }
+        }
+    }
+
+    // The item the group leaves on the tapped cell, shown once the blocks have flown in.
+    ItemType made = ItemType::None;
+    if (n >= 9) {
+        made = ItemType::Rainbow;
+    } else if (n >= 7) {
+        made = ItemType::Bomb;
+    } else if (n >= 5) {
+        made = Random::Main().Range(0, 100) < 50 ? ItemType::RocketH : ItemType::RocketV;
+    }
+    madeItem = made != ItemType::None;
+    if (madeItem) {
+        SolidBlock* item = NewBlock(made, made == ItemType::Rainbow ? color : 0);
+        PlaceBlock(item, tapped);
+        item->View().SetVisible(false, 0);
+        item->View().SetVisible(true, 0.4);
+    }
+
+    for (auto it = neighbours.rbegin(); it != neighbours.rend(); ++it) HitNeighbour(**it, color, hitSound);
+    if (!hitSound) presenter->PlaySound("BLOCK", 0);
+}
+
+void Board::HitNeighbour(Cell& cell, int color, bool& hitSound) {
+    if (cell.IsLocked()) {
+        cell.CoverObstacle->Hit(0, false, color);
+        hitSound = true;
+        return;
+    }
+    if (!cell.HasBlockObstacle()) return;
+    BlockObstacleImpl* obstacle = cell.BlockObstacle;
+    obstacle->Hit(0, false, color, false, false);
+    obstacle->AfterHit(cell, 0);
+    if (!obstacle->IsLive()) {
+        RemoveObstacle(obstacle);
+        if (cell.BlockObstacle == obstacle) cell.BlockObstacle = nullptr;
+    }
+}
+
+void Board::EndOfMoveUpkeep() {
+    // Each piece once, in the order of its first cell (a larger piece is seen from all its cells).
+    std::vector<BlockObstacleImpl*> seen;
+    for (auto& cell : cells) {
+        if (!cell.HasBlockObstacle()) continue;
+        BlockObstacleImpl* obstacle = cell.BlockObstacle;
+        if (std::find(seen.begin(), seen.end(), obstacle) != seen.end()) continue;
+        seen.push_back(obstacle);
+        obstacle->EndOfMove();
+    }
+}
+
+}  // namespace pomerel

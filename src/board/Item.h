@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+
+#include "board/LevelTypes.h"
+#include "board/PieceView.h"
+#include "foundation/Enums.h"
+#include "foundation/EventChannel.h"
+#include "foundation/Vector.h"
+
+namespace pomerel {
+
+class Board;
+
+// The base of every piece on the board: blocks, items, block obstacles and covers.  It carries the
+// piece's cell, colour, move flag and per-move hit count, and the properties through which the board
+// asks any piece how it behaves.
+class Item {
+public:
+    // Raised by DecreaseGoal: where the goal icon starts, which goal, after what delay, and whether it flies.
+    static EventChannel<Vector3, MissionType, float, bool> OnItemDie;
+
+    static constexpr float kCellSize = 68.0f;
+
+    virtual ~Item() = default;
+
+    int IndexX = 0;
+    int IndexY = 0;
+    bool IsMoved = false;
+    int Damaged = 0;
+    int ColorIndex = 0;
+    // Where the model last put the piece's picture, in board units (the start of its next fall).
+    Vector2 position;
+
+    // Played when a tap on the piece has no effect.
+    virtual void AnimateNothing() {}
+    virtual Vector2Int Size() const { return {1, 1}; }
+    virtual bool IsFixed() const { return false; }
+    virtual HitType ItemHitType() const { return HitType::None; }
+    virtual ClearType ItemClearType() const { return ClearType::None; }
+    virtual int NormalHitLimit() const { return 1; }
+    virtual int PowerHitDamage() const { return 1; }
+    virtual void SetColor(int colorIndex) { ColorIndex = colorIndex; }
+    virtual int Score() const { return 500; }
+
+    bool IsColored() const { return ColorIndex > 0; }
+    // The position of the piece's own cell on the board.
+    Vector2 FixedLocalPosition() const { return CellPosition(IndexX, IndexY); }
+    // The same point in world units (the board is centred on its playable cells).
+    Vector3 FixedPosition() const;
+    static Vector2 CellPosition(int x, int y) { return {(x - 4) * kCellSize, (y - 4) * kCellSize}; }
+
+    // The one path by which a removed piece counts: lowers the goal in the model at once, raises
+    // OnItemDie for the screen's flying icon, and adds the piece's Score to the level score.
+    void DecreaseGoal(Vector3 startPosition, MissionType missionType, float delay, bool flyAnim);
+
+    // The piece's picture; a null view when nothing draws it.
+    PieceView& View() { return animator ? *animator : NullView(); }
+    std::unique_ptr<PieceView> animator;
+    Board* board = nullptr;
+
+private:
+    static PieceView& NullView();
+};
+
+}  // namespace pomerel

@@ -1,0 +1,39 @@
+// The queue of items that fire one after another, the board settling in between.
+#include "board/Board.h"
+#include "level/LevelManager.h"
+#include "obstacles/BlockObstacleImpl.h"
+
+namespace pomerel {
+
+Task Board::coPerformItemList() {
+    while (!fireItems.empty()) {
+        SolidBlock* item = fireItems.front();
+        if (!item || item->WillDestroy) {
+            fireItems.erase(fireItems.begin());
+            continue;
+        }
+        if (LevelManager::Instance().GameState != GameState::Playing && isShowTimeSkip) co_return;
+        PerformItem(&cells[item->IndexX + 9 * item->IndexY], 0, false, true, false);
+        co_await Wait(itemDuration);
+        const float f = Falldown(true);
+        if (MakeBlocks()) Falldown(true);
+        co_await Wait(f - 0.1f);
+        if (!dolls.empty()) {
+            for (Cell* cell : dolls) {
+                if (!cell->BlockObstacle) continue;
+                RemoveObstacle(cell->BlockObstacle);
+                cell->BlockObstacle->DoDie(0);
+                cell->BlockObstacle = nullptr;
+            }
+            dolls.clear();
+            float g = Falldown(true);
+            if (MakeBlocks()) g = std::max(g, Falldown(true));
+            co_await Wait(g);
+            co_await coCheckFalldownObstacle();
+        }
+        if (!fireItems.empty()) fireItems.erase(fireItems.begin());
+    }
+    co_await NextFrame();
+}
+
+}  // namespace pomerel

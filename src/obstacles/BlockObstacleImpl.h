@@ -1,0 +1,82 @@
+#pragma once
+
+#include <string_view>
+
+#include "board/Item.h"
+
+namespace pomerel {
+
+class Cell;
+
+// How many hits a piece takes in one move (see BlockObstacleImpl::coHit).
+enum class HitLimitRule {
+    Strict,     // an item hit with resetDamage clears the count; any hit is refused at the limit
+    ItemReset,  // an item hit always clears the count and is never refused; match hits stop at the limit
+    Unlimited,  // no hit is refused
+};
+
+// The base of every obstacle that stands on a cell in place of a block.  A kind is one class derived
+// from it (one file pair in src/obstacles/) that overrides its properties, its stages and, when its
+// rules are its own, its hit and death; the board never names a kind.  See docs/board.md.
+class BlockObstacleImpl : public Item {
+public:
+    explicit BlockObstacleImpl(BlockLayerType type, int startHealth = 1) : objectType(type), health(startHealth) {}
+
+    BlockLayerType objectType;
+    bool isOpened = false;
+    int health;
+    // The level's "Group" of a larger piece (its cells share one piece).
+    int group = 0;
+
+    // Takes a hit: the accounting happens now (so IsLive() right after tells whether it killed the
+    // piece); the stage or the death shows `delay` seconds later.  A piece already removed ignores it.
+    void Hit(float delay, bool isItem, int colorIndex, bool resetDamage, bool isHammer);
+    void DoDie(float delay) { coDoDie(delay); }
+    bool IsLive() const;
+    void ResetDamage(float /*delay*/) {
+        if (Damaged > 0) Damaged = 0;
+    }
+    virtual void SetOpen(bool isOpen) { isOpened = isOpen; }
+    virtual void Close();
+    // Feedback when a falling collectible has come down (Part of the fall-down kinds).
+    virtual void AnimateFallDown(float /*delay*/) {}
+    void AnimateNothing() override { View().Play("Nothing", 0); }
+
+    // Called by the board once a hit has been resolved on `cell` (match or item), `delay` being the
+    // hit's delay: spawners react while live, some kinds leave something behind when dead.
+    virtual void AfterHit(Cell& /*cell*/, float /*delay*/) {}
+    // The end-of-move upkeep of the kind (pieces that open and close, colour changers).
+    virtual void EndOfMove();
+
+    // The goal the kind counts for.
+    virtual MissionType Mission() const { return LevelModel::Mission::ConvertMissionType(objectType); }
+    // The name shown in scenario results ("Box", "Balloon", ...).
+    std::string_view Name() const;
+    // Taken off the board: later hits and deaths do nothing.
+    bool removed = false;
+
+protected:
+    struct HitArgs {
+        float delay;
+        bool isItem;
+        int colorIndex;  // the match colour, -1 for items
+        bool resetDamage;
+        bool isHammer;
+    };
+    // The kind's hit.  The default is the staged countdown: gates, limit rule, damage, then after the
+    // delay ShowStage(health left) or the death.
+    virtual void coHit(const HitArgs& hit);
+    // The usual death: goal now, then after `delay` the effect and sound, and the piece is removed.
+    virtual void coDoDie(float delay);
+
+    virtual HitLimitRule LimitRule() const { return HitLimitRule::Strict; }
+    // Whether a match hit of that colour may touch the piece (item hits pass every colour rule).
+    virtual bool AcceptsMatchColor(int /*colorIndex*/) const { return true; }
+    virtual bool ItemsOnly() const { return false; }
+    // Presentation of the health left after a hit that did not kill (called after the hit's delay).
+    virtual void ShowStage(int /*healthLeft*/) {}
+    virtual std::string_view DeathEffect() const { return {}; }
+    virtual std::string_view DeathSound() const { return {}; }
+};
+
+}  // namespace pomerel

@@ -1,0 +1,1 @@
+#include "obstacles/Jail.h"

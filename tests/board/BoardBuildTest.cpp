@@ -1,0 +1,162 @@
+// Building a board, the start of a level, the shuffle, and the end of a level.
+#include "BoardFixture.h"
+#include "data/GameData.h"
+#include "foundation/Log.h"
+
+namespace pomerel::test {
+namespace {
+
+TEST_F(BoardTest, ALevelOfRandomCellsFillsTheBoardWithUsableColours) {
+    LevelModel level = LevelModel::NewLevel(1);
+    for (auto& ratio : level.blockRatio) {
+        ratio = {};
+        ratio.Put(GeneratableBlockType::Block2, 100);
+        ratio.Put(GeneratableBlockType::Block4, 100);
+    }
+    ASSERT_TRUE(Start(level));
+    EXPECT_EQ(board->blocks.size(), 81u);
+    for (auto* block : board->blocks) EXPECT_TRUE(block->ColorIndex == 2 || block->ColorIndex == 4);
+    EXPECT_TRUE(board->IsTouchable);
+}
+
+TEST_F(BoardTest, ImpossibleLevelsAreRefusedWithALoggedError) {
+    LogCapture log;
+    LevelModel noColour = DrawLevel({"r"});
+    noColour.cells[0 + 9 * 8].SetColor(0);
+    for (auto& ratio : noColour.blockRatio) ratio = {};
+    EXPECT_FALSE(Start(noColour));
+    EXPECT_TRUE(log.Contains("random colour"));
+
+    LevelModel farm = DrawLevel({"11"});
+    farm.cells[8 * 9].blockLayer = BlockLayerType::CarrotFarm;
+    farm.cells[8 * 9].SetGroup(1);
+    EXPECT_FALSE(Start(farm));
+    EXPECT_TRUE(log.Contains("does not fit"));
+}
+
+TEST_F(BoardTest, BoostersArriveAtTheirTimesAndTapsStartAfterThem) {
+    auto& data = GameData::Instance();
+    const int rockets = data.ItemCount(UserItemType::BoostRocket);
+    const int bombs = data.ItemCount(UserItemType::BoostBomb);
+    LevelManager::Instance().SelectedBoostItems = {UserItemType::BoostRocket, UserItemType::BoostBomb};
+    Start(DrawLevel({"", "", "", "", "", "", "", "2323", "1123"}), false);
+    EXPECT_FALSE(board->IsTouchable);
+    Timeline::Main().RunFor(0.5);
+    int items = 0;
+    for (auto* b : board->blocks) items += b->IsItem();
+    EXPECT_EQ(items, 1);
+    Timeline::Main().RunFor(0.25);
+    items = 0;
+    for (auto* b : board->blocks) items += b->IsItem();
+    EXPECT_EQ(items, 2);
+    EXPECT_FALSE(board->IsTouchable);
+    Timeline::Main().RunFor(0.25);
+    EXPECT_TRUE(board->IsTouchable);
+    EXPECT_EQ(data.ItemCount(UserItemType::BoostRocket), rockets - 1);
+    EXPECT_EQ(data.ItemCount(UserItemType::BoostBomb), bombs - 1);
+}
+
+TEST_F(BoardTest, ABoardWithoutAMoveIsShuffledAtTheStart) {
+    // A checkerboard of two colours: shufflable, no group.
+    std::vector<std::string> rows;
+    for (int r = 0; r < 9; ++r) rows.push_back(r % 2 ? "121212121" : "212121212");
+    Start(DrawLevel(rows), false);
+    EXPECT_TRUE(board->isShuffling);
+    Timeline::Main().RunUntilIdle();
+    EXPECT_TRUE(board->IsTouchable);
+    EXPECT_FALSE(board->isShuffling);
+    EXPECT_TRUE(board->MakeBlockGroups());
+}
+
+TEST_F(BoardTest, AShuffleThatCanNeverGiveAMoveEndsOnTheNoShufflePath) {
+    // Same colours, but no two cells touch: no arrangement makes a group.
+    LogCapture log;
+    int noShuffle = 0;
+    auto sub = Board::OnNoShuffle.Subscribe([&] { ++noShuffle; });
+    Start(DrawLevel({".........", "1.2.1.2.1"}));
+    EXPECT_EQ(noShuffle, 1);
+    EXPECT_FALSE(board->IsTouchable);
+    EXPECT_LE(log.Count("Shuffle"), Board::kShuffleAttemptLimit);
+}
+
+TEST_F(BoardTest, AWinWithMovesLeftRunsShowTimeAtItsTimes) {
+    // 42 blocks; the winning pair leaves 40 for show time, and 3 moves.
+    std::vector<std::string> rows = {"", "", "", "", "222222...", "333333333", "222222222", "333333333", "112323232"};
+    Start(DrawLevel(rows, {}, 4, Goals({{MissionType::Block_1, 2}})));
+    double begin = -1;
+    int ends = 0;
+    auto sub1 = Board::OnShowTimeBegin.Subscribe([&] { begin = Now(); });
+    auto sub2 = Board::OnShowTimeEnd.Subscribe([&] { ++ends; });
+    const int before = Score();
+    recorder.Clear();
+    Tap(0, 0);
+    ASSERT_GE(begin, 0);
+    EXPECT_EQ(LevelManager::Instance().GameState, GameState::Win);
+    EXPECT_EQ(Score(), before + 1000 + 3 * 2000);
+    const auto trails = recorder.Times("trail", "EFFECT_TRAIL");
+    ASSERT_EQ(trails.size(), 3u);
+    EXPECT_NEAR(trails[0] - begin, 2.25, 1e-4);
+    EXPECT_NEAR(trails[1] - begin, 2.3625, 1e-4);
+    EXPECT_NEAR(trails[2] - begin, 2.475, 1e-4);
+    std::vector<int> shown;
+    for (const auto& e : recorder.Entries()) {
+        if (e.kind == "moves") shown.push_back(e.value);
+    }
+    EXPECT_EQ(shown, (std::vector<int>{2, 1, 0}));
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(GameData::Instance().GetStageStar(1), ScoreManager::Instance().StarCount);
+}
+
+TEST_F(BoardTest, AWinWithNoMovesLeftEndsShowTimeAtOnce) {
+    Start(DrawLevel({"", "", "", "", "", "", "", "23", "1123"}, {}, 1, Goals({{MissionType::Block_1, 2}})));
+    int ends = 0;
+    auto sub = Board::OnShowTimeEnd.Subscribe([&] { ++ends; });
+    Tap(0, 0);
+    EXPECT_EQ(LevelManager::Instance().GameState, GameState::Win);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(Score(), 1000);
+}
+
+TEST_F(BoardTest, NoMovesIsRaisedBeforeTheLevelIsLost) {
+    Start(DrawLevel({"", "", "", "", "", "", "", "2323", "1123"}, {}, 1, Goals({{MissionType::Block_1, 5}})));
+    GameState atRaise = GameState::None;
+    auto sub = Board::OnNoMoves.Subscribe([&] { atRaise = LevelManager::Instance().GameState; });
+    Tap(0, 0);
+    EXPECT_EQ(atRaise, GameState::Playing);
+    EXPECT_EQ(LevelManager::Instance().GameState, GameState::Lose);
+    board->ExtraMove();
+    EXPECT_TRUE(board->IsTouchable);
+    EXPECT_EQ(LevelManager::Instance().GameState, GameState::Playing);
+}
+
+TEST_F(BoardTest, NoShuffleIsTakenEvenWhenTheGoalsAreDone) {
+    Start(DrawLevel({"", "", "", "", "", "", "", "", "11_2_3"}, {}, 5, Goals({{MissionType::Block_1, 2}})));
+    int noShuffle = 0;
+    auto sub = Board::OnNoShuffle.Subscribe([&] { ++noShuffle; });
+    Tap(0, 0);
+    EXPECT_EQ(Goal(MissionType::Block_1), 0);
+    EXPECT_EQ(noShuffle, 1);
+    EXPECT_EQ(LevelManager::Instance().GameState, GameState::Playing);
+    EXPECT_FALSE(board->IsTouchable);
+}
+
+TEST_F(BoardTest, TheOutlineFollowsTheHoles) {
+    Start(DrawLevel({"", "", "", "", "____.____"}));
+    auto& b = board->cellBorders;
+    EXPECT_EQ(b[0].Get(Direction::LeftBottom), Border::OuterLeftBottom);
+    EXPECT_EQ(b[8].Get(Direction::RightBottom), Border::OuterRightBottom);
+    EXPECT_EQ(b[80].Get(Direction::RightTop), Border::OuterRightTop);
+    EXPECT_EQ(b[72].Get(Direction::LeftTop), Border::OuterLeftTop);
+    EXPECT_EQ(b[4].Get(Direction::Bottom), Border::OuterBottom);
+    const CellBorder& hole = b[4 + 9 * 4];
+    EXPECT_EQ(hole.Get(Direction::Bottom), Border::OuterTop);
+    EXPECT_EQ(hole.Get(Direction::Left), Border::OuterRight);
+    EXPECT_EQ(hole.Get(Direction::LeftBottom), Border::InnerLeftBottom);
+    EXPECT_EQ(hole.Get(Direction::Center), Border::None);
+    EXPECT_EQ(b[40 + 1].Get(Direction::Center), Border::Center);
+    EXPECT_EQ(Board::SelectCorner(true, false, false, true), Border::LeftTopRightBottom);
+    EXPECT_EQ(Board::SelectCorner(false, true, true, false), Border::LeftBottomRightTop);
+}
+
+}  // namespace
+}  // namespace pomerel::test
