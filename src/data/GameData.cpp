@@ -98,115 +98,51 @@ void GameData::SetClock(std::function<Clock::time_point()> clock) {
     clock_ = clock ? std::move(clock) : [] { return Clock::now(); };
 }
 
-int GameData::Coin() const {
-    return ReadInt(SettingKeys::COIN, 200);
-}
+// One line per plain accessor reads better here.
+// clang-format off
+int GameData::Coin() const { return ReadInt(SettingKeys::COIN, 200); }
 
 void GameData::SetCoin(int value) {
     WriteCounted(SettingKeys::COIN, SettingKeys::COIN_DIFF, 200, value, std::max(value, 0));
     OnCoinValueChanged.Raise();
 }
 
-int GameData::CoinDiff() const {
-    return ReadInt(SettingKeys::COIN_DIFF, 0);
-}
-void GameData::SetCoinDiff(int value) {
-    WriteInt(SettingKeys::COIN_DIFF, value);
-}
+int GameData::CoinDiff() const { return ReadInt(SettingKeys::COIN_DIFF, 0); }
+void GameData::SetCoinDiff(int value) { WriteInt(SettingKeys::COIN_DIFF, value); }
 
-int GameData::ItemHammer() const {
-    return ReadItem(UserItemType::Hammer);
-}
-void GameData::SetItemHammer(int value) {
-    WriteItem(UserItemType::Hammer, value);
-}
-int GameData::ItemHorizontal() const {
-    return ReadItem(UserItemType::Horizontal);
-}
-void GameData::SetItemHorizontal(int value) {
-    WriteItem(UserItemType::Horizontal, value);
-}
-int GameData::ItemVertical() const {
-    return ReadItem(UserItemType::Vertical);
-}
-void GameData::SetItemVertical(int value) {
-    WriteItem(UserItemType::Vertical, value);
-}
-int GameData::ItemShuffle() const {
-    return ReadItem(UserItemType::Shuffle);
-}
-void GameData::SetItemShuffle(int value) {
-    WriteItem(UserItemType::Shuffle, value);
-}
-int GameData::ItemRocket() const {
-    return ReadItem(UserItemType::BoostRocket);
-}
-void GameData::SetItemRocket(int value) {
-    WriteItem(UserItemType::BoostRocket, value);
-}
-int GameData::ItemBomb() const {
-    return ReadItem(UserItemType::BoostBomb);
-}
-void GameData::SetItemBomb(int value) {
-    WriteItem(UserItemType::BoostBomb, value);
-}
-int GameData::ItemRainbow() const {
-    return ReadItem(UserItemType::BoostRainbow);
-}
-void GameData::SetItemRainbow(int value) {
-    WriteItem(UserItemType::BoostRainbow, value);
-}
+int GameData::ItemHammer() const { return ReadItem(UserItemType::Hammer); }
+void GameData::SetItemHammer(int value) { WriteItem(UserItemType::Hammer, value); }
+int GameData::ItemHorizontal() const { return ReadItem(UserItemType::Horizontal); }
+void GameData::SetItemHorizontal(int value) { WriteItem(UserItemType::Horizontal, value); }
+int GameData::ItemVertical() const { return ReadItem(UserItemType::Vertical); }
+void GameData::SetItemVertical(int value) { WriteItem(UserItemType::Vertical, value); }
+int GameData::ItemShuffle() const { return ReadItem(UserItemType::Shuffle); }
+void GameData::SetItemShuffle(int value) { WriteItem(UserItemType::Shuffle, value); }
+int GameData::ItemRocket() const { return ReadItem(UserItemType::BoostRocket); }
+void GameData::SetItemRocket(int value) { WriteItem(UserItemType::BoostRocket, value); }
+int GameData::ItemBomb() const { return ReadItem(UserItemType::BoostBomb); }
+void GameData::SetItemBomb(int value) { WriteItem(UserItemType::BoostBomb, value); }
+int GameData::ItemRainbow() const { return ReadItem(UserItemType::BoostRainbow); }
+void GameData::SetItemRainbow(int value) { WriteItem(UserItemType::BoostRainbow, value); }
 
-int GameData::ItemHammerDiff() const {
-    return ItemDiff(UserItemType::Hammer);
-}
-void GameData::SetItemHammerDiff(int value) {
-    SetItemDiff(UserItemType::Hammer, value);
-}
-int GameData::ItemHorizontalDiff() const {
-    return ItemDiff(UserItemType::Horizontal);
-}
-void GameData::SetItemHorizontalDiff(int value) {
-    SetItemDiff(UserItemType::Horizontal, value);
-}
-int GameData::ItemVerticalDiff() const {
-    return ItemDiff(UserItemType::Vertical);
-}
-void GameData::SetItemVerticalDiff(int value) {
-    SetItemDiff(UserItemType::Vertical, value);
-}
-int GameData::ItemShuffleDiff() const {
-    return ItemDiff(UserItemType::Shuffle);
-}
-void GameData::SetItemShuffleDiff(int value) {
-    SetItemDiff(UserItemType::Shuffle, value);
-}
-int GameData::ItemRocketDiff() const {
-    return ItemDiff(UserItemType::BoostRocket);
-}
-void GameData::SetItemRocketDiff(int value) {
-    SetItemDiff(UserItemType::BoostRocket, value);
-}
-int GameData::ItemBombDiff() const {
-    return ItemDiff(UserItemType::BoostBomb);
-}
-void GameData::SetItemBombDiff(int value) {
-    SetItemDiff(UserItemType::BoostBomb, value);
-}
-int GameData::ItemRainbowDiff() const {
-    return ItemDiff(UserItemType::BoostRainbow);
-}
-void GameData::SetItemRainbowDiff(int value) {
-    SetItemDiff(UserItemType::BoostRainbow, value);
-}
+int GameData::ItemHammerDiff() const { return ItemDiff(UserItemType::Hammer); }
+void GameData::SetItemHammerDiff(int value) { SetItemDiff(UserItemType::Hammer, value); }
+int GameData::ItemHorizontalDiff() const { return ItemDiff(UserItemType::Horizontal); }
+void GameData::SetItemHorizontalDiff(int value) { SetItemDiff(UserItemType::Horizontal, value); }
+int GameData::ItemVerticalDiff() const { return ItemDiff(UserItemType::Vertical); }
+void GameData::SetItemVerticalDiff(int value) { SetItemDiff(UserItemType::Vertical, value); }
+int GameData::ItemShuffleDiff() const { return ItemDiff(UserItemType::Shuffle); }
+void GameData::SetItemShuffleDiff(int value) { SetItemDiff(UserItemType::Shuffle, value); }
+int GameData::ItemRocketDiff() const { return ItemDiff(UserItemType::BoostRocket); }
+void GameData::SetItemRocketDiff(int value) { SetItemDiff(UserItemType::BoostRocket, value); }
+int GameData::ItemBombDiff() const { return ItemDiff(UserItemType::BoostBomb); }
+void GameData::SetItemBombDiff(int value) { SetItemDiff(UserItemType::BoostBomb, value); }
+int GameData::ItemRainbowDiff() const { return ItemDiff(UserItemType::BoostRainbow); }
+void GameData::SetItemRainbowDiff(int value) { SetItemDiff(UserItemType::BoostRainbow, value); }
 
-int GameData::ItemCount(UserItemType type) const {
-    return KeysOf(type) ? ReadItem(type) : 0;
-}
+int GameData::ItemCount(UserItemType type) const { return KeysOf(type) ? ReadItem(type) : 0; }
 
-void GameData::SetItemCount(UserItemType type, int value) {
-    if (KeysOf(type)) WriteItem(type, value);
-}
+void GameData::SetItemCount(UserItemType type, int value) { if (KeysOf(type)) WriteItem(type, value); }
 
 int GameData::ItemDiff(UserItemType type) const {
     const ItemKeys* keys = KeysOf(type);
@@ -217,19 +153,13 @@ void GameData::SetItemDiff(UserItemType type, int value) {
     if (const ItemKeys* keys = KeysOf(type)) WriteInt(keys->diff, value);
 }
 
-int GameData::Level() const {
-    return ReadInt(SettingKeys::LEVEL, 1);
-}
+int GameData::Level() const { return ReadInt(SettingKeys::LEVEL, 1); }
 void GameData::SetLevel(int value) {
     WriteInt(SettingKeys::LEVEL, std::min(value, Define::EDITOR_LEVEL_MAX));
 }
 
-int GameData::ChestUsed() const {
-    return ReadInt(SettingKeys::CHEST_USED, 0);
-}
-void GameData::SetChestUsed(int value) {
-    WriteInt(SettingKeys::CHEST_USED, std::max(value, 0));
-}
+int GameData::ChestUsed() const { return ReadInt(SettingKeys::CHEST_USED, 0); }
+void GameData::SetChestUsed(int value) { WriteInt(SettingKeys::CHEST_USED, std::max(value, 0)); }
 
 int GameData::ChestStarCount() const {
     const int level = Level();
@@ -239,16 +169,10 @@ int GameData::ChestStarCount() const {
     return Saturate(std::max<int64_t>(stars - ChestUsed(), 0));
 }
 
-int GameData::UserId() const {
-    return ReadInt(SettingKeys::USER_ID, 0);
-}
-void GameData::SetUserId(int value) {
-    WriteInt(SettingKeys::USER_ID, value);
-}
+int GameData::UserId() const { return ReadInt(SettingKeys::USER_ID, 0); }
+void GameData::SetUserId(int value) { WriteInt(SettingKeys::USER_ID, value); }
 
-bool GameData::IsAdsFree() const {
-    return ReadInt(SettingKeys::IS_ADS_FREE, 0) == adsFreeMarker;
-}
+bool GameData::IsAdsFree() const { return ReadInt(SettingKeys::IS_ADS_FREE, 0) == adsFreeMarker; }
 
 void GameData::SetIsAdsFree(bool value) {
     WriteInt(SettingKeys::IS_ADS_FREE, value ? adsFreeMarker : adsShownMarker);
@@ -256,16 +180,10 @@ void GameData::SetIsAdsFree(bool value) {
     if (value) OnAdsRemoved.Raise();
 }
 
-bool GameData::IsGDPRAccept() const {
-    return ReadFlag(SettingKeys::IS_GDPR_ACCEPT, IsLocaleInEU() ? 0 : 1);
-}
-void GameData::SetIsGDPRAccept(bool value) {
-    WriteFlag(SettingKeys::IS_GDPR_ACCEPT, value);
-}
+bool GameData::IsGDPRAccept() const { return ReadFlag(SettingKeys::IS_GDPR_ACCEPT, IsLocaleInEU() ? 0 : 1); }
+void GameData::SetIsGDPRAccept(bool value) { WriteFlag(SettingKeys::IS_GDPR_ACCEPT, value); }
 
-bool GameData::IsLocaleInEU() {
-    return IsCountryInEU(KelNative::Instance().UserLocaleCountryCode());
-}
+bool GameData::IsLocaleInEU() { return IsCountryInEU(KelNative::Instance().UserLocaleCountryCode()); }
 
 bool GameData::IsCountryInEU(std::string_view countryCode) {
     std::string upper(countryCode);
@@ -275,43 +193,28 @@ bool GameData::IsCountryInEU(std::string_view countryCode) {
     return std::find(euCountries.begin(), euCountries.end(), upper) != euCountries.end();
 }
 
-bool GameData::HasBeginnersBundle() const {
-    return ReadFlag(SettingKeys::HAS_BEGINNERS_BUNDLE, 0);
-}
-void GameData::SetHasBeginnersBundle(bool value) {
-    WriteFlag(SettingKeys::HAS_BEGINNERS_BUNDLE, value);
-}
+bool GameData::HasBeginnersBundle() const { return ReadFlag(SettingKeys::HAS_BEGINNERS_BUNDLE, 0); }
+void GameData::SetHasBeginnersBundle(bool value) { WriteFlag(SettingKeys::HAS_BEGINNERS_BUNDLE, value); }
 
-bool GameData::IsMusicOn() const {
-    return ReadFlag(SettingKeys::IS_MUSIC_ON, 1);
-}
+bool GameData::IsMusicOn() const { return ReadFlag(SettingKeys::IS_MUSIC_ON, 1); }
 
 void GameData::SetIsMusicOn(bool value) {
     WriteFlag(SettingKeys::IS_MUSIC_ON, value);
     OnMusicVolumeChanged.Raise(value ? 1.0f : 0.0f);
 }
 
-bool GameData::IsSoundFxOn() const {
-    return ReadFlag(SettingKeys::IS_SOUND_FX_ON, 1);
-}
+bool GameData::IsSoundFxOn() const { return ReadFlag(SettingKeys::IS_SOUND_FX_ON, 1); }
 
 void GameData::SetIsSoundFxOn(bool value) {
     WriteFlag(SettingKeys::IS_SOUND_FX_ON, value);
     OnSoundFxVolumeChanged.Raise(value ? 1.0f : 0.0f);
 }
 
-bool GameData::IsNotificationOn() const {
-    return ReadFlag(SettingKeys::IS_NOTIFICATION_ON, 0);
-}
-void GameData::SetIsNotificationOn(bool value) {
-    WriteFlag(SettingKeys::IS_NOTIFICATION_ON, value);
-}
-bool GameData::IsVibrationOn() const {
-    return ReadFlag(SettingKeys::IS_VIBRATION_ON, 1);
-}
-void GameData::SetIsVibrationOn(bool value) {
-    WriteFlag(SettingKeys::IS_VIBRATION_ON, value);
-}
+bool GameData::IsNotificationOn() const { return ReadFlag(SettingKeys::IS_NOTIFICATION_ON, 0); }
+void GameData::SetIsNotificationOn(bool value) { WriteFlag(SettingKeys::IS_NOTIFICATION_ON, value); }
+bool GameData::IsVibrationOn() const { return ReadFlag(SettingKeys::IS_VIBRATION_ON, 1); }
+void GameData::SetIsVibrationOn(bool value) { WriteFlag(SettingKeys::IS_VIBRATION_ON, value); }
+// clang-format on
 
 int64_t GameData::ToTicks(Clock::time_point time) {
     using Ticks = std::chrono::duration<int64_t, std::ratio<1, TicksPerSecond>>;
