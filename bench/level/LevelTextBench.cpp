@@ -12,7 +12,8 @@ namespace {
 using namespace pomerel;
 
 std::string ShippedText(int level) {
-    std::ifstream in(std::string(POMEREL_RESOURCES) + "/Levels/level_" + std::to_string(level) + ".txt", std::ios::binary);
+    std::ifstream in(std::string(POMEREL_RESOURCES) + "/Levels/level_" + std::to_string(level) + ".txt",
+                     std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return std::move(text).str();

@@ -51,21 +51,39 @@ std::optional<Json> Structured(const Json& v) {
     return parsed;
 }
 
-void Skipped(std::string_view key, std::string_view why) { Log::Error(Log::Text("Remote value ", key, " ", why)); }
+void Skipped(std::string_view key, std::string_view why) {
+    Log::Error(Log::Text("Remote value ", key, " ", why));
+}
 
 // Stores a 64-bit value in a 32-bit field the way the game always has: the low 32 bits.
-int32_t Low32(int64_t n) { return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(n))); }
+int32_t Low32(int64_t n) {
+    return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(n)));
+}
 
 }  // namespace
 
 const std::vector<std::string_view>& ConfigManager::Keys() {
-    static const std::vector<std::string_view> keys{
-        "ADS_LAUNCH_TIME_LIMIT", "ADS_TIME_LIMIT", "ADS_PLAY_COUNT_LIMIT", "ADS_MAIN_COUNT_LIMIT",
-        "ADS_BANNER_ENABLED", "ADS_GAME_INTERSTITIAL_ENABLED", "ADS_MAIN_INTERSTITIAL_ENABLED",
-        "ADS_GAME_TO_MAIN_INTERSTITIAL_ENABLED", "ADS_FORCE_FIRST_STAGE_ENABLED", "TUTORIAL_ADS_FREE_LEVEL",
-        "EXTRA_MOVE_REWARD_ENABLED", "REVIEW_POPUP_ID", "REVIEW_POPUP_LEVEL", "SHOP_LIST",
-        "ADS_FREE_PROMO_SHOW_RATE", "SHOP_SPECIAL_OFFER_RATE", "AB_GROUP", "STAGE_MOVES", "STAGES",
-        "STAGE_SCENE_ENABLED", "YOUTUBE_URL"};
+    static const std::vector<std::string_view> keys{"ADS_LAUNCH_TIME_LIMIT",
+                                                    "ADS_TIME_LIMIT",
+                                                    "ADS_PLAY_COUNT_LIMIT",
+                                                    "ADS_MAIN_COUNT_LIMIT",
+                                                    "ADS_BANNER_ENABLED",
+                                                    "ADS_GAME_INTERSTITIAL_ENABLED",
+                                                    "ADS_MAIN_INTERSTITIAL_ENABLED",
+                                                    "ADS_GAME_TO_MAIN_INTERSTITIAL_ENABLED",
+                                                    "ADS_FORCE_FIRST_STAGE_ENABLED",
+                                                    "TUTORIAL_ADS_FREE_LEVEL",
+                                                    "EXTRA_MOVE_REWARD_ENABLED",
+                                                    "REVIEW_POPUP_ID",
+                                                    "REVIEW_POPUP_LEVEL",
+                                                    "SHOP_LIST",
+                                                    "ADS_FREE_PROMO_SHOW_RATE",
+                                                    "SHOP_SPECIAL_OFFER_RATE",
+                                                    "AB_GROUP",
+                                                    "STAGE_MOVES",
+                                                    "STAGES",
+                                                    "STAGE_SCENE_ENABLED",
+                                                    "YOUTUBE_URL"};
     return keys;
 }
 
@@ -81,20 +99,26 @@ bool ConfigManager::ApplyRemoteValues(std::string_view text) {
     };
     const auto readInt = [&](std::string_view key, int32_t& field) {
         if (const Json* v = find(key)) {
-            if (auto n = AsInt(*v)) field = Low32(*n);
-            else Skipped(key, "is not a whole number");
+            if (auto n = AsInt(*v))
+                field = Low32(*n);
+            else
+                Skipped(key, "is not a whole number");
         }
     };
     const auto readBool = [&](std::string_view key, bool& field) {
         if (const Json* v = find(key)) {
-            if (auto b = AsBool(*v)) field = *b;
-            else Skipped(key, "is not true or false");
+            if (auto b = AsBool(*v))
+                field = *b;
+            else
+                Skipped(key, "is not true or false");
         }
     };
     const auto readString = [&](std::string_view key, std::string& field) {
         if (const Json* v = find(key)) {
-            if (v->is_string()) field = v->get<std::string>();
-            else Skipped(key, "is not a text");
+            if (v->is_string())
+                field = v->get<std::string>();
+            else
+                Skipped(key, "is not a text");
         }
     };
 
@@ -143,8 +167,10 @@ bool ConfigManager::ApplyRemoteValues(std::string_view text) {
                 moves[level] = Low32(*n);
             }
         }
-        if (ok) STAGE_MOVES = std::move(moves);
-        else if (map) Skipped("STAGE_MOVES", "is not a map of level numbers to moves; keeping the old one");
+        if (ok)
+            STAGE_MOVES = std::move(moves);
+        else if (map)
+            Skipped("STAGE_MOVES", "is not a map of level numbers to moves; keeping the old one");
     }
 
     // STAGES: a non-empty map of level text to level object replaces the field.  Each level is
@@ -166,8 +192,10 @@ bool ConfigManager::ApplyRemoteValues(std::string_view text) {
                 levels[level] = value.dump(-1, ' ', false, Json::error_handler_t::replace);
             }
         }
-        if (ok) STAGES = std::move(levels);
-        else Skipped("STAGES", "is not a map of level numbers to levels; keeping the old one");
+        if (ok)
+            STAGES = std::move(levels);
+        else
+            Skipped("STAGES", "is not a map of level numbers to levels; keeping the old one");
     }
 
     readBool("STAGE_SCENE_ENABLED", STAGE_SCENE_ENABLED);

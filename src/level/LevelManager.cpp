@@ -21,20 +21,24 @@ using MissionType = LevelModel::MissionType;
 
 // Thresholds are 32-bit; absurd goal counts saturate instead of wrapping into negative scores.
 int32_t Clamp32(int64_t v) {
-    return static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 // What one goal adds to the one-star score.
 int64_t MissionScore(const LevelModel& level, MissionType type, int64_t count) {
     switch (type) {
-        case MissionType::Carrot: return 250 * count;
+        case MissionType::Carrot:
+            return 250 * count;
         case MissionType::Doll:
         case MissionType::RabbitJump:
-        case MissionType::BlockBasket: return 2500 * count;
+        case MissionType::BlockBasket:
+            return 2500 * count;
         case MissionType::ToyBox:
-        case MissionType::GrapeBox: return 1000 * count;
-        case MissionType::Sponge: return 1500 * count;
+        case MissionType::GrapeBox:
+            return 1000 * count;
+        case MissionType::Sponge:
+            return 1500 * count;
         case MissionType::Tree: {
             // Trees are scored by what stands on the board, not by the goal's count: a large tree
             // covers four cells and each of them adds its share.
@@ -56,7 +60,8 @@ int64_t MissionScore(const LevelModel& level, MissionType type, int64_t count) {
 // names another level would otherwise miss the cache on every question and be read again each time.
 void OwnNumber(LevelModel& record, int32_t level, std::string_view source) {
     if (record.id == level) return;
-    if (record.id != 0) Log::Error(Log::Text("Level text ", source, " says id ", record.id, "; it plays as level ", level));
+    if (record.id != 0)
+        Log::Error(Log::Text("Level text ", source, " says id ", record.id, "; it plays as level ", level));
     record.id = level;
 }
 
@@ -104,7 +109,9 @@ LevelModel* LevelManager::GetLevelData(int32_t level) {
     return &*levelData;
 }
 
-void LevelManager::SetLevelData(std::optional<LevelModel> data) { levelData = std::move(data); }
+void LevelManager::SetLevelData(std::optional<LevelModel> data) {
+    levelData = std::move(data);
+}
 
 int32_t LevelManager::MoveLeft() {
     const LevelModel* level = CurrentLevelData();
@@ -125,7 +132,9 @@ LevelModel::GeneratableBlockType LevelManager::RandomBlock(const LevelModel& lev
     for (const auto& entry : level.blockRatio[static_cast<size_t>(column)]) kinds.push_back(entry.first);
     // NoBlock keeps the column's other pieces but drops every plain colour.
     if (std::find(kinds.begin(), kinds.end(), Kind::NoBlock) != kinds.end()) {
-        std::erase_if(kinds, [](Kind k) { return static_cast<int32_t>(k) <= static_cast<int32_t>(Kind::Block6) || k == Kind::NoBlock; });
+        std::erase_if(kinds, [](Kind k) {
+            return static_cast<int32_t>(k) <= static_cast<int32_t>(Kind::Block6) || k == Kind::NoBlock;
+        });
     }
     if (kinds.empty()) return Kind::NoBlock;
     KelMisc::Shuffle(kinds, Random::Main());
@@ -154,7 +163,9 @@ int LevelManager::RandomColor() {
     return RandomColor(*levelData);
 }
 
-std::vector<int> LevelManager::UsableColors() const { return levelData ? levelData->UsableColors() : std::vector<int>{}; }
+std::vector<int> LevelManager::UsableColors() const {
+    return levelData ? levelData->UsableColors() : std::vector<int>{};
+}
 
 std::optional<std::vector<LevelListModel>> LevelManager::LoadLevelList() {
     auto text = LevelResources::ReadText(LevelResources::ListName);

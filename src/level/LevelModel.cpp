@@ -16,7 +16,9 @@ auto FindKey(List& entries, Key key) {
 
 // ----- Mission
 
-bool LevelModel::Mission::HasMission(MissionType type) const { return FindKey(entries, type) != entries.end(); }
+bool LevelModel::Mission::HasMission(MissionType type) const {
+    return FindKey(entries, type) != entries.end();
+}
 
 int32_t LevelModel::Mission::GetValue(MissionType type) const {
     auto it = FindKey(entries, type);
@@ -42,53 +44,95 @@ LevelModel::MissionType LevelModel::Mission::ConvertMissionType(BlockLayerType l
     using B = BlockLayerType;
     using M = MissionType;
     switch (layer) {
-        case B::Box: return M::Box;
-        case B::BoxColored: return M::ColorBox;
-        case B::Balloon: return M::Balloon;
-        case B::BalloonColored: return M::ColorBalloon;
-        case B::Bush: return M::Bush;
-        case B::CarrotFarm: return M::Carrot;
-        case B::ChickEgg: return M::Chick;
-        case B::GiftBox: return M::None;
-        case B::BoxMetal: return M::MetalBox;
-        case B::PopCorn: return M::PopCorn;
-        case B::EggRabbit: return M::Egg;
-        case B::Paint: return M::Paint;
-        case B::Seal: return M::Seal;
-        case B::Tree: return M::Tree;
-        case B::CarrotBox: return M::GoldCarrot;
-        case B::Cuckoo: return M::Cuckoo;
-        case B::BunnyDollS: return M::Doll;
-        case B::BunnyDollL: return M::Doll;
-        case B::Mole: return M::Mole;
-        case B::TreeL: return M::Tree;
-        case B::ToyBox: return M::ToyBox;
-        case B::ColorChanger: return M::ColorChanger;
-        case B::Tractor: return M::None;
-        case B::RabbitJump: return M::RabbitJump;
-        case B::Sponge: return M::Sponge;
-        case B::Crab: return M::Bubble;
-        case B::BalloonNest: return M::Balloon;
-        case B::Mud: return M::Mud;
-        case B::Hen: return M::Chick;
-        case B::Brocoli: return M::Brocoli;
-        case B::Clover: return M::Clover;
-        case B::Pistachio: return M::Pistachio;
-        case B::GoldStone: return M::GoldStone;
-        case B::GrapeBox: return M::GrapeBox;
-        case B::MudBottle: return M::Mud;
-        case B::CornCan: return M::CornCan;
-        case B::BlockBasket: return M::BlockBasket;
-        default: return M::None;
+        case B::Box:
+            return M::Box;
+        case B::BoxColored:
+            return M::ColorBox;
+        case B::Balloon:
+            return M::Balloon;
+        case B::BalloonColored:
+            return M::ColorBalloon;
+        case B::Bush:
+            return M::Bush;
+        case B::CarrotFarm:
+            return M::Carrot;
+        case B::ChickEgg:
+            return M::Chick;
+        case B::GiftBox:
+            return M::None;
+        case B::BoxMetal:
+            return M::MetalBox;
+        case B::PopCorn:
+            return M::PopCorn;
+        case B::EggRabbit:
+            return M::Egg;
+        case B::Paint:
+            return M::Paint;
+        case B::Seal:
+            return M::Seal;
+        case B::Tree:
+            return M::Tree;
+        case B::CarrotBox:
+            return M::GoldCarrot;
+        case B::Cuckoo:
+            return M::Cuckoo;
+        case B::BunnyDollS:
+            return M::Doll;
+        case B::BunnyDollL:
+            return M::Doll;
+        case B::Mole:
+            return M::Mole;
+        case B::TreeL:
+            return M::Tree;
+        case B::ToyBox:
+            return M::ToyBox;
+        case B::ColorChanger:
+            return M::ColorChanger;
+        case B::Tractor:
+            return M::None;
+        case B::RabbitJump:
+            return M::RabbitJump;
+        case B::Sponge:
+            return M::Sponge;
+        case B::Crab:
+            return M::Bubble;
+        case B::BalloonNest:
+            return M::Balloon;
+        case B::Mud:
+            return M::Mud;
+        case B::Hen:
+            return M::Chick;
+        case B::Brocoli:
+            return M::Brocoli;
+        case B::Clover:
+            return M::Clover;
+        case B::Pistachio:
+            return M::Pistachio;
+        case B::GoldStone:
+            return M::GoldStone;
+        case B::GrapeBox:
+            return M::GrapeBox;
+        case B::MudBottle:
+            return M::Mud;
+        case B::CornCan:
+            return M::CornCan;
+        case B::BlockBasket:
+            return M::BlockBasket;
+        default:
+            return M::None;
     }
 }
 
 LevelModel::MissionType LevelModel::Mission::ConvertMissionType(CoverLayerType layer) {
     switch (layer) {
-        case CoverLayerType::Bubble: return MissionType::Bubble;
-        case CoverLayerType::MetalJail: return MissionType::MetalJail;
-        case CoverLayerType::Vine: return MissionType::Vine;
-        default: return MissionType::None;
+        case CoverLayerType::Bubble:
+            return MissionType::Bubble;
+        case CoverLayerType::MetalJail:
+            return MissionType::MetalJail;
+        case CoverLayerType::Vine:
+            return MissionType::Vine;
+        default:
+            return MissionType::None;
     }
 }
 
@@ -112,7 +156,9 @@ void LevelModel::BlockRatio::Put(GeneratableBlockType type, int32_t value) {
     }
 }
 
-bool LevelModel::BlockRatio::HasValue(GeneratableBlockType type) const { return FindKey(entries, type) != entries.end(); }
+bool LevelModel::BlockRatio::HasValue(GeneratableBlockType type) const {
+    return FindKey(entries, type) != entries.end();
+}
 
 int32_t LevelModel::BlockRatio::GetValue(GeneratableBlockType type) const {
     auto it = FindKey(entries, type);
@@ -150,7 +196,9 @@ int32_t LevelModel::CellModel::IntOption(std::string_view key) const {
     return value;
 }
 
-void LevelModel::CellModel::SetIntOption(std::string_view key, int32_t value) { SetOption(key, std::to_string(value)); }
+void LevelModel::CellModel::SetIntOption(std::string_view key, int32_t value) {
+    SetOption(key, std::to_string(value));
+}
 
 void LevelModel::CellModel::ClearBlockLayer() {
     blockLayer = BlockLayerType::None;

@@ -25,9 +25,13 @@ bool IsPlainName(std::string_view name) {
 
 }  // namespace
 
-void LevelResources::SetRoot(std::filesystem::path root) { RootSlot() = std::move(root); }
+void LevelResources::SetRoot(std::filesystem::path root) {
+    RootSlot() = std::move(root);
+}
 
-const std::filesystem::path& LevelResources::Root() { return RootSlot(); }
+const std::filesystem::path& LevelResources::Root() {
+    return RootSlot();
+}
 
 std::optional<std::string> LevelResources::ReadText(std::string_view name) {
     if (!IsPlainName(name)) return std::nullopt;
@@ -42,6 +46,8 @@ std::optional<std::string> LevelResources::ReadText(std::string_view name) {
     return std::move(text).str();
 }
 
-std::string LevelResources::LevelName(int level) { return "Levels/level_" + std::to_string(level); }
+std::string LevelResources::LevelName(int level) {
+    return "Levels/level_" + std::to_string(level);
+}
 
 }  // namespace pomerel

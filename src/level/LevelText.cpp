@@ -32,8 +32,10 @@ Json CellJson(const Cell& cell) {
     if (cell.x != Cell::DeclaredDefaultPosition) out["x"] = cell.x;
     if (cell.y != Cell::DeclaredDefaultPosition) out["y"] = cell.y;
     if (cell.isHole) out["isHole"] = true;
-    if (cell.blockLayer != LevelModel::BlockLayerType::None) out["blockLayer"] = static_cast<int32_t>(cell.blockLayer);
-    if (cell.coverLayer != LevelModel::CoverLayerType::None) out["coverLayer"] = static_cast<int32_t>(cell.coverLayer);
+    if (cell.blockLayer != LevelModel::BlockLayerType::None)
+        out["blockLayer"] = static_cast<int32_t>(cell.blockLayer);
+    if (cell.coverLayer != LevelModel::CoverLayerType::None)
+        out["coverLayer"] = static_cast<int32_t>(cell.coverLayer);
     if (cell.blockOptions) {
         Json options = Json::object();
         for (const auto& [key, value] : *cell.blockOptions) options[key] = value;
@@ -70,7 +72,9 @@ std::string Compact(const Json& json) {
 
 }  // namespace
 
-std::string LevelText::WriteLevel(const LevelModel& level) { return Compact(LevelJson(level)); }
+std::string LevelText::WriteLevel(const LevelModel& level) {
+    return Compact(LevelJson(level));
+}
 
 std::optional<LevelModel> LevelText::ReadLevelOrLog(std::string_view text, std::string_view source) {
     std::string error;

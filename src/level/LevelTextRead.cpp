@@ -290,7 +290,8 @@ std::optional<LevelModel> LevelText::ReadLevel(std::string_view text, std::strin
     return level;
 }
 
-std::optional<std::vector<LevelListModel>> LevelText::ReadLevelList(std::string_view text, std::string* error) {
+std::optional<std::vector<LevelListModel>> LevelText::ReadLevelList(std::string_view text,
+                                                                    std::string* error) {
     auto json = Parse(text, error);
     if (!json) return std::nullopt;
     if (!json->is_array()) {

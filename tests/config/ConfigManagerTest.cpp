@@ -38,14 +38,15 @@ TEST_F(ConfigManagerTest, BuiltInDefaults) {
 
 TEST_F(ConfigManagerTest, DefaultTableForTheService) {
     config.YOUTUBE_URL = "https://video.example/pomerel";
-    EXPECT_EQ(config.DefaultValuesJson(),
-              R"({"ADS_LAUNCH_TIME_LIMIT":0,"ADS_TIME_LIMIT":0,"ADS_PLAY_COUNT_LIMIT":2,"ADS_MAIN_COUNT_LIMIT":1,)"
-              R"("ADS_BANNER_ENABLED":true,"ADS_GAME_INTERSTITIAL_ENABLED":true,"ADS_MAIN_INTERSTITIAL_ENABLED":true,)"
-              R"("ADS_GAME_TO_MAIN_INTERSTITIAL_ENABLED":true,"ADS_FORCE_FIRST_STAGE_ENABLED":false,)"
-              R"("TUTORIAL_ADS_FREE_LEVEL":7,"EXTRA_MOVE_REWARD_ENABLED":false,"REVIEW_POPUP_ID":1,)"
-              R"("REVIEW_POPUP_LEVEL":20,"SHOP_LIST":"","ADS_FREE_PROMO_SHOW_RATE":5,"SHOP_SPECIAL_OFFER_RATE":30,)"
-              R"("AB_GROUP":"Default","STAGE_MOVES":"","STAGES":"","STAGE_SCENE_ENABLED":true,)"
-              R"("YOUTUBE_URL":"https://video.example/pomerel"})");
+    EXPECT_EQ(
+        config.DefaultValuesJson(),
+        R"({"ADS_LAUNCH_TIME_LIMIT":0,"ADS_TIME_LIMIT":0,"ADS_PLAY_COUNT_LIMIT":2,"ADS_MAIN_COUNT_LIMIT":1,)"
+        R"("ADS_BANNER_ENABLED":true,"ADS_GAME_INTERSTITIAL_ENABLED":true,"ADS_MAIN_INTERSTITIAL_ENABLED":true,)"
+        R"("ADS_GAME_TO_MAIN_INTERSTITIAL_ENABLED":true,"ADS_FORCE_FIRST_STAGE_ENABLED":false,)"
+        R"("TUTORIAL_ADS_FREE_LEVEL":7,"EXTRA_MOVE_REWARD_ENABLED":false,"REVIEW_POPUP_ID":1,)"
+        R"("REVIEW_POPUP_LEVEL":20,"SHOP_LIST":"","ADS_FREE_PROMO_SHOW_RATE":5,"SHOP_SPECIAL_OFFER_RATE":30,)"
+        R"("AB_GROUP":"Default","STAGE_MOVES":"","STAGES":"","STAGE_SCENE_ENABLED":true,)"
+        R"("YOUTUBE_URL":"https://video.example/pomerel"})");
 }
 
 TEST_F(ConfigManagerTest, ScalarValuesAsJsonOrAsText) {
@@ -69,7 +70,8 @@ TEST_F(ConfigManagerTest, ScalarValuesAsJsonOrAsText) {
 
 TEST_F(ConfigManagerTest, WrongTypesAreSkippedOneByOne) {
     LogCapture log;
-    EXPECT_TRUE(config.ApplyRemoteValues(R"({"ADS_TIME_LIMIT":"soon","ADS_BANNER_ENABLED":2,"AB_GROUP":5,"ADS_MAIN_COUNT_LIMIT":4})"));
+    EXPECT_TRUE(config.ApplyRemoteValues(
+        R"({"ADS_TIME_LIMIT":"soon","ADS_BANNER_ENABLED":2,"AB_GROUP":5,"ADS_MAIN_COUNT_LIMIT":4})"));
     EXPECT_EQ(config.ADS_TIME_LIMIT, 0);
     EXPECT_TRUE(config.ADS_BANNER_ENABLED);
     EXPECT_EQ(config.AB_GROUP, "Default");
@@ -95,7 +97,8 @@ TEST_F(ConfigManagerTest, ShopList) {
         ASSERT_TRUE(config.ApplyRemoteValues(std::string(R"({"SHOP_LIST":)") + value + "}"));
         EXPECT_EQ(config.SHOP_LIST, order) << value;
     }
-    ASSERT_TRUE(config.ApplyRemoteValues(R"({"SHOP_LIST":"[\"IAP_BUNDLE_2\"]"})"));  // the service's text form
+    ASSERT_TRUE(
+        config.ApplyRemoteValues(R"({"SHOP_LIST":"[\"IAP_BUNDLE_2\"]"})"));  // the service's text form
     EXPECT_EQ(config.SHOP_LIST, std::vector<std::string>{"IAP_BUNDLE_2"});
 }
 

@@ -263,7 +263,8 @@ TEST_F(LevelManagerTest, DrawsRepeatWithTheSeed) {
     const auto run = [&] {
         Random::Main().Seed(99);
         std::vector<int> draws;
-        for (int i = 0; i < 50; ++i) draws.push_back(manager.RandomColor() * 100 + static_cast<int>(manager.RandomBlock(i % 9)));
+        for (int i = 0; i < 50; ++i)
+            draws.push_back(manager.RandomColor() * 100 + static_cast<int>(manager.RandomBlock(i % 9)));
         return draws;
     };
     EXPECT_EQ(run(), run());

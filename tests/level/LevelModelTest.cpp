@@ -115,13 +115,26 @@ TEST(LevelModel, LayerGoals) {
         B layer;
         M mission;
     };
-    for (const Case& c : {Case{B::None, M::None}, Case{B::Block, M::None}, Case{B::Rainbow, M::None},
-                          Case{B::Box, M::Box}, Case{B::BoxColored, M::ColorBox}, Case{B::CarrotFarm, M::Carrot},
-                          Case{B::GiftBox, M::None}, Case{B::BoxMetal, M::MetalBox}, Case{B::EggRabbit, M::Egg},
-                          Case{B::CarrotBox, M::GoldCarrot}, Case{B::BunnyDollL, M::Doll}, Case{B::TreeL, M::Tree},
-                          Case{B::Tractor, M::None}, Case{B::Crab, M::Bubble}, Case{B::BalloonNest, M::Balloon},
-                          Case{B::Hen, M::Chick}, Case{B::MudBottle, M::Mud}, Case{B::BlockBasket, M::BlockBasket},
-                          Case{static_cast<B>(42), M::None}, Case{static_cast<B>(-3), M::None}}) {
+    for (const Case& c : {Case{B::None, M::None},
+                          Case{B::Block, M::None},
+                          Case{B::Rainbow, M::None},
+                          Case{B::Box, M::Box},
+                          Case{B::BoxColored, M::ColorBox},
+                          Case{B::CarrotFarm, M::Carrot},
+                          Case{B::GiftBox, M::None},
+                          Case{B::BoxMetal, M::MetalBox},
+                          Case{B::EggRabbit, M::Egg},
+                          Case{B::CarrotBox, M::GoldCarrot},
+                          Case{B::BunnyDollL, M::Doll},
+                          Case{B::TreeL, M::Tree},
+                          Case{B::Tractor, M::None},
+                          Case{B::Crab, M::Bubble},
+                          Case{B::BalloonNest, M::Balloon},
+                          Case{B::Hen, M::Chick},
+                          Case{B::MudBottle, M::Mud},
+                          Case{B::BlockBasket, M::BlockBasket},
+                          Case{static_cast<B>(42), M::None},
+                          Case{static_cast<B>(-3), M::None}}) {
         EXPECT_EQ(LevelModel::Mission::ConvertMissionType(c.layer), c.mission) << static_cast<int>(c.layer);
     }
     EXPECT_EQ(LevelModel::Mission::ConvertMissionType(C::None), M::None);
@@ -154,7 +167,8 @@ void ExpectTable(size_t count, std::initializer_list<std::pair<int, std::string_
 }
 
 TEST(LevelModel, NameTables) {
-    ExpectTable<B>(43, {{0, "None"}, {100, "Block"}, {5, "Box"}, {24, "TreeL"}, {34, "Brocoli"}, {41, "BlockBasket"}});
+    ExpectTable<B>(
+        43, {{0, "None"}, {100, "Block"}, {5, "Box"}, {24, "TreeL"}, {34, "Brocoli"}, {41, "BlockBasket"}});
     ExpectTable<C>(5, {{1, "Bubble"}, {2, "Jail"}, {4, "Vine"}});
     ExpectTable<M>(39, {{1, "Block_1"}, {6, "Block_6"}, {7, "Box"}, {28, "Tree"}, {38, "Vine"}});
     ExpectTable<G>(23, {{0, "Block1"}, {5, "Block6"}, {7, "BalloonC1"}, {12, "BalloonC6"}, {22, "NoBlock"}});

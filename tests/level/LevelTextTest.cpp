@@ -50,7 +50,8 @@ TEST(LevelText, CellMembersInOrderWithLayersAsNumbers) {
     cell.blockLayer = B::Block;
     cell.coverLayer = C::Jail;
     cell.SetColor(3);
-    EXPECT_EQ(CellText(cell), R"({"x":3,"y":4,"blockLayer":100,"coverLayer":2,"blockOptions":{"Color":"3"}})");
+    EXPECT_EQ(CellText(cell),
+              R"({"x":3,"y":4,"blockLayer":100,"coverLayer":2,"blockOptions":{"Color":"3"}})");
 
     LevelModel::CellModel unplaced;
     unplaced.x = -1;  // the declared default: left out
@@ -78,7 +79,8 @@ TEST(LevelText, RecordMembersInOrderDefaultsLeftOut) {
 
     LevelModel empty;
     empty.move = 0;
-    EXPECT_EQ(LevelText::WriteLevel(empty), R"({"scores":[100,200,300],"missions":{},"blockRatio":[],"cells":[]})");
+    EXPECT_EQ(LevelText::WriteLevel(empty),
+              R"({"scores":[100,200,300],"missions":{},"blockRatio":[],"cells":[]})");
 }
 
 TEST(LevelText, ReadingStartsFromDefaultsAndSkipsDefaultValues) {
@@ -97,7 +99,8 @@ TEST(LevelText, ReadingStartsFromDefaultsAndSkipsDefaultValues) {
 }
 
 TEST(LevelText, ListsInTheTextReplaceTheRecordsOwn) {
-    auto level = LevelText::ReadLevel(LevelTextWith(R"("move":12,"scores":[7],"missions":{"Box":3,"Block_1":20})"));
+    auto level =
+        LevelText::ReadLevel(LevelTextWith(R"("move":12,"scores":[7],"missions":{"Box":3,"Block_1":20})"));
     ASSERT_TRUE(level.has_value());
     EXPECT_EQ(level->move, 12);
     EXPECT_EQ(level->scores, std::vector<int32_t>{7});
@@ -110,8 +113,9 @@ TEST(LevelText, ListsInTheTextReplaceTheRecordsOwn) {
 
 TEST(LevelText, OptionsAndLayersAsTheyComeIn) {
     std::string cells = PlainCells();
-    cells.replace(0, cells.find('}') + 1,
-                  R"({"x":0,"y":0,"blockLayer":"Box","coverLayer":3,"blockOptions":{"Health":2,"Color":"abc","Note":null,"Tag":"x"}})");
+    cells.replace(
+        0, cells.find('}') + 1,
+        R"({"x":0,"y":0,"blockLayer":"Box","coverLayer":3,"blockOptions":{"Health":2,"Color":"abc","Note":null,"Tag":"x"}})");
     auto level = LevelText::ReadLevel("{\"cells\":[" + cells + "]}");
     ASSERT_TRUE(level.has_value());
     const auto& cell = level->cells[0];
@@ -125,7 +129,8 @@ TEST(LevelText, OptionsAndLayersAsTheyComeIn) {
     // A layer number the game does not know is kept, so the text comes back unchanged.
     cells = PlainCells();
     cells.replace(0, cells.find('}') + 1, R"({"x":0,"y":0,"blockLayer":77})");
-    const std::string text = "{\"move\":50,\"scores\":[1,2,3],\"missions\":{},\"blockRatio\":[],\"cells\":[" + cells + "]}";
+    const std::string text =
+        "{\"move\":50,\"scores\":[1,2,3],\"missions\":{},\"blockRatio\":[],\"cells\":[" + cells + "]}";
     level = LevelText::ReadLevel(text);
     ASSERT_TRUE(level.has_value());
     EXPECT_EQ(LevelText::WriteLevel(*level), text);

@@ -49,7 +49,9 @@ protected:
         return run;
     }
 
-    static std::string Level(int n) { return std::string(POMEREL_RESOURCES) + "/Levels/level_" + std::to_string(n) + ".txt"; }
+    static std::string Level(int n) {
+        return std::string(POMEREL_RESOURCES) + "/Levels/level_" + std::to_string(n) + ".txt";
+    }
 
     test::TempDir dir;
 };
@@ -102,8 +104,12 @@ TEST_F(LevelToolsTest, NotALevelIsOneLineNamingTheFile) {
 }
 
 TEST_F(LevelToolsTest, UsageErrors) {
-    for (const auto& args : std::vector<std::vector<std::string>>{
-             {}, {"level-fmt"}, {"level-info", "a", "b"}, {"no-such-command"}, {"--seed"}, {"--seed", "x", "level-fmt", "a"}}) {
+    for (const auto& args : std::vector<std::vector<std::string>>{{},
+                                                                  {"level-fmt"},
+                                                                  {"level-info", "a", "b"},
+                                                                  {"no-such-command"},
+                                                                  {"--seed"},
+                                                                  {"--seed", "x", "level-fmt", "a"}}) {
         const SimRun run = Sim(args);
         EXPECT_EQ(run.status, 2) << (args.empty() ? "" : args[0]);
         EXPECT_NE(run.err.find("usage: pomerel-sim"), std::string::npos) << run.err;

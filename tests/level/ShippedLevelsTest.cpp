@@ -112,7 +112,8 @@ TEST(ShippedLevels, FirstLevelIsGentleAndCarriesItemsForACombination) {
     for (const auto& cell : level->cells) items.insert(cell.blockLayer);
     EXPECT_TRUE(items.count(LevelModel::BlockLayerType::Bomb));
     EXPECT_TRUE(items.count(LevelModel::BlockLayerType::Rainbow));
-    EXPECT_TRUE(items.count(LevelModel::BlockLayerType::RocketH) || items.count(LevelModel::BlockLayerType::RocketV));
+    EXPECT_TRUE(items.count(LevelModel::BlockLayerType::RocketH) ||
+                items.count(LevelModel::BlockLayerType::RocketV));
 }
 
 TEST(ShippedLevels, HolesANoBlockColumnAndTheFirstObstaclesAreThere) {

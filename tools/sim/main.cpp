@@ -48,7 +48,8 @@ int main(int argc, char** argv) {
         } else if (option == "--seed") {
             uint64_t seed = 0;
             auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), seed);
-            if (ec != std::errc{} || end != value.data() + value.size()) return UsageFailure("--seed needs a whole number");
+            if (ec != std::errc{} || end != value.data() + value.size())
+                return UsageFailure("--seed needs a whole number");
             Random::Main().Seed(seed);
         } else {
             return UsageFailure("unknown option " + option);
