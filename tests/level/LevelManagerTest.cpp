@@ -145,6 +145,13 @@ TEST_F(LevelManagerTest, BrokenResourceIsNoneWithOneError) {
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(level->move, 50);
     EXPECT_EQ(level->scores, (std::vector<int32_t>{0, 0, 0}));
+
+    // No list, then a list that is not one: nothing, one error each.
+    log.Clear();
+    EXPECT_FALSE(LevelManager::LoadLevelList().has_value());
+    std::ofstream(dir / "Levels" / "list.txt") << R"({"id":1})";
+    EXPECT_FALSE(LevelManager::LoadLevelList().has_value());
+    EXPECT_EQ(log.Lines().size(), 2u);
 }
 
 TEST_F(LevelManagerTest, RecordPlaysAsTheNumberItWasAskedFor) {
