@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "ClipCheck.h"
@@ -51,6 +54,33 @@ TEST(GeneratedClipsTest, CatalogueNamesAreUniqueAndHoldTheGamesFixedNames) {
     }
     EXPECT_EQ(SoundCatalogue::Find("BGM")->folder, ClipFolder::Music);
     EXPECT_EQ(SoundCatalogue::Find("bomb"), nullptr) << "names are case-sensitive";
+}
+
+// A clip name written in the game's code but missing from the catalogue would have no file and only
+// log at run time; this finds it at test time.  Every string literal inside a PlaySound(...),
+// PlayEffect(...) or music Play(...) call under src/ must be a catalogue name.
+TEST(GeneratedClipsTest, EveryNameTheGameAsksForIsInTheCatalogue) {
+    const std::regex call(R"((?:\bPlaySound|\bPlayEffect|MusicManager::Instance\(\)\.Play)\s*\(([^;{}]*))");
+    const std::regex literal(R"re("([^"\\]*)")re");
+    int found = 0;
+    for (const auto& item : fs::recursive_directory_iterator(fs::path(POMEREL_SOURCE_DIR) / "src")) {
+        const auto ext = item.path().extension();
+        if (ext != ".cpp" && ext != ".h") continue;
+        std::ifstream file(item.path());
+        std::stringstream text;
+        text << file.rdbuf();
+        const std::string code = text.str();
+        if (code.find("Play") == std::string::npos) continue;  // the regex is slow; most files play nothing
+        for (std::sregex_iterator c(code.begin(), code.end(), call), end; c != end; ++c) {
+            const std::string args = (*c)[1];
+            for (std::sregex_iterator l(args.begin(), args.end(), literal); l != end; ++l) {
+                ++found;
+                EXPECT_NE(SoundCatalogue::Find((*l)[1].str()), nullptr)
+                    << (*l)[1] << " in " << item.path().lexically_relative(POMEREL_SOURCE_DIR);
+            }
+        }
+    }
+    RecordProperty("clip names found in the code", found);
 }
 
 // The checks themselves must catch what they promise, or the tests above prove nothing.
