@@ -1,0 +1,251 @@
+#include "SimGame.h"
+
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+
+#include "data/GameData.h"
+#include "foundation/EnumNames.h"
+#include "foundation/Random.h"
+#include "foundation/Timeline.h"
+#include "goals/MissionManager.h"
+#include "goals/ScoreManager.h"
+#include "level/LevelManager.h"
+#include "level/LevelText.h"
+#include "obstacles/BlockObstacleImpl.h"
+#include "obstacles/CoverObstacleImpl.h"
+#include "SimCommand.h"
+
+namespace pomerel::sim {
+
+namespace {
+
+bool ParseInt(std::string_view text, int& value) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc{} && end == text.data() + text.size();
+}
+
+constexpr std::pair<UserItemType, std::string_view> kTools[] = {
+    {UserItemType::Hammer, "hammer"},
+    {UserItemType::Horizontal, "horizontal"},
+    {UserItemType::Vertical, "vertical"},
+    {UserItemType::Shuffle, "shuffle"},
+};
+
+}  // namespace
+
+std::optional<SimTap> SimTap::Parse(const std::string& text) {
+    SimTap tap;
+    std::string cell = text;
+    const auto at = text.find('@');
+    if (text == "shuffle") {
+        tap.tool = UserItemType::Shuffle;
+        return tap;
+    }
+    if (at != std::string::npos) {
+        const std::string tool = text.substr(0, at);
+        bool known = false;
+        for (auto [type, name] : kTools) {
+            if (name == tool) {
+                tap.tool = type;
+                known = true;
+            }
+        }
+        if (!known) return std::nullopt;
+        cell = text.substr(at + 1);
+    }
+    const auto comma = cell.find(',');
+    if (comma == std::string::npos) return std::nullopt;
+    if (!ParseInt(std::string_view(cell).substr(0, comma), tap.x) ||
+        !ParseInt(std::string_view(cell).substr(comma + 1), tap.y)) {
+        return std::nullopt;
+    }
+    if (tap.x < 0 || tap.x > 8 || tap.y < 0 || tap.y > 8) return std::nullopt;
+    return tap;
+}
+
+std::string SimTap::Text() const {
+    std::string cell = std::to_string(x) + "," + std::to_string(y);
+    for (auto [type, name] : kTools) {
+        if (type == tool) return type == UserItemType::Shuffle ? std::string(name) : std::string(name) + "@" + cell;
+    }
+    return cell;
+}
+
+bool SimGame::Start(const LevelModel& level, uint64_t seed, const std::vector<UserItemType>& boosters) {
+    board_.reset();
+    Timeline::ResetMain();
+    Random::Main().Seed(seed);
+    auto& levels = LevelManager::Instance();
+    levels.SetLevelData(level);
+    levels.CurrentLevel = level.id;
+    levels.SelectedBoostItems = boosters;
+    auto& data = GameData::Instance();
+    // The simulator has stocks enough for whatever it is asked to use.
+    for (auto type : boosters) data.SetItemCount(type, std::max(data.ItemCount(type), 1) + 1);
+    sawNoShuffle_ = false;
+    board_ = std::make_unique<Board>(nullptr);
+    noShuffle_ = Board::OnNoShuffle.Subscribe([this] { sawNoShuffle_ = true; });
+    return board_->StartGame();
+}
+
+double SimGame::Now() const { return Timeline::Main().Now(); }
+
+bool SimGame::Over() const { return LevelManager::Instance().GameState != GameState::Playing || sawNoShuffle_; }
+
+bool SimGame::WaitForTap(double timeLimit) {
+    Timeline& timeline = Timeline::Main();
+    while (true) {
+        if (sawNoShuffle_ && LevelManager::Instance().GameState == GameState::Playing) {
+            // The level screen ends a board that cannot be shuffled as lost.
+            board_->Lose();
+        }
+        if (!Over() && board_->IsTouchable && !board_->isShuffling && !board_->IsBusy() && !LegalTaps().empty()) {
+            return true;
+        }
+        if (timeline.Idle() || timeline.NextTime() > timeLimit) return false;
+        timeline.AdvanceTo(timeline.NextTime());
+    }
+}
+
+std::vector<SimTap> SimGame::LegalTaps() {
+    std::vector<SimTap> taps;
+    if (board_->ActiveActionItem != UserItemType::None) return taps;
+    for (auto& group : board_->cellGroups) {
+        Cell* first = group.front();
+        if (board_->WouldMatch(*first)) taps.push_back({UserItemType::None, first->IndexX, first->IndexY, Now()});
+    }
+    return taps;
+}
+
+bool SimGame::Tap(const SimTap& tap) {
+    Board& board = *board_;
+    Cell* cell = board.GetCell(tap.x, tap.y);
+    if (tap.tool == UserItemType::Shuffle) {
+        cell = nullptr;
+        for (auto& c : board.cells) {
+            if (!c.IsHole) {
+                cell = &c;
+                break;
+            }
+        }
+    }
+    if (!cell) return false;
+    if (tap.tool != UserItemType::None) {
+        auto& data = GameData::Instance();
+        data.SetItemCount(tap.tool, std::max(data.ItemCount(tap.tool), 1));
+        board.ActiveActionItem = tap.tool;
+    }
+    if (!board.WouldMatch(*cell)) {
+        board.ActiveActionItem = UserItemType::None;
+        return false;
+    }
+    board.Touch(*cell);
+    return true;
+}
+
+SimResult SimGame::Finish() {
+    Timeline::Main().RunUntilIdle();
+    if (sawNoShuffle_) board_->Lose();
+    SimResult result;
+    auto& levels = LevelManager::Instance();
+    result.state = levels.GameState;
+    result.score = ScoreManager::Instance().Score;
+    result.stars = ScoreManager::Instance().StarCount;
+    result.movesLeft = levels.MoveLeft();
+    result.movesUsed = levels.UserMoved;
+    for (const auto& entry : MissionManager::Instance().Missions()) result.goalsLeft.push_back(entry);
+    return result;
+}
+
+std::optional<LevelModel> LoadLevel(const std::vector<std::string>& args, std::string& reason) {
+    for (size_t i = 0; i + 1 < args.size(); ++i) {
+        if (args[i] == "--level") {
+            int number = 0;
+            if (!ParseInt(args[i + 1], number)) {
+                reason = "--level needs a level number";
+                return std::nullopt;
+            }
+            LevelModel* level = LevelManager::Instance().GetLevelData(number);
+            if (!level) {
+                reason = "level " + args[i + 1] + " does not exist";
+                return std::nullopt;
+            }
+            return *level;
+        }
+        if (args[i] == "--level-file") {
+            auto text = ReadFile(args[i + 1], reason);
+            if (!text) return std::nullopt;
+            auto level = LevelText::ReadLevel(*text, &reason);
+            if (!level) {
+                reason = "not a level: " + reason;
+                return std::nullopt;
+            }
+            LevelManager::ApplyScores(*level);
+            return level;
+        }
+    }
+    reason = "give --level N or --level-file FILE";
+    return std::nullopt;
+}
+
+std::optional<std::vector<UserItemType>> ParseBoosters(const std::string& text) {
+    std::vector<UserItemType> boosters;
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t end = std::min(text.find(',', start), text.size());
+        const std::string name = text.substr(start, end - start);
+        if (name == "rocket") {
+            boosters.push_back(UserItemType::BoostRocket);
+        } else if (name == "bomb") {
+            boosters.push_back(UserItemType::BoostBomb);
+        } else if (name == "rainbow") {
+            boosters.push_back(UserItemType::BoostRainbow);
+        } else if (!name.empty()) {
+            return std::nullopt;
+        }
+        start = end + 1;
+    }
+    return boosters;
+}
+
+std::string BoardJson(Board& board) {
+    nlohmann::ordered_json cells = nlohmann::ordered_json::array();
+    for (auto& cell : board.cells) {
+        if (cell.IsHole) {
+            cells.push_back(nullptr);
+            continue;
+        }
+        nlohmann::ordered_json entry;
+        std::string piece;
+        int color = 0, health = 0;
+        if (cell.HasBlockObstacle()) {
+            piece = std::string(cell.BlockObstacle->Name());
+            color = cell.BlockObstacle->ColorIndex;
+            health = cell.BlockObstacle->health;
+        } else if (cell.Block) {
+            piece = cell.Block->IsItem() ? std::string(NameOf(cell.Block->itemType)) : "Block";
+            color = cell.Block->ColorIndex;
+        }
+        entry["piece"] = piece;
+        entry["color"] = color;
+        entry["health"] = health;
+        entry["cover"] = cell.HasCoverObstacle() ? std::string(cell.CoverObstacle->Name()) : "None";
+        cells.push_back(entry);
+    }
+    return cells.dump();
+}
+
+std::string ResultJsonFields(const SimResult& result) {
+    nlohmann::ordered_json out;
+    out["state"] = std::string(NameOf(result.state));
+    out["score"] = result.score;
+    out["stars"] = result.stars;
+    out["movesLeft"] = result.movesLeft;
+    nlohmann::ordered_json goals = nlohmann::ordered_json::object();
+    for (const auto& [type, count] : result.goalsLeft) goals[std::string(NameOf(type))] = count;
+    out["goalsLeft"] = goals;
+    return out.dump();
+}
+
+}  // namespace pomerel::sim

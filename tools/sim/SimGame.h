@@ -1,0 +1,70 @@
+#pragma once
+
+// One headless play of a level for the play, tap and replay commands: builds the board, runs the
+// timeline from event to event until the board takes a tap, makes taps, and reads the result.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "board/Board.h"
+#include "level/LevelModel.h"
+
+namespace pomerel::sim {
+
+// A tap as the commands write it: a cell, or an action item used there ("hammer@3,4", "shuffle").
+struct SimTap {
+    UserItemType tool = UserItemType::None;
+    int x = 0;
+    int y = 0;
+    double time = 0;  // virtual seconds since the board was built (replays)
+
+    static std::optional<SimTap> Parse(const std::string& text);
+    std::string Text() const;
+};
+
+struct SimResult {
+    GameState state = GameState::None;
+    int score = 0;
+    int stars = 0;
+    int movesLeft = 0;
+    int movesUsed = 0;
+    std::vector<std::pair<MissionType, int>> goalsLeft;
+    bool refused = false;  // the level could not be built
+};
+
+class SimGame {
+public:
+    // Seeds the random source, resets the play's services and builds the board.  Returns false
+    // (with the reason logged) when the level cannot be played.
+    bool Start(const LevelModel& level, uint64_t seed, const std::vector<UserItemType>& boosters);
+
+    // Runs the timeline until the board takes a tap (true) or the level is over and settled (false).
+    bool WaitForTap(double timeLimit = 36000);
+    // The taps the board would accept now, one per group (its first cell), with tools none.
+    std::vector<SimTap> LegalTaps();
+    // Makes the tap now if the board accepts it; a tool is granted and armed first.
+    bool Tap(const SimTap& tap);
+    // Runs everything still pending (show time included) and reads the result.
+    SimResult Finish();
+
+    Board& board() { return *board_; }
+    double Now() const;
+    bool Over() const;
+
+private:
+    std::unique_ptr<Board> board_;
+    Subscription noShuffle_;
+    bool sawNoShuffle_ = false;
+};
+
+// The level of a command line: --level N (a shipped level) or --level-file FILE.
+std::optional<LevelModel> LoadLevel(const std::vector<std::string>& args, std::string& reason);
+std::optional<std::vector<UserItemType>> ParseBoosters(const std::string& text);
+// The board as the tap command prints it: 81 entries, null for a hole.
+std::string BoardJson(Board& board);
+std::string ResultJsonFields(const SimResult& result);
+
+}  // namespace pomerel::sim
