@@ -17,6 +17,7 @@ bool ParseCount(const std::string& text, long min, long max, long& out) {
 const char* ServerOptions::Usage() {
     return "usage: pomerel-server [--host H] [--port P] [--port-file F] [--db sqlite:PATH|postgresql://...]\n"
            "                      [--data-dir D] [--key-file F] [--remote-config F] [--threads N] [--queue N]\n"
+           "                      [--read-timeout S] [--keep-alive S]\n"
            "       pomerel-server admin grant|revoke <userID>|--social-id <id> [--db ...] [--data-dir D]\n"
            "       pomerel-server admin list [--db ...] [--data-dir D]\n";
 }
@@ -67,6 +68,13 @@ std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>
         } else if (arg == "--queue") {
             if (!count(1, 65536, number)) return std::nullopt;
             options.http.queue = static_cast<size_t>(number);
+        } else if (arg == "--read-timeout") {
+            if (!count(1, 3600, number)) return std::nullopt;
+            options.http.readTimeoutSeconds = static_cast<int>(number);
+            options.http.writeTimeoutSeconds = static_cast<int>(number);
+        } else if (arg == "--keep-alive") {
+            if (!count(1, 3600, number)) return std::nullopt;
+            options.http.keepAliveSeconds = static_cast<int>(number);
         } else if (arg == "admin" && i == 0) {
             admin = true;
         } else if (admin && (arg == "--social-id" || arg.rfind("--", 0) != 0)) {

@@ -52,18 +52,28 @@ start)
     if ! as_owner "$bindir/initdb" -D "$dir/data" -U postgres -A trust -E UTF8 --no-sync >"$dir/initdb.log" 2>&1; then
         skip "initdb failed (see $dir/initdb.log)"
     fi
-    options="-c listen_addresses='' -k $dir -c max_connections=300 -c shared_buffers=64MB"
+    # A unix socket path must stay short (about 100 bytes); deep build folders get one under /tmp.
+    socketdir="$dir"
+    if [ "${#dir}" -gt 80 ]; then
+        socketdir="$(mktemp -d /tmp/pomerel-pg.XXXXXX)"
+        [ "$(id -u)" = 0 ] && chown postgres "$socketdir"
+        echo "$socketdir" >"$dir/socketdir"
+    fi
+    options="-c listen_addresses='' -k $socketdir -c max_connections=300 -c shared_buffers=64MB"
     [ "$durable" = "--durable" ] || options="$options -c fsync=off -c synchronous_commit=off -c full_page_writes=off"
     if ! as_owner "$bindir/pg_ctl" -D "$dir/data" -o "$options" -l "$dir/server.log" -w -t 30 start >/dev/null 2>&1; then
         skip "the PostgreSQL server did not start (see $dir/server.log)"
     fi
-    url="postgresql://postgres@/postgres?host=$dir"
+    url="postgresql://postgres@/postgres?host=$socketdir"
     echo "$url" >"$dir/url"
     echo "$url"
     ;;
 stop)
     if [ -d "$dir/data" ] && [ -n "$bindir" ]; then
         as_owner "$bindir/pg_ctl" -D "$dir/data" -m immediate -w stop >/dev/null 2>&1 || true
+    fi
+    if [ -f "$dir/socketdir" ]; then
+        case "$(cat "$dir/socketdir")" in /tmp/pomerel-pg.*) rm -rf "$(cat "$dir/socketdir")" ;; esac
     fi
     rm -rf "$dir"
     ;;
