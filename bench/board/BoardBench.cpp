@@ -1,0 +1,65 @@
+// Taps per second of the headless board: a level of plain blocks with goals, played to its end over
+// and over.  A tap is the whole sequence from one accepted tap to the next, in virtual time.
+#include <benchmark/benchmark.h>
+
+#include "board/Board.h"
+#include "foundation/Log.h"
+#include "foundation/Random.h"
+#include "foundation/Timeline.h"
+#include "level/LevelManager.h"
+
+namespace pomerel {
+namespace {
+
+LevelModel PlainLevel() {
+    LevelModel level = LevelModel::NewLevel(1);
+    level.move = 40;
+    for (auto& ratio : level.blockRatio) {
+        ratio = {};
+        for (int c = 0; c < 4; ++c) ratio.Put(static_cast<GeneratableBlockType>(c), 100);
+    }
+    level.missions.SetValue(LevelModel::MissionType::Block_1, 150);
+    level.missions.SetValue(LevelModel::MissionType::Block_2, 150);
+    LevelManager::ApplyScores(level);
+    return level;
+}
+
+// Plays one level: taps the largest group each time the board takes taps.  Returns the taps made.
+int PlayLevel(const LevelModel& level, uint64_t seed) {
+    Timeline::ResetMain();
+    Random::Main().Seed(seed);
+    auto& levels = LevelManager::Instance();
+    levels.SetLevelData(level);
+    levels.CurrentLevel = level.id;
+    Board board(nullptr);
+    board.StartGame();
+    Timeline& timeline = Timeline::Main();
+    int taps = 0;
+    while (levels.GameState == GameState::Playing) {
+        if (board.IsTouchable && !board.isShuffling && !board.cellGroups.empty()) {
+            const std::vector<Cell*>* best = &board.cellGroups.front();
+            for (const auto& group : board.cellGroups) {
+                if (group.size() > best->size()) best = &group;
+            }
+            if (board.Touch(*best->front())) ++taps;
+        }
+        if (timeline.Idle()) break;
+        timeline.AdvanceTo(timeline.NextTime());
+    }
+    timeline.RunUntilIdle();
+    return taps;
+}
+
+void BM_PlainLevelTaps(benchmark::State& state) {
+    LogCapture quiet;
+    const LevelModel level = PlainLevel();
+    uint64_t seed = 1;
+    int64_t taps = 0;
+    for (auto _ : state) taps += PlayLevel(level, seed++);
+    state.SetItemsProcessed(taps);
+    state.counters["tapsPerSecond"] = benchmark::Counter(static_cast<double>(taps), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_PlainLevelTaps)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace pomerel
