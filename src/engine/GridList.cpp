@@ -40,8 +40,14 @@ Node* GridList::CellFor(int index) {
     return it == bound_.end() ? nullptr : it->second;
 }
 
+void GridList::OnDraw(Renderer& renderer, float alpha) {
+    ScrollView::OnDraw(renderer, alpha);
+    if (!(RectSize() == boundForSize_)) Rebind(false);
+}
+
 void GridList::Rebind(bool force) {
     UpdateLayoutFromParent();
+    boundForSize_ = RectSize();
     const float top = Scroll().y, bottom = top + RectSize().y;
     const int firstShown = std::max(0, static_cast<int>(std::floor(top / RowStep())) - 1);
     const int lastShown = std::min(Rows() - 1, static_cast<int>(std::floor(bottom / RowStep())) + 1);

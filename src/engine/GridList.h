@@ -34,6 +34,10 @@ public:
     Node* CellFor(int index);
     size_t CellCount() const { return bound_.size() + spare_.size(); }
 
+protected:
+    // Binds the cells once the list knows its own size (the first layout after it was filled).
+    void OnDraw(Renderer& renderer, float alpha) override;
+
 private:
     int Rows() const { return (count_ + columns - 1) / std::max(1, columns); }
     float RowStep() const { return cellSize.y + spacing.y; }
@@ -45,6 +49,7 @@ private:
     int count_ = 0;
     std::map<int, Node*> bound_;
     std::vector<Node*> spare_;
+    Vector2 boundForSize_{-1, -1};
 };
 
 }  // namespace pomerel

@@ -49,7 +49,7 @@ public:
     // The canvas in design units: one side matches the design, the other follows the window's shape.
     void SetCanvasSize(Vector2 size);
     Vector2 CanvasSize() const { return canvas_.size; }
-    // Canvas units of one pixel's width on screen (for backends and tests).
+    // Lays out the whole canvas (drawing and input do this themselves).
     void Layout();
     void Draw(Renderer& renderer);
 
@@ -57,6 +57,10 @@ public:
     void BackKey();
     void SetApplicationPaused(bool paused);
     bool ApplicationPaused() const { return paused_; }
+
+    // The game asks to quit (the exit popup's yes); the app ends its loop when it sees this.
+    void RequestQuit() { quitRequested_ = true; }
+    bool QuitRequested() const { return quitRequested_; }
 
     static EventChannel<std::string_view> OnSceneLoaded;
     static EventChannel<bool> OnApplicationPause;
@@ -70,6 +74,7 @@ private:
     Scene* current_ = nullptr;
     bool loading_ = false;
     bool paused_ = false;
+    bool quitRequested_ = false;
     std::map<std::string, SceneFactory, std::less<>> factories_;
     TaskRunner runner_;
 };

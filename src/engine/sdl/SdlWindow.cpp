@@ -140,6 +140,11 @@ bool SdlWindow::PumpEvents(SceneDirector& director) {
 }
 
 void SdlWindow::Render(SceneDirector& director) {
+    DrawFrame(director);
+    SDL_RenderPresent(renderer_);
+}
+
+void SdlWindow::DrawFrame(SceneDirector& director) {
     UpdateView(director);
     draw_->drawCalls = 0;
     // Outside the canvas (never seen on a phone-shaped window) a calm backdrop colour.
@@ -147,10 +152,12 @@ void SdlWindow::Render(SceneDirector& director) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderClear(renderer_);
     director.Draw(*draw_);
-    SDL_RenderPresent(renderer_);
+    SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-bool SdlWindow::Screenshot(const std::string& path) {
+bool SdlWindow::Screenshot(SceneDirector& director, const std::string& path) {
+    // Read back before presenting: after a swap the back buffer's contents are undefined.
+    DrawFrame(director);
     const Vector2 px = PixelSize();
     const int w = static_cast<int>(px.x), h = static_cast<int>(px.y);
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);

@@ -40,13 +40,14 @@ public:
     bool PumpEvents(SceneDirector& director);
     // Clears, draws the director's canvas and shows the frame.
     void Render(SceneDirector& director);
-    // Saves the last frame drawn as a PNG.
-    bool Screenshot(const std::string& path);
+    // Draws the current frame and saves it as a PNG (without showing it).
+    bool Screenshot(SceneDirector& director, const std::string& path);
     SdlRenderer& Renderer() { return *draw_; }
     Vector2 PixelSize() const;
 
 private:
     void UpdateView(SceneDirector& director);
+    void DrawFrame(SceneDirector& director);
     Vector2 ToCanvas(float px, float py) const;
 
     SDL_Window* window_ = nullptr;

@@ -1,0 +1,57 @@
+#include "app/AppOptions.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+
+namespace pomerel {
+
+const char* AppOptions::Usage() {
+    return "usage: pomerel [--scene NAME] [--size WxH] [--automation FILE] [--frame-report [FRAMES]] [--offscreen]\n"
+           "  --scene NAME        start in Splash (default), Title, Stage or Game\n"
+           "  --size WxH          window size in pixels (default 540x960; the design is 720x1280)\n"
+           "  --automation FILE   run the steps of FILE: tap NAME, tapcell X Y, back, wait SECONDS,\n"
+           "                      screenshot PATH.png, quit\n"
+           "  --frame-report [N]  81 moving blocks and an animating popup at 720x1280 for N frames\n"
+           "                      (default 600); prints the median and 99th percentile frame time\n"
+           "  --offscreen         draw into an off-screen picture instead of a window\n";
+}
+
+AppOptions AppOptions::Parse(int argc, char** argv) {
+    AppOptions o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        auto next = [&](const char* what) -> const char* {
+            if (i + 1 < argc) return argv[++i];
+            o.errors.push_back(std::string(arg) + " needs " + what);
+            return nullptr;
+        };
+        if (arg == "--automation") {
+            if (const char* v = next("a file")) o.automation = v;
+        } else if (arg == "--scene") {
+            if (const char* v = next("a scene name")) o.scene = v;
+        } else if (arg == "--frame-report") {
+            o.frameReport = 600;
+            if (i + 1 < argc && argv[i + 1][0] != '-') {
+                o.frameReport = std::atoi(argv[++i]);
+                if (o.frameReport <= 0) o.errors.push_back("--frame-report needs a positive number of frames");
+            }
+        } else if (arg == "--offscreen") {
+            o.offscreen = true;
+        } else if (arg == "--size") {
+            if (const char* v = next("WxH")) {
+                if (std::sscanf(v, "%dx%d", &o.width, &o.height) != 2 || o.width < 90 || o.height < 160 ||
+                    o.width > 8192 || o.height > 8192) {
+                    o.errors.push_back(std::string("--size ") + v + ": expected WxH, e.g. 540x960");
+                }
+            }
+        } else if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else {
+            o.errors.push_back("unknown option " + std::string(arg));
+        }
+    }
+    return o;
+}
+
+}  // namespace pomerel

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace pomerel {
+
+// The command line of the game.  None of it is needed to play; the options serve tests and
+// developers.
+struct AppOptions {
+    std::string automation;        // --automation FILE
+    std::string scene = "Splash";  // --scene NAME: start in this scene
+    int frameReport = 0;           // --frame-report [FRAMES]: measure frames and quit
+    bool offscreen = false;        // --offscreen: draw without a window (no display needed)
+    int width = 540, height = 960; // --size WxH
+    bool help = false;
+    std::vector<std::string> errors;
+
+    static AppOptions Parse(int argc, char** argv);
+    static const char* Usage();
+};
+
+}  // namespace pomerel

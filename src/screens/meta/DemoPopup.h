@@ -1,0 +1,37 @@
+#pragma once
+
+#include "screens/meta/KelPopup.h"
+
+namespace pomerel {
+
+class Image;
+class Label;
+
+// The popup of the sprite gallery: shows what the widgets do (a counting coin label, a filling
+// bar, colour tags, the fallback scripts, a switch and a text field) until the real popups exist.
+class DemoPopup : public KelPopup {
+public:
+    DemoPopup();
+    std::string TypeName() const override { return "DemoPopup"; }
+    void OnBackButtonPressed() override { OnClickClose(); }
+    void OnClickClose();
+
+    Label* txtCoin;
+    Image* fill;
+
+protected:
+    void OnShow() override;
+};
+
+// A yes / no question before leaving the game.
+class QuitPopup : public KelPopup {
+public:
+    QuitPopup();
+    std::string TypeName() const override { return "QuitPopup"; }
+    void OnBackButtonPressed() override { PlayClose("Popup - Quit Close"); }
+
+protected:
+    void OnShow() override { animator.Play("Popup - Quit Open"); }
+};
+
+}  // namespace pomerel

@@ -1,0 +1,95 @@
+#include "screens/meta/KelPopup.h"
+
+#include <algorithm>
+
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/Label.h"
+
+namespace pomerel {
+
+EventChannel<std::string_view> KelPopup::OnShowPopup;
+
+std::vector<KelPopup*>& KelPopup::List() {
+    static std::vector<KelPopup*> list;
+    return list;
+}
+
+KelPopup::KelPopup(std::string n) : Node(std::move(n)) {
+    animator.onEvent = [this](std::string_view event) {
+        if (event == "Close") Close();
+    };
+}
+
+KelPopup::~KelPopup() {
+    // A popup destroyed with its scene leaves the stack too.
+    if (!isClosed_) {
+        auto& list = List();
+        list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    }
+    OnPopupDestroy();
+}
+
+void KelPopup::Show() {
+    SetScale(1);
+    position = {0, 0};
+    Stretch();
+    List().push_back(this);
+    OnShow();
+}
+
+void KelPopup::BackButtonPressed() {
+    auto& list = List();
+    if (!list.empty()) list.back()->OnBackButtonPressed();
+}
+
+void KelPopup::Close() {
+    if (isClosed_) return;
+    isClosed_ = true;
+    auto& list = List();
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    active = false;
+    Destroy();
+}
+
+void KelPopup::PlayClose(std::string_view state) {
+    if (isClosed_) return;
+    // Without the state the popup still closes, at once.
+    if (!animator.Play(state)) Close();
+}
+
+Node* KelPopup::BuildFrame(std::string_view title, Vector2 frameSize) {
+    auto* backdrop = Child<Image>("Backdrop");
+    backdrop->Stretch();
+    backdrop->color = Color::Bytes(20, 12, 40, 150);
+    backdrop->raycastTarget = true;
+    auto* frame = Child<Image>("Frame", "popup_frame");
+    frame->size = frameSize;
+    frame->type = ImageType::Sliced;
+    frame->SetBorder(60);
+    frame->raycastTarget = true;
+    auto* ribbon = frame->Create<Label>("Title", std::string(title), 56);
+    ribbon->anchorMin = ribbon->anchorMax = {0.5f, 1};
+    ribbon->size = {frameSize.x - 80, 80};
+    ribbon->position = {0, -70};
+    ribbon->color = Color::Bytes(120, 60, 20);
+    ribbon->bestFit = true;
+    return frame;
+}
+
+Button* KelPopup::AddButton(Node& parent, std::string n, std::string sprite, std::string caption,
+                            Vector2 pos, Vector2 sz) {
+    auto* button = parent.Create<Button>(std::move(n), std::move(sprite));
+    button->size = sz;
+    button->position = pos;
+    button->type = ImageType::Sliced;
+    button->SetBorder(40);
+    if (!caption.empty()) {
+        auto* text = button->Create<Label>("Caption", std::move(caption), 40);
+        text->Stretch({-24, -12});
+        text->bestFit = true;
+    }
+    return button;
+}
+
+}  // namespace pomerel
