@@ -70,8 +70,9 @@ int ReadItem(UserItemType type) {
 // Stores a stock and moves its diff counter by the requested change.
 void WriteCounted(std::string_view key, std::string_view diffKey, int defaultValue, int value, int stored) {
     const int previous = ReadInt(key, defaultValue);
-    WriteInt(key, stored);
-    WriteInt(diffKey, Saturate(int64_t{ReadInt(diffKey, 0)} + value - previous));
+    const int diff = Saturate(int64_t{ReadInt(diffKey, 0)} + value - previous);
+    // Together, so that a crash never leaves a change the server would not hear of.
+    Settings().SetInts({{key, stored}, {diffKey, diff}});
 }
 
 void WriteItem(UserItemType type, int value) {

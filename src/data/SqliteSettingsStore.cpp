@@ -179,6 +179,9 @@ int SqliteSettingsStore::Prepare() {
          &upsert_},
         {"DELETE FROM settings WHERE key = ?1", &delete_},
         {"DELETE FROM settings", &deleteAll_},
+        {"BEGIN IMMEDIATE", &begin_},
+        {"COMMIT", &commit_},
+        {"ROLLBACK", &rollback_},
     };
     for (const auto& [sql, statement] : statements) {
         const int code = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr);
@@ -188,7 +191,9 @@ int SqliteSettingsStore::Prepare() {
 }
 
 SqliteSettingsStore::~SqliteSettingsStore() {
-    for (sqlite3_stmt* statement : {select_, upsert_, delete_, deleteAll_}) sqlite3_finalize(statement);
+    for (sqlite3_stmt* statement : {select_, upsert_, delete_, deleteAll_, begin_, commit_, rollback_}) {
+        sqlite3_finalize(statement);
+    }
     sqlite3_close_v2(db_);
 }
 
@@ -219,6 +224,31 @@ void SqliteSettingsStore::SetInt(std::string_view key, int value) {
     BindText(upsert_, 1, key);
     sqlite3_bind_int64(upsert_, 2, value);
     RunWrite(upsert_, "write");
+}
+
+void SqliteSettingsStore::SetInts(std::initializer_list<std::pair<std::string_view, int>> values) {
+    std::lock_guard lock(mutex_);
+    auto step = [this](sqlite3_stmt* statement) {
+        Statement guard{statement};
+        return sqlite3_step(statement) == SQLITE_DONE;
+    };
+    if (!step(begin_)) {
+        Log::Error(Log::Text("Settings write failed : ", sqlite3_errmsg(db_)));
+        return;
+    }
+    bool ok = true;
+    for (const auto& [key, value] : values) {
+        Statement guard{upsert_};
+        BindText(upsert_, 1, key);
+        sqlite3_bind_int64(upsert_, 2, value);
+        if (sqlite3_step(upsert_) != SQLITE_DONE) {
+            ok = false;
+            break;
+        }
+    }
+    if (ok && step(commit_)) return;
+    Log::Error(Log::Text("Settings write failed : ", sqlite3_errmsg(db_)));
+    if (!sqlite3_get_autocommit(db_)) step(rollback_);
 }
 
 std::string SqliteSettingsStore::GetString(std::string_view key, std::string_view defaultValue) {

@@ -43,6 +43,8 @@ class SqliteSettingsStore : public SettingsStore {
     void SetInt(std::string_view key, int value) override;
     std::string GetString(std::string_view key, std::string_view defaultValue) override;
     void SetString(std::string_view key, std::string_view value) override;
+    // One transaction for all of them.
+    void SetInts(std::initializer_list<std::pair<std::string_view, int>> values) override;
     bool HasKey(std::string_view key) override;
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
@@ -55,7 +57,7 @@ class SqliteSettingsStore : public SettingsStore {
     SqliteSettingsStore() = default;
     struct Statement;
 
-    // Prepares the four statements; the SQLite result code of the first that fails.
+    // Prepares the statements; the SQLite result code of the first that fails.
     int Prepare();
     // Runs a prepared write to its end, logging a failure.
     void RunWrite(sqlite3_stmt* statement, std::string_view what);
@@ -66,6 +68,9 @@ class SqliteSettingsStore : public SettingsStore {
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* delete_ = nullptr;
     sqlite3_stmt* deleteAll_ = nullptr;
+    sqlite3_stmt* begin_ = nullptr;
+    sqlite3_stmt* commit_ = nullptr;
+    sqlite3_stmt* rollback_ = nullptr;
     std::mutex mutex_;
 };
 

@@ -11,6 +11,10 @@ std::shared_ptr<SettingsStore>& Installed() {
 }
 }  // namespace
 
+void SettingsStore::SetInts(std::initializer_list<std::pair<std::string_view, int>> values) {
+    for (const auto& [key, value] : values) SetInt(key, value);
+}
+
 SettingsStore& SettingsStore::Current() { return *Installed(); }
 
 void SettingsStore::Install(std::shared_ptr<SettingsStore> store) {

@@ -35,6 +35,7 @@ std::string Key(int round, int i) {
     for (int i = 0;; ++i) {
         store->SetInt(Key(round, i), i);
         store->SetString("STAGE", Record(round, i));
+        store->SetInts({{"STOCK", i}, {"STOCK_DIFF", -i}});  // a stock and its counter, as one change
         store->SetInt("LAST", i);
         if (write(reportFd, &i, sizeof i) != static_cast<ssize_t>(sizeof i)) _exit(3);
     }
@@ -106,6 +107,9 @@ TEST(SettingsKill, EveryReturnedWriteOutlivesAKill) {
         if (stored == last + 1) {
             EXPECT_EQ(record, Record(round, last + 1));
         }
+        const int stock = store->GetInt("STOCK", -1);
+        EXPECT_TRUE(stock == last || stock == last + 1) << stock << " after " << last;
+        EXPECT_EQ(store->GetInt("STOCK_DIFF", 1), -stock);
         store.reset();
         EXPECT_EQ(IntegrityCheck(file), "ok");
     }

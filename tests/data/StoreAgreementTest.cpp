@@ -32,6 +32,11 @@ std::vector<std::string> Answers(SettingsStore& store) {
     store.DeleteKey("NAME");
     store.DeleteKey("NEVER");
     note(std::to_string(store.HasKey("NAME")) + store.GetString("NAME", "gone"));
+    store.SetInts(
+        {{"ITEM_BOMB", 4}, {"ITEM_BOMB_DIFF", 1}, {"ITEM_BOMB", 5}});  // the last write of a key wins
+    note(std::to_string(store.GetInt("ITEM_BOMB", 0)) + "/" +
+         std::to_string(store.GetInt("ITEM_BOMB_DIFF", 0)));
+    store.SetInts({});
     store.SetInt("MIN", -2147483647 - 1);
     note(std::to_string(store.GetInt("MIN", 0)));
     store.Save();
