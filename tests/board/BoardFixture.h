@@ -25,6 +25,7 @@
 #include "level/LevelManager.h"
 #include "obstacles/BlockObstacleImpl.h"
 #include "obstacles/CoverObstacleImpl.h"
+#include "obstacles/ObstacleFactory.h"
 
 namespace pomerel::test {
 

@@ -173,3 +173,71 @@ TEST_F(BoardTest, ActionItemsCountNoMoveAndTheHammerRefusesItems) {
 
 }  // namespace
 }  // namespace pomerel::test
+
+namespace pomerel::test {
+namespace {
+
+TEST_F(BoardTest, ABombFiresAReachedBombSoonerThanAReachedRocket) {
+    Start(DrawLevel({"", "", "", "", "", "", "", "_b", "b1____44"}));
+    Tap(0, 0);
+    const auto bombs = recorder.Times("sound", "BOMB");
+    ASSERT_EQ(bombs.size(), 2u);
+    EXPECT_NEAR(bombs[0], 0.4, 1e-5);
+    EXPECT_NEAR(bombs[1], 0.6, 1e-5);
+    board.reset();
+    Timeline::ResetMain();
+    recorder.Clear();
+    Start(DrawLevel({"", "", "", "", "", "", "", "_h", "b1____44"}));
+    Tap(0, 0);
+    ASSERT_EQ(recorder.Times("sound", "BOMB").size(), 1u);
+    ASSERT_EQ(recorder.Times("sound", "ROCKET").size(), 1u);
+    EXPECT_NEAR(recorder.Times("sound", "ROCKET")[0], 0.8, 1e-5);
+}
+
+TEST_F(BoardTest, ARainbowWithoutTargetsPlaysItsShortBreak) {
+    Start(DrawLevel({"", "", "", "", "", "", "", "", "r2___44"}));
+    board->PerformItem(&At(0, 0), 0, true, false, false);
+    EXPECT_FLOAT_EQ(board->itemDuration, 1.8f);
+    EXPECT_EQ(recorder.Count("sound", "RECORD_SHORT"), 1);
+}
+
+TEST_F(BoardTest, NewPiecesWaitAboveTheBoardAndFallIn) {
+    LevelModel level = DrawLevel({"", "", "", "", "", "", "222222222", "333333333", "444444444"}, {}, 20, {}, true);
+    for (int y = 0; y < 3; ++y) level.cells[9 * y].blockLayer = BlockLayerType::Block, level.cells[9 * y].blockOptions.reset();
+    Start(level);
+    // Column 0 is empty up to row 8; the refill makes its nine pieces lowest first.
+    ASSERT_TRUE(board->MakeBlocks());
+    EXPECT_FLOAT_EQ(At(0, 0).Block->position.y, 520 + 95.2f);
+    EXPECT_FLOAT_EQ(At(0, 1).Block->position.y, 520 + 2 * 95.2f);
+    EXPECT_NEAR(At(0, 2).Block->position.y, 805.6f, 1e-3);
+    const float distance = 520 + 9 * 95.2f - (8 - 4) * 68.0f;
+    EXPECT_NEAR(board->Falldown(false), distance * board->blockDownSpeed * 0.7f, 1e-4);
+    EXPECT_FLOAT_EQ(At(0, 8).Block->position.y, 4 * 68.0f);
+}
+
+TEST_F(BoardTest, ABoardDestroyedMidMoveLeavesNothingBehind) {
+    Start(DrawLevel({"", "", "", "", "", "", "", "", "h1111__44"}));
+    Tap(1, 0, false);
+    board.reset();
+    Timeline::Main().RunUntilIdle();
+    SUCCEED();
+}
+
+TEST_F(BoardTest, SkippingShowTimeDuringItsPauseConvertsNothing) {
+    Start(DrawLevel({"", "", "", "", "", "", "", "2323", "1123___44"}, {}, 10, Goals({{MissionType::Block_1, 2}})));
+    int ends = 0;
+    auto sub = Board::OnShowTimeEnd.Subscribe([&] { ++ends; });
+    Tap(0, 0, false);
+    while (LevelManager::Instance().GameState == GameState::Playing && !Timeline::Main().Idle()) {
+        Timeline::Main().AdvanceTo(Timeline::Main().NextTime());
+    }
+    ASSERT_EQ(LevelManager::Instance().GameState, GameState::Win);
+    Timeline::Main().RunFor(1.0);
+    board->SkipShowTime();
+    Timeline::Main().RunUntilIdle();
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(recorder.Count("trail", "EFFECT_TRAIL"), 0);
+}
+
+}  // namespace
+}  // namespace pomerel::test
