@@ -81,7 +81,7 @@ float Board::Falldown(bool animate) {
         piece->position = target;
         if (animate) {
             cell.fallUntil = now + t + 0.4;
-            piece->View().MoveTo(target, t, Ease::Linear, 0);
+            piece->View().MoveTo(target, t, PieceEase::Linear, 0);
             piece->View().Land(bump, t);
         } else {
             cell.fallUntil = -1;

@@ -23,7 +23,7 @@ public:
         Add("sprite", sprite, delay, entry);
     }
     void Place(Vector2) override { Add("place", "", 0, 0); }
-    void MoveTo(Vector2 target, double duration, Ease, double delay) override {
+    void MoveTo(Vector2 target, double duration, PieceEase, double delay) override {
         BoardRecorder::Entry e{recorder_.At(delay), "move", "", CellOf(target.x), CellOf(target.y),
                                static_cast<int>(std::lround(duration * 1000))};
         recorder_.Add(std::move(e));

@@ -103,7 +103,7 @@ Task Board::coShuffleBlocks(bool animate) {
         const Vector2 target = Item::CellPosition(cell.IndexX, cell.IndexY);
         block->position = target;
         if (animate) {
-            block->View().MoveTo(target, 1.0, Ease::InBack, 0.3);
+            block->View().MoveTo(target, 1.0, PieceEase::InBack, 0.3);
             presenter->PlaySound("A_HAMMER_FLY", 0.3 + 0.8);
         } else {
             block->View().Place(target);

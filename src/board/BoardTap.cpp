@@ -181,7 +181,7 @@ void Board::ClearGroup(std::vector<Cell*> group, Cell& tapped, int color, bool& 
         }
         if (n >= 5) {
             block->View().BringToFront();
-            block->View().MoveTo(target, 0.4, Ease::InBack, 0);
+            block->View().MoveTo(target, 0.4, PieceEase::InBack, 0);
             Later(0.4f, [block] { block->Die(0, false); });
         } else {
             block->AnimateBreak(0, false);

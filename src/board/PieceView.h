@@ -6,8 +6,9 @@
 
 namespace pomerel {
 
-// The eases the board asks its pieces to move with.
-enum class Ease { Linear, InBack, OutCubic, BlockDown };
+// The eases the board asks its pieces to move with (named apart from the engine's tween curves, which
+// the level screen's view maps these onto).
+enum class PieceEase { Linear, InBack, OutCubic, BlockDown };
 
 // What the model may ask of one piece's picture.  Every call says when it should show, as a delay from
 // now; the model never waits for it.  The game's board view implements it with engine nodes and
@@ -23,7 +24,7 @@ public:
     // Places the piece at a board-local position at once, stopping any movement.
     virtual void Place(Vector2 /*position*/) {}
     // Moves the piece to a board-local position.
-    virtual void MoveTo(Vector2 /*target*/, double /*duration*/, Ease /*ease*/, double /*delay*/) {}
+    virtual void MoveTo(Vector2 /*target*/, double /*duration*/, PieceEase /*ease*/, double /*delay*/) {}
     // The landing bump after a fall: a vertical bounce of `bump` units over 0.4 s.
     virtual void Land(float /*bump*/, double /*delay*/) {}
     virtual void SetVisible(bool /*visible*/, double /*delay*/) {}

@@ -24,7 +24,7 @@ void ItemFiring::OpenCombination(ItemType type) {
         if (member == &origin || !partner || partner->WillDestroy) continue;
         partner->WillDestroy = true;
         board.RemoveBlock(partner);
-        partner->View().MoveTo(from, 0.4, Ease::InBack, 0);
+        partner->View().MoveTo(from, 0.4, PieceEase::InBack, 0);
         float dieAt = D + 0.4f;
         if (rainbowKind && partner->itemType == ItemType::Rainbow) {
             rainbowColor = partner->ColorIndex;
