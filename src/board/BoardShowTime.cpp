@@ -8,6 +8,7 @@
 #include "foundation/Random.h"
 #include "goals/ScoreManager.h"
 #include "level/LevelManager.h"
+#include "net/SyncManager.h"
 
 namespace pomerel {
 
@@ -25,8 +26,10 @@ void Board::Win() {
     if (level >= data.Level() && level <= Define::LEVEL_MAX) data.SetLevel(level + 1);
     score.EarnStarCount = score.StarCount - data.GetStageStar(level);
     data.SetStage(level, score.Score, score.StarCount, true);
-    // The account sync of the changed records goes here once the sync service exists; analytics,
-    // leaderboard and achievements are reported by the services that own them.
+    // Send the changed records with the account.  Only the game runs the sync service; a board played
+    // without it (the simulator, tests) keeps its results on the device.  Analytics, leaderboard and
+    // achievements are reported by the services that own them.
+    if (SyncManager::HasInstance()) SyncManager::Instance().SyncUser(false, StageSyncMode::DirtyOnly, nullptr);
 
     if (levels.MoveLeft() <= 0) {
         OnShowTimeEnd.Raise();

@@ -160,3 +160,26 @@ TEST_F(BoardTest, TheOutlineFollowsTheHoles) {
 
 }  // namespace
 }  // namespace pomerel::test
+
+namespace pomerel::test {
+namespace {
+
+TEST_F(BoardTest, AWinRaisesTheReachedLevelOnlyFromTheFrontier) {
+    auto& data = GameData::Instance();
+    data.SetLevel(1);
+    Start(DrawLevel({"", "", "", "", "", "", "", "", "11__44"}, {}, 1, Goals({{MissionType::Block_1, 2}})));
+    Tap(0, 0);
+    EXPECT_EQ(data.Level(), 2);
+    EXPECT_EQ(data.GetStageScore(1), Score());
+    EXPECT_EQ(ScoreManager::Instance().EarnStarCount, data.GetStageStar(1));
+
+    // Level 1 again, now below the frontier: the reached level stays.
+    board.reset();
+    Start(DrawLevel({"", "", "", "", "", "", "", "", "11__44"}, {}, 1, Goals({{MissionType::Block_1, 2}})));
+    Tap(0, 0);
+    EXPECT_EQ(data.Level(), 2);
+    EXPECT_EQ(ScoreManager::Instance().EarnStarCount, 0);
+}
+
+}  // namespace
+}  // namespace pomerel::test
