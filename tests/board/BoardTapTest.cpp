@@ -241,3 +241,68 @@ TEST_F(BoardTest, SkippingShowTimeDuringItsPauseConvertsNothing) {
 
 }  // namespace
 }  // namespace pomerel::test
+
+namespace pomerel::test {
+namespace {
+
+// Which cells of a full board a combination empties, tapped at (x, 0) with its partner beside it.
+TEST_F(BoardTest, CombinationsReachTheirCells) {
+    std::vector<std::string> full;
+    for (int r = 0; r < 8; ++r) full.push_back(r % 2 ? "232323232" : "323232323");
+    // RocketC at (4,0): its row and its column.
+    auto rows = full;
+    rows.push_back("2323hh232");
+    Start(DrawLevel(rows));
+    Tap(4, 0, false);
+    const int before = static_cast<int>(board->blocks.size());
+    EXPECT_EQ(before, 81 - 2 - (9 - 2) - 8);  // the two rockets, the rest of the row, the column above
+    Timeline::Main().RunUntilIdle();
+    board.reset();
+
+    // A giant bomb in the corner reaches only the 4 x 4 part of its square that is on the board.
+    Timeline::ResetMain();
+    rows = full;
+    rows.push_back("bb3232323");
+    Start(DrawLevel(rows));
+    Tap(0, 0, false);
+    int broken = 0;
+    for (int x = 0; x < 9; ++x) {
+        for (int y = 0; y < 9; ++y) broken += At(x, y).Block == nullptr;
+    }
+    EXPECT_EQ(broken, 16);
+}
+
+TEST_F(BoardTest, SweepsReachTheirLineInOrder) {
+    std::vector<std::string> rows;
+    for (int r = 0; r < 9; ++r) rows.push_back(r % 2 ? "222222222" : "333333333");
+    Start(DrawLevel(rows));
+    board->ActiveActionItem = UserItemType::Vertical;
+    recorder.Clear();
+    const double start = Now();
+    Tap(4, 4, false);
+    std::vector<double> breaks;
+    for (const auto& e : recorder.Entries()) {
+        if (e.kind == "effect" && e.name == "EFFECT_BLOCK_BREAK") breaks.push_back(e.time - start);
+    }
+    ASSERT_EQ(breaks.size(), 9u);
+    EXPECT_NEAR(breaks.front(), 0.469, 1e-5);
+    EXPECT_NEAR(breaks.back(), 0.957, 1e-5);
+    EXPECT_EQ(MovesLeft(), 20);
+    EXPECT_NEAR(board->itemDuration, 0.9, 1e-6);
+}
+
+TEST_F(BoardTest, ABrokenBlockReportsItsGoalWithItsFlight) {
+    Start(DrawLevel({"", "", "", "", "", "", "", "", "h1__44"}, {}, 20, Goals({{MissionType::Block_1, 3}})));
+    std::vector<std::pair<MissionType, float>> died;
+    auto sub = Item::OnItemDie.Subscribe([&](Vector3, MissionType type, float delay, bool fly) {
+        if (fly) died.push_back({type, delay});
+    });
+    Tap(0, 0, false);
+    Timeline::Main().RunFor(0.27 + 0.0375);
+    ASSERT_EQ(died.size(), 1u);
+    EXPECT_EQ(died[0].first, MissionType::Block_1);
+    EXPECT_EQ(Goal(MissionType::Block_1), 2);
+}
+
+}  // namespace
+}  // namespace pomerel::test
