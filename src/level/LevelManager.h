@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <vector>
 
+#include "foundation/Define.h"
 #include "foundation/Enums.h"
 #include "foundation/KelSingleton.h"
+#include "level/LevelDownload.h"
 #include "level/LevelModel.h"
 
 namespace pomerel {
@@ -57,6 +60,13 @@ public:
     int RandomColor();
     // The cached record's usable colours, ascending; empty without a record.
     std::vector<int> UsableColors() const;
+
+    // Development download (for developers refreshing the shipped level files; no screen calls it).
+    // Asks the server's editor store for the level list, writes it as `levelsFolder`/list.txt with
+    // levels 1 to 1000 and no gaps, then requests levels 1 to `lastLevel`, one every 0.2 s of the main
+    // timeline, writing each good one as level_N.txt.  Needs an administrator's session.
+    void FetchServerLevels(const std::filesystem::path& levelsFolder, LevelDownloadView view = {},
+                           int lastLevel = Define::LEVEL_MAX);
 
     // The level list of the level map ("Levels/list"); nothing when it cannot be read.
     static std::optional<std::vector<LevelListModel>> LoadLevelList();
