@@ -107,8 +107,10 @@ bool AutomationRunner::Update(double frameSeconds) {
         waiting_ = false;
         ++next_;
     }
-    // Every step but a wait runs at once; a wait ends this frame's work.
+    // Every step but a wait runs at once; a wait ends this frame's work.  While a scene is still
+    // loading, steps hold (as a player's finger would wait for the screen to appear).
     while (!Finished()) {
+        if (director_->IsLoading() || director_->CurrentScene() == nullptr) return true;
         const AutomationStep& step = script_.steps[next_];
         if (step.kind == AutomationStep::Kind::Wait) {
             if (step.seconds <= 0) {
@@ -139,9 +141,11 @@ bool AutomationRunner::Run(const AutomationStep& step) {
                 Fail(step, Log::Text("tap ", step.argument, ": no such button on screen"));
                 return false;
             }
+            // As a finger would: whatever lies on top at the button's centre gets the tap.
+            Node* top = director_->Canvas().HitTest(target->WorldCenter());
             Node* taker = director_->Input().Tap(target->WorldCenter(), Timeline::Main().Now());
             if (taker != target) {
-                Fail(step, Log::Text("tap ", step.argument, ": covered by ", taker ? taker->name : "nothing"));
+                Fail(step, Log::Text("tap ", step.argument, ": covered by ", top ? top->name : "nothing"));
                 return false;
             }
             return true;

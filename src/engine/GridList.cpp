@@ -28,6 +28,7 @@ Vector2 GridList::CellPosition(int index) const {
 void GridList::Refresh() { Rebind(true); }
 
 void GridList::ScrollTo(int index) {
+    pendingScrollTo_ = index;  // again at the first layout when the size may still change
     const int row = std::clamp(index, 0, std::max(0, count_ - 1)) / std::max(1, columns);
     const int shownRow = bottomToTop ? Rows() - 1 - row : row;
     const float centre = static_cast<float>(shownRow) * RowStep() + cellSize.y / 2;
@@ -42,7 +43,13 @@ Node* GridList::CellFor(int index) {
 
 void GridList::OnDraw(Renderer& renderer, float alpha) {
     ScrollView::OnDraw(renderer, alpha);
-    if (!(RectSize() == boundForSize_)) Rebind(false);
+    if (!(RectSize() == boundForSize_)) {
+        const int pending = pendingScrollTo_;
+        if (pending >= 0) ScrollTo(pending);
+        pendingScrollTo_ = -1;
+        SetScroll(Scroll());  // the range may have changed with the size
+        Rebind(false);
+    }
 }
 
 void GridList::Rebind(bool force) {

@@ -50,6 +50,7 @@ private:
     std::map<int, Node*> bound_;
     std::vector<Node*> spare_;
     Vector2 boundForSize_{-1, -1};
+    int pendingScrollTo_ = -1;
 };
 
 }  // namespace pomerel

@@ -42,6 +42,9 @@ Task SceneDirector::coLoadScene(std::string name) {
     std::unique_ptr<Scene> scene = factory();
     scene->active = false;
     Scene* raw = sceneLayer_->Add(std::move(scene));
+    // Laid out before it is built, so lists and layouts made in Build know the screen's size.
+    Layout();
+    raw->UpdateLayoutFromParent();
     raw->Build();
     co_await NextFrame();
     input_.PointerCancel();
