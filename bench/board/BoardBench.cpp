@@ -57,7 +57,8 @@ void BM_PlainLevelTaps(benchmark::State& state) {
     int64_t taps = 0;
     for (auto _ : state) taps += PlayLevel(level, seed++);
     state.SetItemsProcessed(taps);
-    state.counters["tapsPerSecond"] = benchmark::Counter(static_cast<double>(taps), benchmark::Counter::kIsRate);
+    state.counters["tapsPerSecond"] =
+        benchmark::Counter(static_cast<double>(taps), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_PlainLevelTaps)->Unit(benchmark::kMillisecond);
 

@@ -63,7 +63,9 @@ public:
     // After `delay`: a new item of that kind on the cell, replacing its block and block obstacle.
     void MakeAsItem(Cell& cell, ItemType itemType, float delay);
     Cell* GetCell(int x, int y);
-    Cell* GetCell(int index) { return index >= 0 && index < static_cast<int>(cells.size()) ? &cells[index] : nullptr; }
+    Cell* GetCell(int index) {
+        return index >= 0 && index < static_cast<int>(cells.size()) ? &cells[index] : nullptr;
+    }
     // The board's own position: centred on its playable cells.
     Vector2 Position() const { return position; }
     bool HasColorGoal(int colorIndex) const {

@@ -41,7 +41,8 @@ bool Board::CheckLevel(const LevelModel& level) {
         const int x = i % 9, y = i / 9;
         if (cell.isHole) continue;
         if (!hasColors && NeedsRandomColor(cell)) {
-            Log::Error(Log::Text(name, "cell (", x, ",", y, ") needs a random colour but the level allows none"));
+            Log::Error(
+                Log::Text(name, "cell (", x, ",", y, ") needs a random colour but the level allows none"));
             return false;
         }
         const BlockLayerType layer = cell.blockLayer;
@@ -92,7 +93,8 @@ bool Board::CheckLevel(const LevelModel& level) {
         for (const auto& [kind, value] : level.blockRatio[x]) {
             const BlockLayerType layer = ObstacleFactory::LayerOf(kind);
             if (layer != BlockLayerType::None && !ObstacleFactory::HasBlockObstacle(layer)) {
-                Log::Error(Log::Text(name, "column ", x, " generates ", NameOf(kind), ", which this board does not have"));
+                Log::Error(Log::Text(name, "column ", x, " generates ", NameOf(kind),
+                                     ", which this board does not have"));
                 return false;
             }
         }

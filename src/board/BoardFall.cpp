@@ -91,7 +91,8 @@ float Board::Falldown(bool animate) {
 
     for (int x = 0; x < 9; ++x) {
         Cell* bottom = GetBottomCell(x);
-        if (bottom && bottom->HasBlockObstacle() && bottom->BlockObstacle->ItemClearType() == ClearType::FallDown &&
+        if (bottom && bottom->HasBlockObstacle() &&
+            bottom->BlockObstacle->ItemClearType() == ClearType::FallDown &&
             std::find(dolls.begin(), dolls.end(), bottom) == dolls.end()) {
             dolls.push_back(bottom);
         }

@@ -73,7 +73,10 @@ bool Board::MakeBlockGroups() {
             continue;
         }
         const size_t n = members.size();
-        const ItemType hint = n >= 9 ? ItemType::Rainbow : n >= 7 ? ItemType::Bomb : n >= 5 ? ItemType::RocketH : ItemType::None;
+        const ItemType hint = n >= 9   ? ItemType::Rainbow
+                              : n >= 7 ? ItemType::Bomb
+                              : n >= 5 ? ItemType::RocketH
+                                       : ItemType::None;
         if (hint == ItemType::None) continue;
         for (Cell* member : members) member->Block->SetMatchHint(hint);
     }

@@ -37,7 +37,8 @@ void Board::DrawBorder() {
     for (int y = 0; y < 9; ++y) {
         for (int x = 0; x < 9; ++x) {
             CellBorder& border = cellBorders[x + 9 * y];
-            const bool s = playable(x, y), b = playable(x, y - 1), l = playable(x - 1, y), bl = playable(x - 1, y - 1);
+            const bool s = playable(x, y), b = playable(x, y - 1), l = playable(x - 1, y),
+                       bl = playable(x - 1, y - 1);
             if (s) {
                 border.SetBorder(Direction::Center, Border::Center);
                 border.SetBorder(Direction::Bottom, b ? Border::Center : Border::OuterBottom);

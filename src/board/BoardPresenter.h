@@ -22,7 +22,8 @@ public:
     // A view for a new piece, or none when nothing is drawn.
     virtual std::unique_ptr<PieceView> CreateView(Item& /*piece*/) { return nullptr; }
     // An effect template ("EFFECT_BOMB", ...) at a board-local position, tinted with a colour (0 none).
-    virtual void ShowEffect(std::string_view /*name*/, Vector2 /*position*/, int /*color*/, double /*delay*/) {}
+    virtual void ShowEffect(std::string_view /*name*/, Vector2 /*position*/, int /*color*/,
+                            double /*delay*/) {}
     virtual void PlaySound(std::string_view /*name*/, double /*delay*/) {}
     // A trail effect flying from one board-local position to another along the curved path.
     virtual void ShowTrail(std::string_view /*name*/, Vector2 /*from*/, Vector2 /*to*/, double /*duration*/,

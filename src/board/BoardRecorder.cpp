@@ -11,7 +11,9 @@ namespace pomerel {
 
 namespace {
 
-int CellOf(float coordinate) { return static_cast<int>(std::lround(coordinate / 68.0f)) + 4; }
+int CellOf(float coordinate) {
+    return static_cast<int>(std::lround(coordinate / 68.0f)) + 4;
+}
 
 // The view of one piece: every call becomes an entry naming the piece's cell at the time of the call.
 class RecordedPieceView : public PieceView {
@@ -24,8 +26,9 @@ public:
     }
     void Place(Vector2) override { Add("place", "", 0, 0); }
     void MoveTo(Vector2 target, double duration, PieceEase, double delay) override {
-        BoardRecorder::Entry e{recorder_.At(delay), "move", "", CellOf(target.x), CellOf(target.y),
-                               static_cast<int>(std::lround(duration * 1000))};
+        BoardRecorder::Entry e{
+            recorder_.At(delay), "move",           "",
+            CellOf(target.x),    CellOf(target.y), static_cast<int>(std::lround(duration * 1000))};
         recorder_.Add(std::move(e));
     }
     void SetVisible(bool visible, double delay) override { Add(visible ? "show" : "hide", "", delay, 0); }
@@ -43,14 +46,17 @@ private:
 
 }  // namespace
 
-double BoardRecorder::At(double delay) const { return Timeline::Main().Now() + std::max(0.0, delay); }
+double BoardRecorder::At(double delay) const {
+    return Timeline::Main().Now() + std::max(0.0, delay);
+}
 
 std::unique_ptr<PieceView> BoardRecorder::CreateView(Item& piece) {
     return std::make_unique<RecordedPieceView>(*this, piece);
 }
 
 void BoardRecorder::ShowEffect(std::string_view name, Vector2 position, int color, double delay) {
-    entries_.push_back({At(delay), "effect", std::string(name), CellOf(position.x), CellOf(position.y), color});
+    entries_.push_back(
+        {At(delay), "effect", std::string(name), CellOf(position.x), CellOf(position.y), color});
 }
 
 void BoardRecorder::PlaySound(std::string_view name, double delay) {
@@ -88,8 +94,8 @@ std::string BoardRecorder::Dump() const {
     std::string out;
     char line[160];
     for (const auto& e : entries_) {
-        std::snprintf(line, sizeof line, "%.4f %s %s (%d,%d) %d\n", e.time, e.kind.c_str(), e.name.c_str(), e.x,
-                      e.y, e.value);
+        std::snprintf(line, sizeof line, "%.4f %s %s (%d,%d) %d\n", e.time, e.kind.c_str(), e.name.c_str(),
+                      e.x, e.y, e.value);
         out += line;
     }
     return out;

@@ -14,12 +14,12 @@ namespace pomerel {
 class BoardRecorder : public BoardPresenter {
 public:
     struct Entry {
-        double time;        // when it shows, in virtual seconds
-        std::string kind;   // "effect", "sound", "trail", "moves", "state", "sprite", "move", "show",
-                            // "hide", "remove", "place", "glow", "front"
-        std::string name;   // template, sound, state or sprite name ("" when the kind has none)
-        int x = -1, y = -1; // the piece's cell (effects: the cell under the position), -1 when none
-        int value = 0;      // colour, sprite entry, moves shown
+        double time;         // when it shows, in virtual seconds
+        std::string kind;    // "effect", "sound", "trail", "moves", "state", "sprite", "move", "show",
+                             // "hide", "remove", "place", "glow", "front"
+        std::string name;    // template, sound, state or sprite name ("" when the kind has none)
+        int x = -1, y = -1;  // the piece's cell (effects: the cell under the position), -1 when none
+        int value = 0;       // colour, sprite entry, moves shown
     };
 
     std::unique_ptr<PieceView> CreateView(Item& piece) override;

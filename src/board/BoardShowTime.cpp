@@ -29,7 +29,8 @@ void Board::Win() {
     // Send the changed records with the account.  Only the game runs the sync service; a board played
     // without it (the simulator, tests) keeps its results on the device.  Analytics, leaderboard and
     // achievements are reported by the services that own them.
-    if (SyncManager::HasInstance()) SyncManager::Instance().SyncUser(false, StageSyncMode::DirtyOnly, nullptr);
+    if (SyncManager::HasInstance())
+        SyncManager::Instance().SyncUser(false, StageSyncMode::DirtyOnly, nullptr);
 
     if (levels.MoveLeft() <= 0) {
         OnShowTimeEnd.Raise();
@@ -64,7 +65,9 @@ void Board::AddFreeBoost(ItemType itemType) {
     Later(static_cast<float>(Timeline::kFrame), [this] { MakeBlockGroups(); });
 }
 
-void Board::PerformShowTime() { runner.Start(coPerformShowTime()); }
+void Board::PerformShowTime() {
+    runner.Start(coPerformShowTime());
+}
 
 void Board::SkipShowTime() {
     isShowTimeSkip = true;
@@ -100,7 +103,8 @@ Task Board::coPerformShowTime() {
         target->AnimateDisappear(delay - 0.5f);
         target->Die(delay, true);
 
-        SolidBlock* rocket = NewBlock(Random::Main().Range(0, 100) < 50 ? ItemType::RocketH : ItemType::RocketV, 0);
+        SolidBlock* rocket =
+            NewBlock(Random::Main().Range(0, 100) < 50 ? ItemType::RocketH : ItemType::RocketV, 0);
         PlaceBlock(rocket, cell);
         rocket->View().SetVisible(false, 0);
         fireItems.push_back(rocket);

@@ -12,7 +12,8 @@ namespace pomerel {
 namespace {
 
 bool IsShufflable(const Cell& cell) {
-    return !cell.IsHole && !cell.HasBlockObstacle() && !cell.IsLocked() && cell.Block && !cell.Block->IsItem();
+    return !cell.IsHole && !cell.HasBlockObstacle() && !cell.IsLocked() && cell.Block &&
+           !cell.Block->IsItem();
 }
 
 }  // namespace

@@ -160,8 +160,10 @@ Task Board::coCheckFalldownObstacle() {
 
 void Board::ClearGroup(std::vector<Cell*> group, Cell& tapped, int color, bool& madeItem) {
     const int n = static_cast<int>(group.size());
-    std::stable_sort(group.begin(), group.end(), [](const Cell* a, const Cell* b) { return a->IndexY < b->IndexY; });
-    const Vector2 target = tapped.Block ? tapped.Block->position : Item::CellPosition(tapped.IndexX, tapped.IndexY);
+    std::stable_sort(group.begin(), group.end(),
+                     [](const Cell* a, const Cell* b) { return a->IndexY < b->IndexY; });
+    const Vector2 target =
+        tapped.Block ? tapped.Block->position : Item::CellPosition(tapped.IndexX, tapped.IndexY);
     if (n >= 5) {
         for (Cell* cell : group) {
             presenter->ShowTrail("EFFECT_BLOCK_OUTLINE", cell->Block->position, target, 0.4, 0);
@@ -188,9 +190,11 @@ void Board::ClearGroup(std::vector<Cell*> group, Cell& tapped, int color, bool& 
         }
         for (Cell* next : GetAroundCells(*cell)) {
             const bool locked = next->IsLocked();
-            if (next->HasJail() || (next->HasMetalJail() && next->Block && next->Block->ColorIndex == color) ||
+            if (next->HasJail() ||
+                (next->HasMetalJail() && next->Block && next->Block->ColorIndex == color) ||
                 (next->HasVine() && next->Block) ||
-                (!locked && next->HasBlockObstacle() && next->BlockObstacle->ItemHitType() == HitType::Around)) {
+                (!locked && next->HasBlockObstacle() &&
+                 next->BlockObstacle->ItemHitType() == HitType::Around)) {
                 neighbours.push_back(next);
             }
         }

@@ -41,7 +41,9 @@ public:
 
     // The earliest pending hit of the current move; 0 means none.
     float HitDelay() const { return hitDelay; }
-    void SetHitDelay(float value) { hitDelay = hitDelay <= 0 ? value : (value < hitDelay ? value : hitDelay); }
+    void SetHitDelay(float value) {
+        hitDelay = hitDelay <= 0 ? value : (value < hitDelay ? value : hitDelay);
+    }
     void ResetHitDelay() { hitDelay = 0; }
 
     // Attach a cover unless the cell already has a live one.

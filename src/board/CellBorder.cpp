@@ -26,6 +26,8 @@ float CellBorder::OffsetX(Border shape) {
     }
 }
 
-bool CellBorder::IsNarrow(Border shape) { return OffsetX(shape) != 0; }
+bool CellBorder::IsNarrow(Border shape) {
+    return OffsetX(shape) != 0;
+}
 
 }  // namespace pomerel

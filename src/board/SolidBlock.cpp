@@ -43,24 +43,37 @@ void SolidBlock::SetMatchHint(ItemType hint) {
     if (IsItem() || hint == hintType) return;
     const char* sprite = nullptr;
     switch (hint) {
-        case ItemType::None: sprite = "block"; break;
-        case ItemType::RocketH: sprite = "blockHintRocket"; break;
-        case ItemType::Bomb: sprite = "blockHintBomb"; break;
-        case ItemType::Rainbow: sprite = "blockHintRainbow"; break;
-        default: return;
+        case ItemType::None:
+            sprite = "block";
+            break;
+        case ItemType::RocketH:
+            sprite = "blockHintRocket";
+            break;
+        case ItemType::Bomb:
+            sprite = "blockHintBomb";
+            break;
+        case ItemType::Rainbow:
+            sprite = "blockHintRainbow";
+            break;
+        default:
+            return;
     }
     hintType = hint;
     View().SetSprite(sprite, ColorIndex, 0);
 }
 
-void SolidBlock::AnimateNothing() { View().Play("Nothing", 0); }
+void SolidBlock::AnimateNothing() {
+    View().Play("Nothing", 0);
+}
 
 void SolidBlock::Die(float delay, bool flyAnim) {
     DecreaseGoal(FixedPosition(), static_cast<MissionType>(ColorIndex), delay, flyAnim);
     View().Remove(delay);
 }
 
-void SolidBlock::AnimateDisappear(float delay) { View().Play("Disappear", delay); }
+void SolidBlock::AnimateDisappear(float delay) {
+    View().Play("Disappear", delay);
+}
 
 void SolidBlock::AnimateBreak(float delay, bool isShort) {
     BreakDelay = delay;
@@ -77,9 +90,15 @@ void SolidBlock::AnimateBreak(float delay, bool isShort) {
             // The block counts for its goal at the moment it breaks.
             board->Later(delay, [this] { Die(0, true); });
             return;
-        case ItemType::RocketH: effect("EFFECT_ROCKET_H", "ROCKET", 0.4); return;
-        case ItemType::RocketV: effect("EFFECT_ROCKET_V", "ROCKET", 0.4); return;
-        case ItemType::Bomb: effect("EFFECT_BOMB", "BOMB", 0.4); return;
+        case ItemType::RocketH:
+            effect("EFFECT_ROCKET_H", "ROCKET", 0.4);
+            return;
+        case ItemType::RocketV:
+            effect("EFFECT_ROCKET_V", "ROCKET", 0.4);
+            return;
+        case ItemType::Bomb:
+            effect("EFFECT_BOMB", "BOMB", 0.4);
+            return;
         case ItemType::Rainbow:
         case ItemType::RainbowRocket:
         case ItemType::RainbowBomb:
@@ -91,9 +110,15 @@ void SolidBlock::AnimateBreak(float delay, bool isShort) {
             show.ShowEffect("EFFECT_ROCKET_H", at, 0, delay);
             effect("EFFECT_ROCKET_V", "ROCKET_C", 0.4);
             return;
-        case ItemType::RocketBomb: effect("EFFECT_BOMB_ROCKET", "ROCKET_BOMB", 0.4); return;
-        case ItemType::GiantBomb: effect("EFFECT_GIANT_BOMB", "GIANT_BOMB", 1.4); return;
-        case ItemType::SuperBomb: effect("EFFECT_SUPER_BOMB", "SUPER_BOMB", 0); return;
+        case ItemType::RocketBomb:
+            effect("EFFECT_BOMB_ROCKET", "ROCKET_BOMB", 0.4);
+            return;
+        case ItemType::GiantBomb:
+            effect("EFFECT_GIANT_BOMB", "GIANT_BOMB", 1.4);
+            return;
+        case ItemType::SuperBomb:
+            effect("EFFECT_SUPER_BOMB", "SUPER_BOMB", 0);
+            return;
     }
 }
 

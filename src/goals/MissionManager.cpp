@@ -15,7 +15,8 @@ void MissionObject::Change(int diff) {
         // The tick shows 0.2 s later; the counter is a value kept by the manager, so look it up again.
         const MissionType type = missionType;
         After(0.2, [type] {
-            if (auto* object = MissionManager::Instance().GetMissionObject(type)) object->completeShown = true;
+            if (auto* object = MissionManager::Instance().GetMissionObject(type))
+                object->completeShown = true;
         });
     }
 }

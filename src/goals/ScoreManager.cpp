@@ -26,7 +26,8 @@ void ScoreBar::SetScoreBar(float fillAmount, float fillDuration, int /*starCount
         // The view lights each star as the fill passes it, one per animation step; the data records
         // the stars the finished fill has lit.
         while (currentStar <= 2 && fill >= starFill[currentStar]) lit[currentStar++] = true;
-        if (ScoreManager::OnScoreBarMoved.HasListeners()) ScoreManager::OnScoreBarMoved.Raise(fill, fillDuration, delay);
+        if (ScoreManager::OnScoreBarMoved.HasListeners())
+            ScoreManager::OnScoreBarMoved.Raise(fill, fillDuration, delay);
     });
 }
 

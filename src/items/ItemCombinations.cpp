@@ -96,7 +96,8 @@ void ItemFiring::FireRainbowCombination(ItemType type) {
     for (auto& cell : board.cells) {
         if (&cell == &origin) continue;
         SolidBlock* block = cell.Block;
-        if (block && !block->IsItem() && !block->WillDestroy && block->ColorIndex == color) targets.push_back(&cell);
+        if (block && !block->IsItem() && !block->WillDestroy && block->ColorIndex == color)
+            targets.push_back(&cell);
     }
     KelMisc::Shuffle(targets);
     const int n = static_cast<int>(targets.size());

@@ -28,17 +28,30 @@ void ItemFiring::Run() {
     const ItemType type = ChooseType();
     if (origin.HasBubble()) origin.CoverObstacle->Hit(0, false, 0);
     switch (type) {
-        case ItemType::RocketH: FireRocket(true); break;
-        case ItemType::RocketV: FireRocket(false); break;
-        case ItemType::Bomb: FireBomb(); break;
-        case ItemType::Rainbow: FireRainbow(); break;
+        case ItemType::RocketH:
+            FireRocket(true);
+            break;
+        case ItemType::RocketV:
+            FireRocket(false);
+            break;
+        case ItemType::Bomb:
+            FireBomb();
+            break;
+        case ItemType::Rainbow:
+            FireRainbow();
+            break;
         case ItemType::RocketC:
         case ItemType::GiantBomb:
         case ItemType::RocketBomb:
-        case ItemType::SuperBomb: FireCombination(type); break;
+        case ItemType::SuperBomb:
+            FireCombination(type);
+            break;
         case ItemType::RainbowRocket:
-        case ItemType::RainbowBomb: FireRainbowCombination(type); break;
-        case ItemType::None: break;
+        case ItemType::RainbowBomb:
+            FireRainbowCombination(type);
+            break;
+        case ItemType::None:
+            break;
     }
     AfterSweep(type);
 }
@@ -57,10 +70,17 @@ ItemType ItemFiring::ChooseType() {
         if (member->HasBubble()) member->CoverObstacle->Hit(0, false, 0);
         switch (block->itemType) {
             case ItemType::RocketH:
-            case ItemType::RocketV: ++rockets; break;
-            case ItemType::Bomb: ++bombs; break;
-            case ItemType::Rainbow: ++rainbows; break;
-            default: break;
+            case ItemType::RocketV:
+                ++rockets;
+                break;
+            case ItemType::Bomb:
+                ++bombs;
+                break;
+            case ItemType::Rainbow:
+                ++rainbows;
+                break;
+            default:
+                break;
         }
     }
     ScoreManager::Instance().IncreaseScore(item->Score());

@@ -13,7 +13,12 @@ namespace pomerel {
 class ItemFiring {
 public:
     ItemFiring(Board& board, Cell& cell, float delay, bool chained, bool isFireAll, bool isActiveItem)
-        : board(board), origin(cell), D(delay), chained(chained), isFireAll(isFireAll), isActiveItem(isActiveItem) {}
+        : board(board),
+          origin(cell),
+          D(delay),
+          chained(chained),
+          isFireAll(isFireAll),
+          isActiveItem(isActiveItem) {}
 
     void Run();
 
@@ -47,7 +52,7 @@ private:
     bool chained;
     bool isFireAll;
     bool isActiveItem;
-    Vector2 from;  // where the firing starts, in board units
+    Vector2 from;              // where the firing starts, in board units
     std::vector<Cell*> group;  // the tapped item's group, for combinations
     int rainbowColor = 0;
     std::vector<Cell*> hitList;

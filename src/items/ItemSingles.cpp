@@ -47,7 +47,8 @@ void ItemFiring::FireRainbow() {
     for (auto& cell : board.cells) {
         if (&cell == &origin) continue;
         SolidBlock* block = cell.Block;
-        if (block && !block->IsItem() && !block->WillDestroy && block->ColorIndex == color) targets.push_back(&cell);
+        if (block && !block->IsItem() && !block->WillDestroy && block->ColorIndex == color)
+            targets.push_back(&cell);
     }
     rainbow->AnimateBreak(D, targets.empty());
     KelMisc::Shuffle(targets);

@@ -26,7 +26,9 @@ void BlockObstacleImpl::EndOfMove() {
     if (ItemClearType() == ClearType::OpenHit) Close();
 }
 
-std::string_view BlockObstacleImpl::Name() const { return NameOf(objectType); }
+std::string_view BlockObstacleImpl::Name() const {
+    return NameOf(objectType);
+}
 
 void BlockObstacleImpl::coHit(const HitArgs& hit) {
     // Gates.

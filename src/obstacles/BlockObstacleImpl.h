@@ -20,7 +20,8 @@ enum class HitLimitRule {
 // rules are its own, its hit and death; the board never names a kind.  See docs/board.md.
 class BlockObstacleImpl : public Item {
 public:
-    explicit BlockObstacleImpl(BlockLayerType type, int startHealth = 1) : objectType(type), health(startHealth) {}
+    explicit BlockObstacleImpl(BlockLayerType type, int startHealth = 1)
+        : objectType(type), health(startHealth) {}
 
     BlockLayerType objectType;
     bool isOpened = false;

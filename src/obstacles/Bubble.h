@@ -13,7 +13,9 @@ public:
     static int Count;
 
     Bubble() : CoverObstacleImpl(CoverLayerType::Bubble, 1) { ++Count; }
-    static std::unique_ptr<CoverObstacleImpl> Make(const LevelModel::CellModel&) { return std::make_unique<Bubble>(); }
+    static std::unique_ptr<CoverObstacleImpl> Make(const LevelModel::CellModel&) {
+        return std::make_unique<Bubble>();
+    }
 
     HitType ItemHitType() const override { return HitType::Self; }
 

@@ -5,7 +5,9 @@
 
 namespace pomerel {
 
-std::string_view CoverObstacleImpl::Name() const { return NameOf(objectType); }
+std::string_view CoverObstacleImpl::Name() const {
+    return NameOf(objectType);
+}
 
 void CoverObstacleImpl::coHit(float delay, bool /*isItem*/, int /*colorIndex*/) {
     if (health <= 0) return;

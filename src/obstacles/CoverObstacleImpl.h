@@ -10,7 +10,8 @@ namespace pomerel {
 // cell keeps its reference to a dead cover; the cell's queries treat it as absent.
 class CoverObstacleImpl : public Item {
 public:
-    explicit CoverObstacleImpl(CoverLayerType type, int startHealth = 1) : objectType(type), health(startHealth) {}
+    explicit CoverObstacleImpl(CoverLayerType type, int startHealth = 1)
+        : objectType(type), health(startHealth) {}
 
     CoverLayerType objectType;
     int health;

@@ -11,7 +11,9 @@ namespace pomerel {
 class Jail : public CoverObstacleImpl {
 public:
     Jail() : CoverObstacleImpl(CoverLayerType::Jail, 1) {}
-    static std::unique_ptr<CoverObstacleImpl> Make(const LevelModel::CellModel&) { return std::make_unique<Jail>(); }
+    static std::unique_ptr<CoverObstacleImpl> Make(const LevelModel::CellModel&) {
+        return std::make_unique<Jail>();
+    }
 
     HitType ItemHitType() const override { return HitType::Around; }
     int Score() const override { return 0; }

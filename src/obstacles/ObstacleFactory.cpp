@@ -46,7 +46,8 @@ bool ObstacleFactory::HasBlockObstacle(BlockLayerType type) {
     return false;
 }
 
-std::unique_ptr<CoverObstacleImpl> ObstacleFactory::MakeCover(CoverLayerType type, const LevelModel::CellModel& cell) {
+std::unique_ptr<CoverObstacleImpl> ObstacleFactory::MakeCover(CoverLayerType type,
+                                                              const LevelModel::CellModel& cell) {
     for (const auto& kind : kCoverKinds) {
         if (kind.type == type) return kind.make(cell);
     }
@@ -80,8 +81,8 @@ BlockLayerType ObstacleFactory::LayerOf(GeneratableBlockType kind, int* color) {
     if (color) *color = value >= 7 && value <= 12 ? value - 6 : 0;
     if (value >= 6 && value <= 12) return BlockLayerType::Balloon;
     static constexpr BlockLayerType kOthers[] = {
-        BlockLayerType::ChickEgg, BlockLayerType::GiftBox,   BlockLayerType::PopCorn,
-        BlockLayerType::Paint,    BlockLayerType::Seal,      BlockLayerType::Tree,
+        BlockLayerType::ChickEgg,  BlockLayerType::GiftBox,    BlockLayerType::PopCorn,
+        BlockLayerType::Paint,     BlockLayerType::Seal,       BlockLayerType::Tree,
         BlockLayerType::CarrotBox, BlockLayerType::BunnyDollS, BlockLayerType::Sponge};
     if (value >= 13 && value <= 21) return kOthers[value - 13];
     return BlockLayerType::None;

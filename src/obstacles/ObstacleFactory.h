@@ -16,10 +16,12 @@ class ObstacleFactory {
 public:
     // The block obstacle of a level cell, or nullptr when the layer is not an obstacle kind the
     // game has (yet).
-    static std::unique_ptr<BlockObstacleImpl> MakeBlockObstacle(BlockLayerType type, const LevelModel::CellModel& cell);
+    static std::unique_ptr<BlockObstacleImpl> MakeBlockObstacle(BlockLayerType type,
+                                                                const LevelModel::CellModel& cell);
     static bool HasBlockObstacle(BlockLayerType type);
     // The cover of a level cell, or nullptr for None and kinds the game does not have (yet).
-    static std::unique_ptr<CoverObstacleImpl> MakeCover(CoverLayerType type, const LevelModel::CellModel& cell);
+    static std::unique_ptr<CoverObstacleImpl> MakeCover(CoverLayerType type,
+                                                        const LevelModel::CellModel& cell);
     static bool HasCover(CoverLayerType type);
     // The footprint of a kind in cells (2 x 2 for the large ones, 2 x 1 for the tractor).
     static Vector2Int SizeOf(BlockLayerType type);

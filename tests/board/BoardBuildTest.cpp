@@ -81,7 +81,8 @@ TEST_F(BoardTest, AShuffleThatCanNeverGiveAMoveEndsOnTheNoShufflePath) {
 
 TEST_F(BoardTest, AWinWithMovesLeftRunsShowTimeAtItsTimes) {
     // 42 blocks; the winning pair leaves 40 for show time, and 3 moves.
-    std::vector<std::string> rows = {"", "", "", "", "222222...", "333333333", "222222222", "333333333", "112323232"};
+    std::vector<std::string> rows = {"",          "",          "",          "",         "222222...",
+                                     "333333333", "222222222", "333333333", "112323232"};
     Start(DrawLevel(rows, {}, 4, Goals({{MissionType::Block_1, 2}})));
     double begin = -1;
     int ends = 0;

@@ -48,16 +48,36 @@ inline LevelModel DrawLevel(const std::vector<std::string>& rows, const std::vec
             auto& cell = level.cells[x + 9 * y];
             cell.x = x;
             cell.y = y;
-            const char c = row < static_cast<int>(rows.size()) && x < static_cast<int>(rows[row].size()) ? rows[row][x] : '_';
+            const char c = row < static_cast<int>(rows.size()) && x < static_cast<int>(rows[row].size())
+                               ? rows[row][x]
+                               : '_';
             switch (c) {
-                case '.': cell.isHole = true; break;
-                case '_': cell.blockLayer = BlockLayerType::Block; break;
-                case 'h': cell.blockLayer = BlockLayerType::RocketH; break;
-                case 'v': cell.blockLayer = BlockLayerType::RocketV; break;
-                case 'b': cell.blockLayer = BlockLayerType::Bomb; break;
-                case 'r': cell.blockLayer = BlockLayerType::Rainbow; cell.SetColor(1); break;
-                case 'R': cell.blockLayer = BlockLayerType::Rainbow; cell.SetColor(2); break;
-                case 'x': case 'y': case 'z':
+                case '.':
+                    cell.isHole = true;
+                    break;
+                case '_':
+                    cell.blockLayer = BlockLayerType::Block;
+                    break;
+                case 'h':
+                    cell.blockLayer = BlockLayerType::RocketH;
+                    break;
+                case 'v':
+                    cell.blockLayer = BlockLayerType::RocketV;
+                    break;
+                case 'b':
+                    cell.blockLayer = BlockLayerType::Bomb;
+                    break;
+                case 'r':
+                    cell.blockLayer = BlockLayerType::Rainbow;
+                    cell.SetColor(1);
+                    break;
+                case 'R':
+                    cell.blockLayer = BlockLayerType::Rainbow;
+                    cell.SetColor(2);
+                    break;
+                case 'x':
+                case 'y':
+                case 'z':
                     cell.blockLayer = BlockLayerType::Box;
                     cell.SetHealth(c - 'x' + 1);
                     break;
@@ -66,7 +86,9 @@ inline LevelModel DrawLevel(const std::vector<std::string>& rows, const std::vec
                     if (c >= '1' && c <= '6') cell.SetColor(c - '0');
                     break;
             }
-            const char k = row < static_cast<int>(covers.size()) && x < static_cast<int>(covers[row].size()) ? covers[row][x] : ' ';
+            const char k = row < static_cast<int>(covers.size()) && x < static_cast<int>(covers[row].size())
+                               ? covers[row][x]
+                               : ' ';
             if (k == 'u') cell.coverLayer = CoverLayerType::Bubble;
             if (k == 'j') cell.coverLayer = CoverLayerType::Jail;
         }

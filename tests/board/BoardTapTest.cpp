@@ -50,7 +50,8 @@ TEST_F(BoardTest, ATapWithoutAGroupPlaysNothingAndCountsNoMove) {
 }
 
 TEST_F(BoardTest, AGroupClearsCountsItsGoalAndTheBlocksAboveFall) {
-    Start(DrawLevel({"", "", "", "", "", "", "", "23", "1123___44"}, {}, 20, Goals({{MissionType::Block_1, 5}})));
+    Start(DrawLevel({"", "", "", "", "", "", "", "23", "1123___44"}, {}, 20,
+                    Goals({{MissionType::Block_1, 5}})));
     recorder.Clear();
     EXPECT_TRUE(Tap(1, 0));
     EXPECT_EQ(Goal(MissionType::Block_1), 3);
@@ -74,7 +75,19 @@ TEST_F(BoardTest, TapsAreRefusedWhileAMoveRuns) {
 
 TEST_F(BoardTest, ABoxIsHitOncePerMoveByAGroupButByEveryChainedRocket) {
     // The group 1-1-1-1 touches the box twice (left and below): one point.
-    Start(DrawLevel({"", "", "", "", "", "", "", "1z", "111", }, {}, 20, Goals({{MissionType::Box, 1}})));
+    Start(DrawLevel(
+        {
+            "",
+            "",
+            "",
+            "",
+            "",
+            "",
+            "",
+            "1z",
+            "111",
+        },
+        {}, 20, Goals({{MissionType::Box, 1}})));
     ASSERT_TRUE(At(1, 1).BlockObstacle);
     Tap(0, 0);
     EXPECT_EQ(At(1, 1).BlockObstacle->health, 2);
@@ -124,12 +137,9 @@ TEST_F(BoardTest, TouchingItemsFireAsTheirCombination) {
         double soundAt;
     };
     const Case cases[] = {
-        {"rocket alone", "h", "ROCKET", 0.4},
-        {"RocketC", "hv", "ROCKET_C", 0.8},
-        {"GiantBomb", "bb", "GIANT_BOMB", 1.8},
-        {"RocketBomb", "bh", "ROCKET_BOMB", 0.8},
-        {"SuperBomb", "rR", "SUPER_BOMB", 0.4},
-        {"RainbowBomb", "rbh", "RECORD", 0.4},
+        {"rocket alone", "h", "ROCKET", 0.4},   {"RocketC", "hv", "ROCKET_C", 0.8},
+        {"GiantBomb", "bb", "GIANT_BOMB", 1.8}, {"RocketBomb", "bh", "ROCKET_BOMB", 0.8},
+        {"SuperBomb", "rR", "SUPER_BOMB", 0.4}, {"RainbowBomb", "rbh", "RECORD", 0.4},
         {"RainbowRocket", "rh", "RECORD", 0.4},
     };
     for (const auto& c : cases) {
@@ -202,8 +212,10 @@ TEST_F(BoardTest, ARainbowWithoutTargetsPlaysItsShortBreak) {
 }
 
 TEST_F(BoardTest, NewPiecesWaitAboveTheBoardAndFallIn) {
-    LevelModel level = DrawLevel({"", "", "", "", "", "", "222222222", "333333333", "444444444"}, {}, 20, {}, true);
-    for (int y = 0; y < 3; ++y) level.cells[9 * y].blockLayer = BlockLayerType::Block, level.cells[9 * y].blockOptions.reset();
+    LevelModel level =
+        DrawLevel({"", "", "", "", "", "", "222222222", "333333333", "444444444"}, {}, 20, {}, true);
+    for (int y = 0; y < 3; ++y)
+        level.cells[9 * y].blockLayer = BlockLayerType::Block, level.cells[9 * y].blockOptions.reset();
     Start(level);
     // Column 0 is empty up to row 8; the refill makes its nine pieces lowest first.
     ASSERT_TRUE(board->MakeBlocks());
@@ -224,7 +236,8 @@ TEST_F(BoardTest, ABoardDestroyedMidMoveLeavesNothingBehind) {
 }
 
 TEST_F(BoardTest, SkippingShowTimeDuringItsPauseConvertsNothing) {
-    Start(DrawLevel({"", "", "", "", "", "", "", "2323", "1123___44"}, {}, 10, Goals({{MissionType::Block_1, 2}})));
+    Start(DrawLevel({"", "", "", "", "", "", "", "2323", "1123___44"}, {}, 10,
+                    Goals({{MissionType::Block_1, 2}})));
     int ends = 0;
     auto sub = Board::OnShowTimeEnd.Subscribe([&] { ++ends; });
     Tap(0, 0, false);

@@ -72,7 +72,8 @@ TEST(Goals, ACellKeepsItsEarliestPendingHit) {
 }
 
 TEST_F(BoardTest, ABlockScoresMoreWhenItsColourIsAGoal) {
-    Start(DrawLevel({"", "", "", "", "", "", "", "", "1133__44"}, {}, 20, Goals({{MissionType::Block_3, 10}})));
+    Start(
+        DrawLevel({"", "", "", "", "", "", "", "", "1133__44"}, {}, 20, Goals({{MissionType::Block_3, 10}})));
     EXPECT_EQ(At(0, 0).Block->Score(), 10);
     EXPECT_EQ(At(2, 0).Block->Score(), 500);
     Tap(2, 0);

@@ -20,7 +20,8 @@ struct Output {
 };
 
 Output RunSim(const std::string& arguments) {
-    const std::string command = std::string(POMEREL_BINARY_DIR) + "/tools/sim/pomerel-sim " + arguments + " 2>&1";
+    const std::string command =
+        std::string(POMEREL_BINARY_DIR) + "/tools/sim/pomerel-sim " + arguments + " 2>&1";
     Output out;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return out;
@@ -39,13 +40,15 @@ std::string WriteLevel(const TempDir& dir, const std::string& name, const LevelM
 
 TEST(SimRun, EveryShippedLevelPlaysToItsEnd) {
     int levels = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(std::string(POMEREL_RESOURCES) + "/Levels")) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::string(POMEREL_RESOURCES) + "/Levels")) {
         const std::string name = entry.path().filename().string();
         if (name.rfind("level_", 0) != 0) continue;
         ++levels;
         for (const char* bot : {"greedy", "random"}) {
-            const Output out = RunSim("play --level-file " + entry.path().string() + " --runs 3 --seed 5 --bot " + bot +
-                                      " --boosters rocket,bomb,rainbow --json");
+            const Output out =
+                RunSim("play --level-file " + entry.path().string() + " --runs 3 --seed 5 --bot " + bot +
+                       " --boosters rocket,bomb,rainbow --json");
             EXPECT_EQ(out.status, 0) << name << ": " << out.text;
             EXPECT_NE(out.text.find("\"runs\":3"), std::string::npos) << name << ": " << out.text;
         }
@@ -76,10 +79,12 @@ TEST(SimRun, AwkwardBoardsPlayToTheirEnd) {
     LevelModel single = DrawLevel({"", "", "", "", "", "", "", "111111111", "111111111"}, {}, 5,
                                   Goals({{MissionType::Block_1, 100}}));
 
-    for (const auto& [name, level] : {std::pair{"holes", holey}, {"columns", columns}, {"stuck", stuck}, {"single", single}}) {
+    for (const auto& [name, level] :
+         {std::pair{"holes", holey}, {"columns", columns}, {"stuck", stuck}, {"single", single}}) {
         const std::string path = WriteLevel(dir, name, level);
         for (const char* bot : {"greedy", "random"}) {
-            const Output out = RunSim("play --level-file " + path + " --runs 5 --seed 3 --bot " + bot + " --json");
+            const Output out =
+                RunSim("play --level-file " + path + " --runs 5 --seed 3 --bot " + bot + " --json");
             EXPECT_EQ(out.status, 0) << name << ": " << out.text;
             EXPECT_NE(out.text.find("\"runs\":5"), std::string::npos) << name << ": " << out.text;
         }
@@ -99,9 +104,9 @@ TEST(SimRun, ScenarioTapsGiveWhatTheRulesGive) {
     TempDir dir;
     // A group of five on the bottom row leaves its rocket on the tapped cell; a box beside it loses
     // a layer; the goal of colour 1 counts five down.
-    const std::string path = WriteLevel(
-        dir, "scenario",
-        DrawLevel({"", "", "", "", "", "", "", "z2323", "11111___3"}, {}, 10, Goals({{MissionType::Block_1, 9}})));
+    const std::string path = WriteLevel(dir, "scenario",
+                                        DrawLevel({"", "", "", "", "", "", "", "z2323", "11111___3"}, {}, 10,
+                                                  Goals({{MissionType::Block_1, 9}})));
     const Output out = RunSim("tap --level-file " + path + " 2,0 --json");
     ASSERT_EQ(out.status, 0) << out.text;
     EXPECT_NE(out.text.find("\"state\":\"Playing\""), std::string::npos) << out.text;
@@ -109,7 +114,11 @@ TEST(SimRun, ScenarioTapsGiveWhatTheRulesGive) {
     EXPECT_NE(out.text.find("\"Block_1\":4"), std::string::npos) << out.text;
     EXPECT_NE(out.text.find("\"refused\":0"), std::string::npos) << out.text;
     EXPECT_NE(out.text.find("{\"piece\":\"Box\",\"color\":0,\"health\":2"), std::string::npos) << out.text;
-    EXPECT_NE(out.text.find("\"board\":[{\"piece\":\"\",\"color\":0,\"health\":0,\"cover\":\"None\"},{\"piece\":\"Block\""), std::string::npos) << out.text;
+    EXPECT_NE(
+        out.text.find(
+            "\"board\":[{\"piece\":\"\",\"color\":0,\"health\":0,\"cover\":\"None\"},{\"piece\":\"Block\""),
+        std::string::npos)
+        << out.text;
     EXPECT_TRUE(out.text.find("{\"piece\":\"RocketH\"") != std::string::npos ||
                 out.text.find("{\"piece\":\"RocketV\"") != std::string::npos)
         << out.text;
@@ -124,7 +133,8 @@ TEST(SimRun, ScenarioTapsGiveWhatTheRulesGive) {
 
 TEST(SimRun, RecordedReplaysPlayTheSameGame) {
     int replays = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(std::string(POMEREL_SOURCE_DIR) + "/tests/replays")) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::string(POMEREL_SOURCE_DIR) + "/tests/replays")) {
         if (entry.path().extension() != ".json") continue;
         ++replays;
         const Output out = RunSim("replay " + entry.path().string());
@@ -137,7 +147,8 @@ TEST(SimRun, AReplayThatNoLongerMatchesNamesTheDifference) {
     TempDir dir;
     const std::string level = std::string(POMEREL_RESOURCES) + "/Levels/level_2.txt";
     const std::string replay = (dir / "r.json").string();
-    ASSERT_EQ(RunSim("play --level-file " + level + " --runs 1 --seed 2 --record " + replay + " --json").status, 0);
+    ASSERT_EQ(
+        RunSim("play --level-file " + level + " --runs 1 --seed 2 --record " + replay + " --json").status, 0);
     std::ifstream in(replay);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const auto at = text.find("\"score\": ");

@@ -28,7 +28,9 @@ bool ParseCount(const std::string& text, uint64_t& value) {
 }  // namespace
 
 // The seed of one run, so a replay can start any run on its own.
-uint64_t RunSeed(uint64_t seed, uint64_t run) { return seed * 1000003u + run; }
+uint64_t RunSeed(uint64_t seed, uint64_t run) {
+    return seed * 1000003u + run;
+}
 
 int RunPlay(const SimArgs& args) {
     uint64_t runs = 100, seed = 1;
@@ -45,7 +47,8 @@ int RunPlay(const SimArgs& args) {
             if (!hasValue) return UsageError(args);
             ++i;
         } else if (a[i] == "--runs" && hasValue) {
-            if (!ParseCount(a[++i], runs) || runs == 0) return Failure(args, "--runs", "needs a whole number above 0");
+            if (!ParseCount(a[++i], runs) || runs == 0)
+                return Failure(args, "--runs", "needs a whole number above 0");
         } else if (a[i] == "--seed" && hasValue) {
             if (!ParseCount(a[++i], seed)) return Failure(args, "--seed", "needs a whole number");
         } else if (a[i] == "--bot" && hasValue) {
@@ -110,7 +113,10 @@ int RunPlay(const SimArgs& args) {
         if (!out) return Failure(args, record, "cannot be written");
     }
     const uint64_t played = runs - refused;
-    if (played == 0) return Failure(args, "level", "cannot be played (see the log): " + (quiet.Lines().empty() ? std::string() : quiet.Lines().front()));
+    if (played == 0)
+        return Failure(args, "level",
+                       "cannot be played (see the log): " +
+                           (quiet.Lines().empty() ? std::string() : quiet.Lines().front()));
     nlohmann::ordered_json out;
     out["level"] = level->id;
     out["runs"] = runs;

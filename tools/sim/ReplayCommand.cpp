@@ -22,9 +22,10 @@ int RunReplay(const SimArgs& args) {
     auto text = ReadFile(path, reason);
     if (!text) return Failure(args, path, reason);
     nlohmann::ordered_json replay = nlohmann::ordered_json::parse(*text, nullptr, false);
-    if (replay.is_discarded() || !replay.is_object() || !replay.contains("level") || !replay["level"].is_string() ||
-        !replay.contains("seed") || !replay["seed"].is_number_unsigned() || !replay.contains("taps") ||
-        !replay["taps"].is_array() || !replay.contains("final") || !replay["final"].is_object()) {
+    if (replay.is_discarded() || !replay.is_object() || !replay.contains("level") ||
+        !replay["level"].is_string() || !replay.contains("seed") || !replay["seed"].is_number_unsigned() ||
+        !replay.contains("taps") || !replay["taps"].is_array() || !replay.contains("final") ||
+        !replay["final"].is_object()) {
         return Failure(args, path, "not a replay (level, seed, taps and final are needed)");
     }
     auto level = LevelText::ReadLevel(replay["level"].get<std::string>(), &reason);
@@ -41,12 +42,14 @@ int RunReplay(const SimArgs& args) {
 
     LogCapture quiet;
     SimGame game;
-    if (!game.Start(*level, replay["seed"].get<uint64_t>(), boosters)) return Failure(args, path, "its level cannot be played");
+    if (!game.Start(*level, replay["seed"].get<uint64_t>(), boosters))
+        return Failure(args, path, "its level cannot be played");
     const auto& taps = replay["taps"];
     for (size_t k = 0; k < taps.size(); ++k) {
         const auto& entry = taps[k];
-        auto tap = entry.contains("tap") && entry["tap"].is_string() ? SimTap::Parse(entry["tap"].get<std::string>())
-                                                                      : std::nullopt;
+        auto tap = entry.contains("tap") && entry["tap"].is_string()
+                       ? SimTap::Parse(entry["tap"].get<std::string>())
+                       : std::nullopt;
         if (!tap || !entry.contains("time") || !entry["time"].is_number()) {
             return Failure(args, path, "tap " + std::to_string(k + 1) + " is not a tap");
         }
@@ -54,8 +57,9 @@ int RunReplay(const SimArgs& args) {
         const std::string where = "tap " + std::to_string(k + 1) + " (" + tap->Text() + ")";
         if (!game.WaitForTap()) return Failure(args, "difference", where + ": the level was over before it");
         if (std::abs(game.Now() - time) > 1e-9) {
-            return Failure(args, "difference", where + ": the board took taps at " + std::to_string(game.Now()) +
-                                                   " s, the replay tapped at " + std::to_string(time) + " s");
+            return Failure(args, "difference",
+                           where + ": the board took taps at " + std::to_string(game.Now()) +
+                               " s, the replay tapped at " + std::to_string(time) + " s");
         }
         if (!game.Tap(*tap)) return Failure(args, "difference", where + ": the board refused it");
     }
@@ -64,12 +68,13 @@ int RunReplay(const SimArgs& args) {
     const auto now = nlohmann::ordered_json::parse(ResultJsonFields(result));
     for (const auto& [key, expected] : replay["final"].items()) {
         if (!now.contains(key) || now[key] != expected) {
-            return Failure(args, "difference", key + ": recorded " + expected.dump() + ", now " +
-                                                   (now.contains(key) ? now[key].dump() : std::string("missing")));
+            return Failure(args, "difference",
+                           key + ": recorded " + expected.dump() + ", now " +
+                               (now.contains(key) ? now[key].dump() : std::string("missing")));
         }
     }
-    std::cout << "replay " << path << ": same game, " << taps.size() << " taps, " << now["state"].get<std::string>()
-              << ", score " << result.score << '\n';
+    std::cout << "replay " << path << ": same game, " << taps.size() << " taps, "
+              << now["state"].get<std::string>() << ", score " << result.score << '\n';
     return ExitOk;
 }
 

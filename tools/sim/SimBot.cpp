@@ -29,7 +29,8 @@ SimTap ChooseTap(SimGame& game, BotKind bot, const std::vector<SimTap>& taps) {
         long value = size;
         if (cell.Block && cell.Block->IsItem()) {
             value += 100000;
-        } else if (cell.Block && missions.GetMissionCount(static_cast<MissionType>(cell.Block->ColorIndex)) > 0) {
+        } else if (cell.Block &&
+                   missions.GetMissionCount(static_cast<MissionType>(cell.Block->ColorIndex)) > 0) {
             value += 1000;
         }
         if (value > bestValue) {

@@ -4,6 +4,7 @@
 
 #include <charconv>
 
+#include "SimCommand.h"
 #include "data/GameData.h"
 #include "foundation/EnumNames.h"
 #include "foundation/Random.h"
@@ -14,7 +15,6 @@
 #include "level/LevelText.h"
 #include "obstacles/BlockObstacleImpl.h"
 #include "obstacles/CoverObstacleImpl.h"
-#include "SimCommand.h"
 
 namespace pomerel::sim {
 
@@ -67,7 +67,8 @@ std::optional<SimTap> SimTap::Parse(const std::string& text) {
 std::string SimTap::Text() const {
     std::string cell = std::to_string(x) + "," + std::to_string(y);
     for (auto [type, name] : kTools) {
-        if (type == tool) return type == UserItemType::Shuffle ? std::string(name) : std::string(name) + "@" + cell;
+        if (type == tool)
+            return type == UserItemType::Shuffle ? std::string(name) : std::string(name) + "@" + cell;
     }
     return cell;
 }
@@ -89,9 +90,13 @@ bool SimGame::Start(const LevelModel& level, uint64_t seed, const std::vector<Us
     return board_->StartGame();
 }
 
-double SimGame::Now() const { return Timeline::Main().Now(); }
+double SimGame::Now() const {
+    return Timeline::Main().Now();
+}
 
-bool SimGame::Over() const { return LevelManager::Instance().GameState != GameState::Playing || sawNoShuffle_; }
+bool SimGame::Over() const {
+    return LevelManager::Instance().GameState != GameState::Playing || sawNoShuffle_;
+}
 
 bool SimGame::WaitForTap(double timeLimit) {
     Timeline& timeline = Timeline::Main();
@@ -100,7 +105,8 @@ bool SimGame::WaitForTap(double timeLimit) {
             // The level screen ends a board that cannot be shuffled as lost.
             board_->Lose();
         }
-        if (!Over() && board_->IsTouchable && !board_->isShuffling && !board_->IsBusy() && !LegalTaps().empty()) {
+        if (!Over() && board_->IsTouchable && !board_->isShuffling && !board_->IsBusy() &&
+            !LegalTaps().empty()) {
             return true;
         }
         if (timeline.Idle() || timeline.NextTime() > timeLimit) return false;
@@ -113,7 +119,8 @@ std::vector<SimTap> SimGame::LegalTaps() {
     if (board_->ActiveActionItem != UserItemType::None) return taps;
     for (auto& group : board_->cellGroups) {
         Cell* first = group.front();
-        if (board_->WouldMatch(*first)) taps.push_back({UserItemType::None, first->IndexX, first->IndexY, Now()});
+        if (board_->WouldMatch(*first))
+            taps.push_back({UserItemType::None, first->IndexX, first->IndexY, Now()});
     }
     return taps;
 }

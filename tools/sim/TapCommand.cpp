@@ -26,11 +26,13 @@ int RunTap(const SimArgs& args) {
         } else if (a[i] == "--seed" && i + 1 < a.size()) {
             const std::string& v = a[++i];
             auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), seed);
-            if (ec != std::errc{} || end != v.data() + v.size()) return Failure(args, "--seed", "needs a whole number");
+            if (ec != std::errc{} || end != v.data() + v.size())
+                return Failure(args, "--seed", "needs a whole number");
         } else if (auto tap = SimTap::Parse(a[i])) {
             taps.push_back(*tap);
         } else {
-            return Failure(args, a[i], "is not a tap (X,Y, hammer@X,Y, horizontal@X,Y, vertical@X,Y or shuffle)");
+            return Failure(args, a[i],
+                           "is not a tap (X,Y, hammer@X,Y, horizontal@X,Y, vertical@X,Y or shuffle)");
         }
     }
     std::string reason;
