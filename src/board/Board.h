@@ -195,6 +195,7 @@ private:
     Vector2 position;
     std::array<bool, 7> colorGoals{};
     std::vector<std::unique_ptr<Item>> pieces;  // every piece made for this level, alive until the board goes
+    std::vector<std::vector<Cell*>> spareGroups;  // emptied group lists, reused by the next grouping
     std::vector<Timeline::TimerId> timers;
     int pendingTimers = 0;
     TaskRunner runner;

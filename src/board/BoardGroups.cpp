@@ -17,6 +17,11 @@ Board::Around Board::GetAroundCells(const Cell& cell) {
 }
 
 void Board::UngroupBlocks() {
+    // The groups' lists are kept for the next grouping, which happens after every move.
+    for (auto& members : cellGroups) {
+        members.clear();
+        spareGroups.push_back(std::move(members));
+    }
     cellGroups.clear();
     for (auto* block : blocks) {
         block->IsGrouped = false;
@@ -59,7 +64,13 @@ bool Board::MakeBlockGroups() {
         GetAroundBlocks(cell, group);
         if (group.empty()) continue;
         largest = std::max(largest, group.size());
-        cellGroups.push_back(group);
+        if (spareGroups.empty()) {
+            cellGroups.push_back(group);
+        } else {
+            cellGroups.push_back(std::move(spareGroups.back()));
+            spareGroups.pop_back();
+            cellGroups.back().assign(group.begin(), group.end());
+        }
     }
 
     for (auto& members : cellGroups) {

@@ -38,6 +38,11 @@ bool Cell::HasVine() const {
     return HasLiveCover(static_cast<int>(CoverLayerType::Vine));
 }
 
+bool Cell::IsLocked() const {
+    // Every live cover but the bubble holds its block.
+    return CoverObstacle && CoverObstacle->health > 0 && CoverObstacle->objectType != CoverLayerType::Bubble;
+}
+
 void Cell::AddCover(CoverObstacleImpl* cover) {
     if (!cover || HasCoverObstacle()) return;
     CoverObstacle = cover;

@@ -37,7 +37,7 @@ public:
     bool HasMetalJail() const;
     bool HasVine() const;
     // A live jail, metal jail or vine: the block is held and cannot be matched, moved or broken.
-    bool IsLocked() const { return HasJail() || HasMetalJail() || HasVine(); }
+    bool IsLocked() const;
 
     // The earliest pending hit of the current move; 0 means none.
     float HitDelay() const { return hitDelay; }
