@@ -184,3 +184,44 @@ TEST_F(BoardTest, AWinRaisesTheReachedLevelOnlyFromTheFrontier) {
 
 }  // namespace
 }  // namespace pomerel::test
+
+namespace pomerel::test {
+namespace {
+
+TEST_F(BoardTest, AMoveThatLeavesNoPossibleArrangementEndsOnTheNoShufflePath) {
+    // After the pair goes, the two 2s and the 3 stand apart between holes: a shuffle cannot help.
+    LogCapture log;
+    Start(DrawLevel({".........", ".........", ".........", ".........", ".........", ".........", ".........",
+                     ".........", "11.2.2.3."},
+                    {}, 10, Goals({{MissionType::Block_1, 5}})));
+    int noShuffle = 0;
+    auto sub = Board::OnNoShuffle.Subscribe([&] { ++noShuffle; });
+    log.Clear();
+    Tap(0, 0);
+    EXPECT_EQ(noShuffle, 1);
+    EXPECT_EQ(log.Count("Shuffle"), 1);
+    EXPECT_FALSE(board->IsTouchable);
+    EXPECT_FALSE(board->isShuffling);
+}
+
+TEST_F(BoardTest, TheShuffleItemIsSpentOnAnyCellButAHole) {
+    auto& data = GameData::Instance();
+    const int stock = data.ItemCount(UserItemType::Shuffle);
+    std::vector<UserItemType> performed;
+    auto sub = Board::OnActionItemPerform.Subscribe([&](UserItemType type) { performed.push_back(type); });
+    Start(DrawLevel({"", "", "", "", "", "", "", "2323", "1123____."}));
+    board->ActiveActionItem = UserItemType::Shuffle;
+    Tap(8, 0);
+    EXPECT_EQ(board->ActiveActionItem, UserItemType::Shuffle);
+    EXPECT_TRUE(performed.empty());
+    Tap(2, 0);
+    EXPECT_EQ(board->ActiveActionItem, UserItemType::None);
+    EXPECT_EQ(performed, (std::vector<UserItemType>{UserItemType::Shuffle}));
+    EXPECT_EQ(data.ItemCount(UserItemType::Shuffle), stock - 1);
+    EXPECT_EQ(LevelManager::Instance().UsedActionShuffle, 1);
+    EXPECT_EQ(MovesLeft(), 20);
+    EXPECT_TRUE(board->IsTouchable);
+}
+
+}  // namespace
+}  // namespace pomerel::test
