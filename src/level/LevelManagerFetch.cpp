@@ -66,7 +66,8 @@ void FetchLevel(int level, const std::filesystem::path& folder, std::shared_ptr<
 
 }  // namespace
 
-void LevelManager::FetchServerLevels(const std::filesystem::path& levelsFolder, LevelDownloadView view, int lastLevel) {
+void LevelManager::FetchServerLevels(const std::filesystem::path& levelsFolder, LevelDownloadView view,
+                                     int lastLevel) {
     auto shared = std::make_shared<LevelDownloadView>(std::move(view));
     if (shared->showBusy) shared->showBusy(true);
     const std::string url = SyncManager::Instance().client.serverUrl + "/Editor/load_level_list";
@@ -84,7 +85,8 @@ void LevelManager::FetchServerLevels(const std::filesystem::path& levelsFolder, 
                         list->insert(list->begin() + p, LevelListModel(p + 1, false, {}));
                     }
                 }
-                if (WriteText(levelsFolder / "list.txt", LevelText::WriteLevelList(*list)) && shared->showMessage) {
+                if (WriteText(levelsFolder / "list.txt", LevelText::WriteLevelList(*list)) &&
+                    shared->showMessage) {
                     shared->showMessage("Level List Loaded!", 1.0);
                 }
             } else {
@@ -93,9 +95,8 @@ void LevelManager::FetchServerLevels(const std::filesystem::path& levelsFolder, 
             // One level every 0.2 s, each without waiting for the one before.
             auto& timeline = Timeline::Main();
             for (int level = 1; level <= lastLevel; ++level) {
-                timeline.After(kLevelInterval * level, [level, levelsFolder, shared] {
-                    FetchLevel(level, levelsFolder, shared);
-                });
+                timeline.After(kLevelInterval * level,
+                               [level, levelsFolder, shared] { FetchLevel(level, levelsFolder, shared); });
             }
             timeline.After(kLevelInterval * lastLevel, [shared] {
                 if (shared->showMessage) shared->showMessage("Fetched All Levels !!", 5.0);

@@ -23,10 +23,11 @@ std::string ClientInfo::RequestDeviceId() const {
 
 std::string ClientInfo::LanguageNameOf(const std::string& locale) {
     static const std::map<std::string, std::string> names = {
-        {"en", "English"}, {"ko", "Korean"},   {"ja", "Japanese"},   {"zh", "Chinese"},  {"de", "German"},
-        {"fr", "French"},  {"es", "Spanish"},  {"it", "Italian"},    {"pt", "Portuguese"}, {"ru", "Russian"},
-        {"nl", "Dutch"},   {"sv", "Swedish"},  {"pl", "Polish"},     {"tr", "Turkish"},  {"vi", "Vietnamese"},
-        {"th", "Thai"},    {"id", "Indonesian"}, {"ar", "Arabic"},   {"da", "Danish"},   {"fi", "Finnish"},
+        {"en", "English"},    {"ko", "Korean"},  {"ja", "Japanese"},   {"zh", "Chinese"},
+        {"de", "German"},     {"fr", "French"},  {"es", "Spanish"},    {"it", "Italian"},
+        {"pt", "Portuguese"}, {"ru", "Russian"}, {"nl", "Dutch"},      {"sv", "Swedish"},
+        {"pl", "Polish"},     {"tr", "Turkish"}, {"vi", "Vietnamese"}, {"th", "Thai"},
+        {"id", "Indonesian"}, {"ar", "Arabic"},  {"da", "Danish"},     {"fi", "Finnish"},
     };
     const std::string code = locale.substr(0, locale.find_first_of("_.@"));
     const auto it = names.find(code);

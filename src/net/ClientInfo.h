@@ -8,12 +8,12 @@ namespace pomerel {
 // fills it from its build settings at start; ForThisDevice() gives this desktop's facts.
 struct ClientInfo {
     std::string serverUrl = "http://127.0.0.1:8080";  // no trailing slash
-    std::string deviceID;     // the device's unique id as the platform gives it
+    std::string deviceID;                             // the device's unique id as the platform gives it
     std::string deviceModel;
     std::string deviceOS;
     std::string platform = "Linux";
     std::string osVersion;
-    std::string country;      // the locale's country code, as the device gives it
+    std::string country;  // the locale's country code, as the device gives it
     std::string language = "English";
     std::string bundleID = "com.korvanta.pomerel";
     std::string appVersion = "1.0.0";

@@ -10,7 +10,8 @@ FBUserProfile FBUserProfile::FromGraph(std::string_view rawText) {
     const auto parsed = ServerEnvelope::ParseLenient(rawText);
     if (!parsed || !parsed->is_object()) return profile;
     const auto& graph = *parsed;
-    if (const auto id = graph.find("id"); id != graph.end() && id->is_string()) profile.id = id->get<std::string>();
+    if (const auto id = graph.find("id"); id != graph.end() && id->is_string())
+        profile.id = id->get<std::string>();
     if (const auto name = graph.find("name"); name != graph.end() && name->is_string()) {
         profile.name = name->get<std::string>();
         if (profile.name.find("\\u") != std::string::npos) {

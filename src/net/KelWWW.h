@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,9 +25,20 @@ public:
     std::optional<RequestHandle> GET(const std::string& url, TextCallback callback, double timeout,
                                      std::vector<std::string> headers = {});
 
+    // Makes a remote picture available in the local cache: `persistentDataPath` / the last segment of
+    // the address (cut before any "?", back-slashes removed).  A file already there answers true at
+    // once; otherwise the picture is downloaded and written, and true comes one frame later.  A failed
+    // download, or an address whose last segment is not a plain file name, answers false.
+    void PreloadTexture(const std::string& url, std::function<void(bool)> callback);
+    // The cache's local path for an address; empty when its last segment is not a plain file name.
+    std::filesystem::path LocalTexturePath(const std::string& url) const;
+
+    // The app's persistent data folder (the settings file's folder unless the program sets another).
+    std::filesystem::path persistentDataPath;
+
 private:
     friend class KelSingleton<KelWWW>;
-    KelWWW() = default;
+    KelWWW();
 };
 
 }  // namespace pomerel

@@ -27,7 +27,8 @@ void SendPlayLog(const PlayLogRecord& record) {
     params["isWin"] = record.isWin ? 1 : 0;
     params["winCount"] = record.winCount;
     params["AbGroup"] = record.abGroup;
-    KelWWW::Instance().POST(client.serverUrl + "/Analytics/play_log", ServerEnvelope::Form(params), nullptr, 60.0);
+    KelWWW::Instance().POST(client.serverUrl + "/Analytics/play_log", ServerEnvelope::Form(params), nullptr,
+                            60.0);
 }
 
 }  // namespace pomerel

@@ -33,12 +33,14 @@ void RemoteConfigLoader::Start(const std::string& serverUrl, std::function<void(
         Log::Error(ok ? "Fetch completed successfully!" : "Fetch encountered an error.");
         const auto info = service->Info();
         if (info.lastFetchStatus == RemoteConfigService::FetchStatus::Success && service->Activate()) {
-            Log::Error(Log::Text("Remote data loaded and ready (last fetch time ", UtcText(info.fetchTime), ")."));
+            Log::Error(
+                Log::Text("Remote data loaded and ready (last fetch time ", UtcText(info.fetchTime), ")."));
         } else {
             Log::Error("Fetch failed for unknown reason");
         }
         // The activated values, or those of an earlier launch; keys they leave out keep their fields.
-        if (!service->ActiveDocument().empty()) ConfigManager::Instance().ApplyRemoteValues(service->ActiveDocument());
+        if (!service->ActiveDocument().empty())
+            ConfigManager::Instance().ApplyRemoteValues(service->ActiveDocument());
         if (done) done();
     });
 }

@@ -57,7 +57,8 @@ ServerEnvelope::Answer ServerEnvelope::Read(const std::optional<std::string>& te
     if (packet == answer.body.end() || !packet->is_object()) return answer;
     const auto status = packet->find("status");
     if (status == packet->end() || !status->is_number()) return answer;
-    answer.status = status->is_number_integer() ? status->get<int>() : static_cast<int>(status->get<double>());
+    answer.status =
+        status->is_number_integer() ? status->get<int>() : static_cast<int>(status->get<double>());
     const auto message = packet->find("message");
     if (message != packet->end() && message->is_string()) answer.message = message->get<std::string>();
     answer.ok = answer.status == 0 && !(status->is_number_float() && status->get<double>() != 0.0);

@@ -27,9 +27,9 @@ public:
     // "result_packet"."status" 0; `body` is the parsed object whenever the text was one.
     struct Answer {
         bool ok = false;
-        int status = -1;        // -1 when there was no readable answer
-        std::string message;    // "result_packet"."message", when given
-        nlohmann::json body;    // null when the text was not a JSON object
+        int status = -1;      // -1 when there was no readable answer
+        std::string message;  // "result_packet"."message", when given
+        nlohmann::json body;  // null when the text was not a JSON object
     };
     static Answer Read(const std::optional<std::string>& text);
 

@@ -14,7 +14,8 @@ namespace pomerel {
 namespace {
 
 int Clamped(int64_t value) {
-    return static_cast<int>(std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 }  // namespace
@@ -24,7 +25,8 @@ SyncManager::SyncManager() {
     const std::string stored = SettingsStore::Current().GetString(kPendingKey, "");
     if (stored.empty()) return;
     const auto parsed = ServerEnvelope::ParseLenient(stored);
-    if (!parsed || !parsed->is_object() || !(*parsed)["endpoint"].is_string() || !(*parsed)["params"].is_string()) {
+    if (!parsed || !parsed->is_object() || !(*parsed)["endpoint"].is_string() ||
+        !(*parsed)["params"].is_string()) {
         Log::Error("The unanswered request kept from the last run is unreadable; it is dropped");
         SettingsStore::Current().DeleteKey(kPendingKey);
         return;

@@ -38,9 +38,9 @@ public:
     // The game runs inside its development environment: every player may use the editor.
     bool isDevelopmentEnvironment = false;
 
-    std::optional<UserPacket> userPacket;  // the last user record of this run; none before a login
-    FBUserProfile me;                      // the logged-in player's profile
-    bool isInProgress = false;             // a user sync is in flight
+    std::optional<UserPacket> userPacket;     // the last user record of this run; none before a login
+    FBUserProfile me;                         // the logged-in player's profile
+    bool isInProgress = false;                // a user sync is in flight
     double requestTimeout = kRequestTimeout;  // seconds for each server call
 
     // Social login followed by server login.
@@ -91,7 +91,8 @@ private:
 
     void ServerLogin(BoolEventHandler callback);
     void SendLogin(const std::string& profileText, std::shared_ptr<Report> report);
-    void SyncUserOnce(bool isForce, StageSyncMode stageSyncMode, BoolEventHandler callback, bool mayLogInAgain);
+    void SyncUserOnce(bool isForce, StageSyncMode stageSyncMode, BoolEventHandler callback,
+                      bool mayLogInAgain);
     void FinishSync();
     void ApplyUserPacket(const UserPacket& packet, const Diffs& sent, int chestUsedSent);
     void SwitchAccountIfNeeded(const std::string& socialId);

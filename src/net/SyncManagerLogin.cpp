@@ -17,7 +17,6 @@
 
 namespace pomerel {
 
-
 void SyncManager::Login(BoolEventHandler callback) {
     auto& social = SocialLogin::Current();
     if (!social.IsInitialized()) {
@@ -50,7 +49,8 @@ void SyncManager::Login(BoolEventHandler callback) {
             }
             if (!result.cancelled) {
                 social.LogOut();
-                Log::Error(Log::Text("Facebook login failed", result.error.empty() ? "" : " : ", result.error));
+                Log::Error(
+                    Log::Text("Facebook login failed", result.error.empty() ? "" : " : ", result.error));
             }
             if (callback) callback(false);
         });
@@ -82,16 +82,16 @@ void SyncManager::ServerLogin(BoolEventHandler callback) {
     // Real seconds: the wait goes on while the game's clock is slowed or paused.
     const auto timer = http.AfterRealTime(kProfileWait, [report] { (*report)(false); });
     std::weak_ptr<int> alive = alive_;
-    SocialLogin::Current().GraphGet(kProfileQuery, [this, alive, report, timer](
-                                                       const SocialLogin::GraphResult& result) {
-        if (alive.expired()) return;
-        HttpClient::Instance().Timers().Cancel(timer);
-        if (result.cancelled || !result.error.empty()) {
-            (*report)(false);
-            return;
-        }
-        SendLogin(result.rawResponse, report);
-    });
+    SocialLogin::Current().GraphGet(kProfileQuery,
+                                    [this, alive, report, timer](const SocialLogin::GraphResult& result) {
+                                        if (alive.expired()) return;
+                                        HttpClient::Instance().Timers().Cancel(timer);
+                                        if (result.cancelled || !result.error.empty()) {
+                                            (*report)(false);
+                                            return;
+                                        }
+                                        SendLogin(result.rawResponse, report);
+                                    });
 }
 
 void SyncManager::SendLogin(const std::string& profileText, std::shared_ptr<Report> report) {
@@ -160,8 +160,10 @@ void SyncManager::SendLogin(const std::string& profileText, std::shared_ptr<Repo
             const auto answer = ServerEnvelope::Read(text);
             const auto packetIt = answer.ok ? answer.body.find("user_packet") : answer.body.end();
             const bool applied = answer.ok && packetIt != answer.body.end() && packetIt->is_object();
-            const Outcome outcome = applied ? Outcome::Applied : Classify(false, answer.ok ? -1 : answer.status);
-            const bool wasPending = pending_ && pending_->endpoint == sync_detail::kLoginPath && pending_->params == sentParams;
+            const Outcome outcome =
+                applied ? Outcome::Applied : Classify(false, answer.ok ? -1 : answer.status);
+            const bool wasPending =
+                pending_ && pending_->endpoint == sync_detail::kLoginPath && pending_->params == sentParams;
             if (outcome == Outcome::Refused && wasPending) ClearPending();
             if (!applied) {
                 if (!answer.message.empty()) Log::Error(Log::Text("Login refused : ", answer.message));
@@ -170,7 +172,8 @@ void SyncManager::SendLogin(const std::string& profileText, std::shared_ptr<Repo
             }
             if (wasPending) ClearPending();
             const auto sessionIt = answer.body.find("sessionToken");
-            session_ = sessionIt != answer.body.end() && sessionIt->is_string() ? sessionIt->get<std::string>() : "";
+            session_ =
+                sessionIt != answer.body.end() && sessionIt->is_string() ? sessionIt->get<std::string>() : "";
             userPacket = UserPacket::FromJson(*packetIt);
             GameData::Instance().SetUserId(userPacket->userID);
             const auto sent = nlohmann::ordered_json::parse(sentParams);

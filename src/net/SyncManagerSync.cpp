@@ -104,8 +104,10 @@ void SyncManager::SyncUserOnce(bool isForce, StageSyncMode stageSyncMode, BoolEv
             const auto answer = ServerEnvelope::Read(text);
             const auto packetIt = answer.ok ? answer.body.find("user_packet") : answer.body.end();
             const bool applied = answer.ok && packetIt != answer.body.end() && packetIt->is_object();
-            const Outcome outcome = applied ? Outcome::Applied : Classify(false, answer.ok ? -1 : answer.status);
-            const bool wasPending = pending_ && pending_->endpoint == kSyncUserPath && pending_->params == sentParams;
+            const Outcome outcome =
+                applied ? Outcome::Applied : Classify(false, answer.ok ? -1 : answer.status);
+            const bool wasPending =
+                pending_ && pending_->endpoint == kSyncUserPath && pending_->params == sentParams;
             if (!applied && !answer.message.empty()) Log::Error(Log::Text("Sync refused : ", answer.message));
             switch (outcome) {
                 case Outcome::Applied: {
@@ -201,18 +203,21 @@ void SyncManager::SyncStages(StageSyncMode stageSyncMode, BoolEventHandler callb
                 serverLevel = UserPacket::FromJson(*packet).level;
             }
             bool merged = false;
-            if (const auto stages = answer.body.find("stages"); stages != answer.body.end() && stages->is_object()) {
+            if (const auto stages = answer.body.find("stages");
+                stages != answer.body.end() && stages->is_object()) {
                 if (const auto server = UserStage::FromJson(stages->dump())) {
                     // Levels won while the upload was on its way are not in it: they stay listed.
                     std::vector<int> wonMeanwhile;
                     for (const int level : data.GetDirtyStages().Stages()) {
-                        if (std::find(listedWhenSent.begin(), listedWhenSent.end(), level) == listedWhenSent.end()) {
+                        if (std::find(listedWhenSent.begin(), listedWhenSent.end(), level) ==
+                            listedWhenSent.end()) {
                             wonMeanwhile.push_back(level);
                         }
                     }
                     data.MergeServerStages(*server);
                     for (const int level : wonMeanwhile) {
-                        data.GetDirtyStages().SetDirty(level, data.GetStageScore(level), data.GetStageStar(level));
+                        data.GetDirtyStages().SetDirty(level, data.GetStageScore(level),
+                                                       data.GetStageStar(level));
                     }
                     merged = true;
                 } else {

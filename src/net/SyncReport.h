@@ -40,8 +40,8 @@ inline SyncManager::Diffs DiffsOf(const nlohmann::ordered_json& params) {
         const auto it = params.find(key);
         return it != params.end() && it->is_number_integer() ? it->get<int>() : 0;
     };
-    return {read("coinDiff"),         read("boostRocketDiff"),   read("boostBombDiff"),
-            read("boostRainbowDiff"), read("actionHammerDiff"),  read("actionRocketHDiff"),
+    return {read("coinDiff"),          read("boostRocketDiff"),  read("boostBombDiff"),
+            read("boostRainbowDiff"),  read("actionHammerDiff"), read("actionRocketHDiff"),
             read("actionRocketVDiff"), read("actionShuffleDiff")};
 }
 

@@ -56,7 +56,8 @@ void DevSocialLogin::LogOut() {
     SettingsStore::Current().DeleteKey(kNameKey);
 }
 
-void DevSocialLogin::RequestToken(const std::string& name, std::function<void(const std::string& error)> done) {
+void DevSocialLogin::RequestToken(const std::string& name,
+                                  std::function<void(const std::string& error)> done) {
     WWWForm form;
     form.AddField("name", name);
     HttpRequest request;
@@ -66,25 +67,27 @@ void DevSocialLogin::RequestToken(const std::string& name, std::function<void(co
     request.contentType = std::string(WWWForm::kContentType);
     request.timeout = kTimeout;
     std::weak_ptr<int> alive = alive_;
-    HttpClient::Instance().Send(std::move(request), [this, alive, done](const std::optional<std::string>& text) {
-        if (alive.expired()) return;
-        if (!text) {
-            done("the identity provider did not answer");
-            return;
-        }
-        const auto answer = nlohmann::json::parse(*text, nullptr, false);
-        const auto token = answer.is_object() ? answer.find("access_token") : answer.end();
-        const auto user = answer.is_object() ? answer.find("user_id") : answer.end();
-        const auto expires = answer.is_object() ? answer.find("expires_at") : answer.end();
-        if (token == answer.end() || !token->is_string() || user == answer.end() || !user->is_string() ||
-            expires == answer.end() || !expires->is_number_integer()) {
-            done("the identity provider's answer is not a token");
-            return;
-        }
-        token_ = AccessToken{user->get<std::string>(), token->get<std::string>(),
-                             std::chrono::system_clock::time_point(std::chrono::seconds(expires->get<int64_t>()))};
-        done({});
-    });
+    HttpClient::Instance().Send(
+        std::move(request), [this, alive, done](const std::optional<std::string>& text) {
+            if (alive.expired()) return;
+            if (!text) {
+                done("the identity provider did not answer");
+                return;
+            }
+            const auto answer = nlohmann::json::parse(*text, nullptr, false);
+            const auto token = answer.is_object() ? answer.find("access_token") : answer.end();
+            const auto user = answer.is_object() ? answer.find("user_id") : answer.end();
+            const auto expires = answer.is_object() ? answer.find("expires_at") : answer.end();
+            if (token == answer.end() || !token->is_string() || user == answer.end() || !user->is_string() ||
+                expires == answer.end() || !expires->is_number_integer()) {
+                done("the identity provider's answer is not a token");
+                return;
+            }
+            token_ = AccessToken{
+                user->get<std::string>(), token->get<std::string>(),
+                std::chrono::system_clock::time_point(std::chrono::seconds(expires->get<int64_t>()))};
+            done({});
+        });
 }
 
 void DevSocialLogin::GraphGet(const std::string& query, std::function<void(const GraphResult&)> callback) {
@@ -99,26 +102,28 @@ void DevSocialLogin::GraphGet(const std::string& query, std::function<void(const
     // Longer than the login's own 10-second wait, which decides first.
     request.timeout = 2 * kTimeout;
     std::weak_ptr<int> alive = alive_;
-    HttpClient::Instance().Send(std::move(request), [alive, callback](const std::optional<std::string>& text) {
-        if (alive.expired() || !callback) return;
-        if (!text) {
-            callback({false, "the profile request failed", {}});
-            return;
-        }
-        const auto answer = nlohmann::json::parse(*text, nullptr, false);
-        if (!answer.is_object()) {
-            callback({false, "the profile answer is not JSON", {}});
-            return;
-        }
-        if (const auto error = answer.find("error"); error != answer.end()) {
-            const auto message = error->is_object() ? error->find("message") : error->end();
-            callback({false, message != error->end() && message->is_string() ? message->get<std::string>()
-                                                                              : "the profile request failed",
-                      {}});
-            return;
-        }
-        callback({false, {}, *text});
-    });
+    HttpClient::Instance().Send(
+        std::move(request), [alive, callback](const std::optional<std::string>& text) {
+            if (alive.expired() || !callback) return;
+            if (!text) {
+                callback({false, "the profile request failed", {}});
+                return;
+            }
+            const auto answer = nlohmann::json::parse(*text, nullptr, false);
+            if (!answer.is_object()) {
+                callback({false, "the profile answer is not JSON", {}});
+                return;
+            }
+            if (const auto error = answer.find("error"); error != answer.end()) {
+                const auto message = error->is_object() ? error->find("message") : error->end();
+                callback({false,
+                          message != error->end() && message->is_string() ? message->get<std::string>()
+                                                                          : "the profile request failed",
+                          {}});
+                return;
+            }
+            callback({false, {}, *text});
+        });
 }
 
 }  // namespace pomerel

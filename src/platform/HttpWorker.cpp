@@ -22,7 +22,8 @@ std::string LoggableUrl(const std::string& url) {
     const size_t scheme = out.find("://");
     const size_t at = out.find('@', scheme == std::string::npos ? 0 : scheme + 3);
     const size_t slash = out.find('/', scheme == std::string::npos ? 0 : scheme + 3);
-    if (scheme != std::string::npos && at != std::string::npos && (slash == std::string::npos || at < slash)) {
+    if (scheme != std::string::npos && at != std::string::npos &&
+        (slash == std::string::npos || at < slash)) {
         out.erase(scheme + 3, at - scheme - 2);
     }
     return out;
@@ -79,7 +80,8 @@ std::unique_ptr<Transfer> MakeTransfer(RequestHandle id, HttpRequest request) {
         transfer->postBody = std::move(request.body);
         curl_easy_setopt(easy, CURLOPT_POST, 1L);
         curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer->postBody.data());
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer->postBody.size()));
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
+                         static_cast<curl_off_t>(transfer->postBody.size()));
         if (!request.contentType.empty()) {
             const std::string line = "Content-Type: " + request.contentType;
             transfer->headers = curl_slist_append(transfer->headers, line.c_str());
@@ -87,7 +89,8 @@ std::unique_ptr<Transfer> MakeTransfer(RequestHandle id, HttpRequest request) {
     } else {
         curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
     }
-    for (const auto& line : request.headers) transfer->headers = curl_slist_append(transfer->headers, line.c_str());
+    for (const auto& line : request.headers)
+        transfer->headers = curl_slist_append(transfer->headers, line.c_str());
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
     return transfer;
 }
@@ -98,9 +101,9 @@ HttpWorker::Finished Outcome(Transfer& transfer, CURLcode code) {
     long status = 0;
     curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
     if (code != CURLE_OK) {
-        const std::string detail = transfer.tooLarge ? "answer too large"
+        const std::string detail = transfer.tooLarge               ? "answer too large"
                                    : transfer.errorText[0] != '\0' ? std::string(transfer.errorText)
-                                                                    : std::string(curl_easy_strerror(code));
+                                                                   : std::string(curl_easy_strerror(code));
         done.error = detail + " (" + transfer.loggableUrl + ")";
     } else if (status >= 400 || status < 100) {
         done.error = "HTTP " + std::to_string(status) + " (" + transfer.loggableUrl + ")";
@@ -155,7 +158,9 @@ bool HttpWorker::WaitForFinished(std::chrono::steady_clock::duration limit) {
     return finishedChanged_.wait_for(lock, limit, [this] { return !finished_.empty(); });
 }
 
-void HttpWorker::Wake() { curl_multi_wakeup(static_cast<CURLM*>(multi_)); }
+void HttpWorker::Wake() {
+    curl_multi_wakeup(static_cast<CURLM*>(multi_));
+}
 
 void HttpWorker::Run() {
     CURLM* multi = static_cast<CURLM*>(multi_);

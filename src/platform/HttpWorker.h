@@ -20,9 +20,9 @@ class HttpWorker {
 public:
     struct Finished {
         RequestHandle id = 0;
-        bool ok = false;   // a complete answer with a status below 400
-        std::string body;  // the body when ok
-        std::string error; // a description for the log when not ok (never the request's body or headers)
+        bool ok = false;    // a complete answer with a status below 400
+        std::string body;   // the body when ok
+        std::string error;  // a description for the log when not ok (never the request's body or headers)
     };
 
     HttpWorker();

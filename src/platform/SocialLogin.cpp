@@ -40,6 +40,8 @@ SocialLogin& SocialLogin::Current() {
     return *slot;
 }
 
-void SocialLogin::Install(std::shared_ptr<SocialLogin> service) { Slot() = std::move(service); }
+void SocialLogin::Install(std::shared_ptr<SocialLogin> service) {
+    Slot() = std::move(service);
+}
 
 }  // namespace pomerel

@@ -10,7 +10,9 @@ namespace pomerel {
 // A URL-encoded form body (application/x-www-form-urlencoded), fields in the order they were added.
 class WWWForm {
 public:
-    void AddField(std::string name, std::string value) { fields_.emplace_back(std::move(name), std::move(value)); }
+    void AddField(std::string name, std::string value) {
+        fields_.emplace_back(std::move(name), std::move(value));
+    }
     std::string Encode() const;
 
     static constexpr std::string_view kContentType = "application/x-www-form-urlencoded";

@@ -6,7 +6,8 @@
 
 namespace pomerel::test {
 
-InterceptingProxy::InterceptingProxy(int serverPort) : serverPort_(serverPort), server_(std::make_unique<httplib::Server>()) {
+InterceptingProxy::InterceptingProxy(int serverPort)
+    : serverPort_(serverPort), server_(std::make_unique<httplib::Server>()) {
     server_->set_keep_alive_max_count(1);
     // The body is read as it came (httplib's own form reading stops at 8 KB, below a stage upload).
     auto forward = [this](const httplib::Request& request, httplib::Response& response, std::string body) {
@@ -21,10 +22,10 @@ InterceptingProxy::InterceptingProxy(int serverPort) : serverPort_(serverPort), 
         for (const auto& name : {"Authorization"}) {
             if (request.has_header(name)) headers.emplace(name, request.get_header_value(name));
         }
-        httplib::Result answer = request.method == "POST"
-                                     ? server.Post(request.path, headers, body,
-                                                   request.get_header_value("Content-Type"))
-                                     : server.Get(request.target, headers);
+        httplib::Result answer =
+            request.method == "POST"
+                ? server.Post(request.path, headers, body, request.get_header_value("Content-Type"))
+                : server.Get(request.target, headers);
         if (!answer || dropAnswers_) {
             response.status = 504;
             return;

@@ -5,8 +5,11 @@
 #include <future>
 #include <thread>
 
+#include <fstream>
+
 #include "LoopbackListener.h"
 #include "Pump.h"
+#include "TempDir.h"
 #include "foundation/Log.h"
 #include "foundation/Timeline.h"
 #include "net/KelWWW.h"
@@ -30,7 +33,9 @@ public:
         thread_.join();
     }
     httplib::Server& Server() { return server_; }
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+    std::string Url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port_) + path;
+    }
 
 private:
     httplib::Server server_;
@@ -109,7 +114,9 @@ TEST(KelWWW, CallbacksRunInTheOrderRequestsFinish) {
     });
     auto& www = KelWWW::Instance();
     std::vector<std::string> order;
-    auto record = [&order](const std::optional<std::string>& text) { order.push_back(text.value_or("none")); };
+    auto record = [&order](const std::optional<std::string>& text) {
+        order.push_back(text.value_or("none"));
+    };
     www.GET(http.Url("/slow"), record, 5);
     www.GET(http.Url("/fast"), record, 5);
     ASSERT_TRUE(PumpUntil([&] { return order.size() == 1; }));
@@ -142,7 +149,8 @@ TEST(KelWWW, ServersThatAreDownOrSilentGiveNoTextAndALoggedReason) {
     LogCapture log;
     www.GET("http://127.0.0.1:" + std::to_string(test::ClosedPort()) + "/me", Into(down), 5);
     www.GET("http://127.0.0.1:" + std::to_string(silent.Port()) + "/me?access_token=secret", Into(slow), 0.2);
-    const auto dropped = www.GET("http://127.0.0.1:" + std::to_string(silent.Port()) + "/x", Into(cancelled), 0.2);
+    const auto dropped =
+        www.GET("http://127.0.0.1:" + std::to_string(silent.Port()) + "/x", Into(cancelled), 0.2);
     HttpClient::Instance().Cancel(*dropped);
     ASSERT_TRUE(PumpUntil([&] { return down.called && slow.called; }));
     EXPECT_FALSE(down.text.has_value());
@@ -168,6 +176,40 @@ TEST(KelWWW, RealTimeCallsFollowTheirOwnClockNotTheGameClock) {
     www.Poll();
     EXPECT_EQ(ran, (std::vector<int>{2, 10}));
     EXPECT_TRUE(www.Timers().Empty());
+}
+
+TEST(KelWWW, PicturesAreCachedUnderTheirFileNameAndNeverOutsideTheCache) {
+    LocalHttp http;
+    int downloads = 0;
+    http.Server().Get("/pic/pic.png", [&](const httplib::Request&, httplib::Response& response) {
+        ++downloads;
+        response.set_content(std::string("\x89PNG\0data", 9), "image/png");
+    });
+    test::TempDir cache;
+    auto& www = KelWWW::Instance();
+    www.persistentDataPath = cache.Path();
+    std::vector<bool> results;
+    auto record = [&](bool ok) { results.push_back(ok); };
+
+    www.PreloadTexture(http.Url("/pic/pic.png?size=2"), record);
+    ASSERT_TRUE(PumpUntil([] { return HttpClient::Instance().InFlight() == 0; }));
+    EXPECT_TRUE(results.empty()) << "true comes a frame after the file is written";
+    Timeline::Main().AdvanceBy(Timeline::kFrame);
+    EXPECT_EQ(results, std::vector<bool>{true});
+    std::ifstream in(cache / "pic.png", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), std::string("\x89PNG\0data", 9));
+
+    www.PreloadTexture(http.Url("/other/pic.png"), record);  // the same name is there already
+    EXPECT_EQ(results, (std::vector<bool>{true, true}));
+    EXPECT_EQ(downloads, 1);
+
+    LogCapture log;
+    www.PreloadTexture(http.Url("/missing.png"), record);
+    www.PreloadTexture(http.Url("/pic/.."), record);
+    www.PreloadTexture(http.Url("/pic/"), record);
+    ASSERT_TRUE(PumpUntil([&] { return results.size() == 5; }));
+    EXPECT_EQ(results, (std::vector<bool>{true, true, false, false, false}));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(cache.Path()), {}), 1);
 }
 
 }  // namespace

@@ -30,8 +30,9 @@ TEST_P(SyncTest, TheDevelopmentDownloadWritesTheServersLevelsAndAGaplessList) {
     save["levelData"] = KelMisc::EncodeBase64(LevelText::WriteLevel(*level));
     save["appVersion"] = sync.client.appVersion;
     bool saved = false;
-    KelWWW::Instance().POST(sync.client.serverUrl + "/Editor/save_stage", ServerEnvelope::Form(save),
-                            [&](const auto& text) { saved = ServerEnvelope::Read(text).ok; }, 10);
+    KelWWW::Instance().POST(
+        sync.client.serverUrl + "/Editor/save_stage", ServerEnvelope::Form(save),
+        [&](const auto& text) { saved = ServerEnvelope::Read(text).ok; }, 10);
     ASSERT_TRUE(PumpUntil([&] { return saved; }));
 
     TempDir folder;
@@ -47,7 +48,8 @@ TEST_P(SyncTest, TheDevelopmentDownloadWritesTheServersLevelsAndAGaplessList) {
         Timeline::Main().AdvanceBy(0.2);
     }
     EXPECT_EQ(busy, (std::vector<bool>{true, false}));
-    EXPECT_EQ(messages, (std::vector<std::string>{"Level List Loaded!", "Level Loaded!  2", "Fetched All Levels !!"}));
+    EXPECT_EQ(messages,
+              (std::vector<std::string>{"Level List Loaded!", "Level Loaded!  2", "Fetched All Levels !!"}));
     EXPECT_TRUE(log.Contains("Error Level 1"));
     EXPECT_TRUE(log.Contains("Error Level 3"));
     const auto list = LevelText::ReadLevelList(ReadFile(folder / "list.txt"));

@@ -15,7 +15,9 @@ TEST(ServerEnvelope, FieldsTravelAsBase64OfCompactUtf8JsonInTheirOrder) {
     params["appVersion"] = "1.0";
     params["bad"] = std::string("\xff");  // not UTF-8: sent as the replacement character
     const std::string compact = ServerEnvelope::Compact(params);
-    EXPECT_EQ(compact, "{\"deviceModel\":\"Pixel \xC3\x84\",\"level\":30,\"appVersion\":\"1.0\",\"bad\":\"\xEF\xBF\xBD\"}");
+    EXPECT_EQ(
+        compact,
+        "{\"deviceModel\":\"Pixel \xC3\x84\",\"level\":30,\"appVersion\":\"1.0\",\"bad\":\"\xEF\xBF\xBD\"}");
     const std::string body = ServerEnvelope::Form(params).Encode();
     ASSERT_EQ(body.rfind("params=", 0), 0u);
     EXPECT_EQ(body.substr(7), WWWForm::Escape(KelMisc::EncodeBase64(compact)));

@@ -17,10 +17,13 @@ namespace {
 ServerEnvelope::Answer Call(const std::string& path, const ServerEnvelope::Params& params) {
     std::optional<std::string> text;
     bool done = false;
-    KelWWW::Instance().POST(SyncManager::Instance().client.serverUrl + path, ServerEnvelope::Form(params), [&](const auto& t) {
-        text = t;
-        done = true;
-    }, 10);
+    KelWWW::Instance().POST(
+        SyncManager::Instance().client.serverUrl + path, ServerEnvelope::Form(params),
+        [&](const auto& t) {
+            text = t;
+            done = true;
+        },
+        10);
     EXPECT_TRUE(PumpUntil([&] { return done; }));
     return ServerEnvelope::Read(text);
 }

@@ -185,10 +185,13 @@ TEST_P(SyncTest, BadRequestsGetAFailureWithAMessageAndChangeNothing) {
     auto call = [](const WWWForm& form) {
         std::optional<std::string> text;
         bool done = false;
-        KelWWW::Instance().POST(Sync_().client.serverUrl + "/user/SyncUser", form, [&](const auto& t) {
-            text = t;
-            done = true;
-        }, 5);
+        KelWWW::Instance().POST(
+            Sync_().client.serverUrl + "/user/SyncUser", form,
+            [&](const auto& t) {
+                text = t;
+                done = true;
+            },
+            5);
         EXPECT_TRUE(PumpUntil([&] { return done; }));
         return ServerEnvelope::Read(text);
     };
@@ -209,7 +212,8 @@ TEST_P(SyncTest, BadRequestsGetAFailureWithAMessageAndChangeNothing) {
     // The same id first with one payload, then with another.
     const std::string replayed = NewRequestId();
     ASSERT_TRUE(call(ServerEnvelope::Form(base(replayed))).ok);
-    ASSERT_TRUE(call(ServerEnvelope::Form(base(replayed))).ok) << "the same request again gets its answer again";
+    ASSERT_TRUE(call(ServerEnvelope::Form(base(replayed))).ok)
+        << "the same request again gets its answer again";
     auto changed = base(replayed);
     changed["coinDiff"] = 1000;
 

@@ -12,16 +12,16 @@
 #include "TempDir.h"
 #include "TestDatabase.h"
 #include "data/GameData.h"
+#include "data/SqliteSettingsStore.h"
 #include "device/KelMisc.h"
+#include "foundation/SettingsStore.h"
+#include "foundation/SingletonRegistry.h"
 #include "foundation/Timeline.h"
 #include "net/KelWWW.h"
 #include "net/RequestId.h"
-#include "platform/HttpClient.h"
-#include "data/SqliteSettingsStore.h"
-#include "foundation/SettingsStore.h"
-#include "foundation/SingletonRegistry.h"
 #include "net/SyncManager.h"
 #include "platform/DevSocialLogin.h"
+#include "platform/HttpClient.h"
 #include "platform/SocialLogin.h"
 
 namespace pomerel::test {
@@ -76,7 +76,9 @@ protected:
         return Await([](BoolEventHandler done) { SyncManager::Instance().Login(std::move(done)); });
     }
     bool Sync(StageSyncMode mode = StageSyncMode::DirtyOnly) {
-        return Await([mode](BoolEventHandler done) { SyncManager::Instance().SyncUser(false, mode, std::move(done)); });
+        return Await([mode](BoolEventHandler done) {
+            SyncManager::Instance().SyncUser(false, mode, std::move(done));
+        });
     }
 
     static GameData& Data() { return GameData::Instance(); }

@@ -20,7 +20,8 @@ TEST_P(SyncTest, LoginAdoptsTheAccountAndSyncsSendOnlyTheChanges) {
     EXPECT_EQ(Data().UserId(), sync.userPacket->userID);
     EXPECT_EQ(Data().Coin(), 500);
     EXPECT_EQ(Data().CoinDiff(), 0);
-    EXPECT_EQ(SettingsStore::Current().GetString(SettingKeys::FACEBOOK_ID, ""), social->CurrentAccessToken()->userId);
+    EXPECT_EQ(SettingsStore::Current().GetString(SettingKeys::FACEBOOK_ID, ""),
+              social->CurrentAccessToken()->userId);
     EXPECT_EQ(sync.me.name, "Alice");
     EXPECT_FALSE(sync.SessionToken().empty());
     EXPECT_FALSE(sync.HasPendingRequest());
@@ -83,7 +84,8 @@ TEST_P(SyncTest, RequestsCarryTheGameFieldsPlusTheRequestIdAndToken) {
     }
     EXPECT_EQ(nlohmann::json::parse(sent[1].params)["stageSyncMode"], "All");
     EXPECT_EQ(nlohmann::json::parse(sent[3].params)["stageSyncMode"], "DirtyOnly");
-    EXPECT_NE(nlohmann::json::parse(sent[0].params)["requestID"], nlohmann::json::parse(sent[2].params)["requestID"]);
+    EXPECT_NE(nlohmann::json::parse(sent[0].params)["requestID"],
+              nlohmann::json::parse(sent[2].params)["requestID"]);
 }
 
 TEST_P(SyncTest, StagesGoUpWhenTheServerDiffersAndComeBackMerged) {
@@ -147,7 +149,8 @@ TEST_P(SyncTest, AnotherAccountOnTheDeviceStartsFromItsOwnRecords) {
     EXPECT_EQ(Data().Level(), 1);
     EXPECT_EQ(Data().GetStageScore(11), 0) << "Alice's records stay hers";
     EXPECT_EQ(Data().GetDirtyStages().Count(), 0);
-    EXPECT_EQ(SettingsStore::Current().GetString(SettingKeys::FACEBOOK_ID, ""), social->CurrentAccessToken()->userId);
+    EXPECT_EQ(SettingsStore::Current().GetString(SettingKeys::FACEBOOK_ID, ""),
+              social->CurrentAccessToken()->userId);
 
     NewDevice("Alice");
     ASSERT_TRUE(Login());
