@@ -9,6 +9,7 @@ namespace pomerel {
 const char* AppOptions::Usage() {
     return "usage: pomerel [--scene NAME] [--size WxH] [--automation FILE] [--frame-report [FRAMES]] [--offscreen]\n"
            "  --scene NAME        start in Splash (default), Title, Stage or Game\n"
+           "  --level-file FILE   open the level screen on the level text in FILE (for level designers)\n"
            "  --size WxH          window size in pixels (default 540x960; the design is 720x1280)\n"
            "  --automation FILE   run the steps of FILE: tap NAME, tapcell X Y, back, wait SECONDS,\n"
            "                      screenshot PATH.png, quit\n"
@@ -28,6 +29,8 @@ AppOptions AppOptions::Parse(int argc, char** argv) {
         };
         if (arg == "--automation") {
             if (const char* v = next("a file")) o.automation = v;
+        } else if (arg == "--level-file") {
+            if (const char* v = next("a level file")) o.levelFile = v;
         } else if (arg == "--scene") {
             if (const char* v = next("a scene name")) o.scene = v;
         } else if (arg == "--frame-report") {

@@ -11,6 +11,7 @@ namespace pomerel {
 struct AppOptions {
     std::string automation;        // --automation FILE
     std::string scene = "Splash";  // --scene NAME: start in this scene
+    std::string levelFile;         // --level-file FILE: play this level text on the level screen
     int frameReport = 0;           // --frame-report [FRAMES]: measure frames and quit
     bool offscreen = false;        // --offscreen: draw without a window (no display needed)
     int width = 540, height = 960; // --size WxH

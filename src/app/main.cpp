@@ -19,6 +19,9 @@
 #include "screens/meta/DemoPopup.h"
 #include "screens/meta/KelPopup.h"
 #include "screens/meta/MetaScreens.h"
+#ifdef POMEREL_HAS_GAME_SCREEN
+#include "screens/game/GameScreens.h"
+#endif
 #include "screens/meta/ScreenSafeArea.h"
 
 #ifdef POMEREL_HAS_AUDIO
@@ -92,7 +95,15 @@ int Run(const AppOptions& options) {
     SceneDirector& director = SceneDirector::Instance();
     ScreenSafeArea::SetPlatform({}, [&] { return window->PixelSize(); });
     RegisterMetaScreens();
-    const std::string first = report ? "Game" : options.scene;
+    std::string first = report ? "Game" : options.scene;
+#ifdef POMEREL_HAS_GAME_SCREEN
+    // The level screen replaces the placeholder board (the frame report keeps measuring that one).
+    if (!report) RegisterGameScreens();
+    if (!report && !options.levelFile.empty()) {
+        GameScreens::SetLevelFile(options.levelFile);
+        first = "Game";
+    }
+#endif
     if (!director.HasScene(first)) {
         std::fprintf(stderr, "pomerel: no scene %s (Splash, Title, Stage, Game)\n", first.c_str());
         return 2;

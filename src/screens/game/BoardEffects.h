@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+#include "engine/Geometry.h"
+#include "engine/Node.h"
+
+namespace pomerel {
+
+class BoardView;
+class Image;
+
+// The board's effects by template name (EFFECT_BOMB, EFFECT_RAINBOW_TRAIL, ...), built from engine
+// nodes and tweens in the board's effect layer.  Each effect keeps the model's times: a rocket's
+// flame reaches a cell exactly when the model breaks it, a bomb blasts at the break, a trail lands
+// when its target glows.
+class BoardEffects {
+public:
+    BoardEffects(Node& layer, BoardView& view) : layer_(&layer), view_(view) {}
+
+    void Show(std::string_view name, Vector2 at, int color, double delay);
+    void Trail(std::string_view name, Vector2 from, Vector2 to, double duration, double delay);
+
+private:
+    // Runs fn after `delay` while the layer exists.
+    void Later(double delay, std::function<void()> fn);
+    Image* Sprite(const char* sprite, Vector2 at, Vector2 size, Color color);
+    // `count` pieces thrown out from `at` over `seconds`, fading as they go.
+    void Burst(Vector2 at, Color color, int count, float reach, double seconds, const char* sprite, float size);
+    void Flash(Vector2 at, Color color, float radius, double seconds);
+    void Ring(Vector2 at, Color color, float from, float to, double seconds);
+    // Two flames leaving `at` along a row (or a column) `halfWidth` cells wide at the rocket's speed,
+    // starting `start` seconds from now.
+    void Rockets(Vector2 at, bool horizontal, double start, int halfWidth);
+    void Blast(Vector2 at, float radius, double charge);
+    void SuperBomb(Vector2 at);
+    void Rainbow(Vector2 at, int color, double seconds);
+    void Hammer(Vector2 at);
+    void Sweeper(Vector2 at, bool horizontal);
+    float Noise();  // the effects' own variation, apart from the game's random draws
+
+    WeakNode<Node> layer_;
+    BoardView& view_;
+    uint32_t seed_ = 2463534242u;
+};
+
+}  // namespace pomerel

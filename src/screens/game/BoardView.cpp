@@ -1,0 +1,206 @@
+#include "screens/game/BoardView.h"
+
+#include <cmath>
+
+#include "board/Board.h"
+#include "board/Cell.h"
+#include "board/SolidBlock.h"
+#include "engine/Image.h"
+#include "engine/SceneDirector.h"
+#include "foundation/Log.h"
+#include "foundation/Timeline.h"
+#include "obstacles/BlockObstacleImpl.h"
+#include "obstacles/CoverObstacleImpl.h"
+#include "screens/game/CellButton.h"
+#include "screens/game/GameArt.h"
+#include "screens/game/PieceNodeView.h"
+
+namespace pomerel {
+
+namespace {
+constexpr float kCell = Item::kCellSize;
+
+int CellOf(float coordinate) { return static_cast<int>(std::lround(coordinate / kCell)) + 4; }
+
+Node* Layer(Node& root, const char* name) {
+    auto* layer = root.Create<Node>(name);
+    layer->size = {kCell * 9, kCell * 9};
+    return layer;
+}
+}  // namespace
+
+BoardView::BoardView(Node& parent) {
+    auto* root = parent.Create<Node>("Board");
+    root->size = {kCell * 9, kCell * 9};
+    root_ = root;
+    outlineLayer_ = Layer(*root, "OutlineLayer");
+    cellLayer_ = Layer(*root, "CellLayer");
+    blockLayer_ = Layer(*root, "BlockLayer");
+    coverLayer_ = Layer(*root, "CoverLayer");
+    effectLayer_ = Layer(*root, "EffectLayer");
+    touchLayer_ = Layer(*root, "TouchLayer");
+    effects_ = std::make_unique<BoardEffects>(*effectLayer_.Get(), *this);
+}
+
+BoardView::~BoardView() {
+    // At once, not at the end of the step: the effects' timed calls are bound to these nodes and must
+    // never outlive the view they call into.
+    if (Node* root = root_.Get()) root->DestroyImmediate();
+}
+
+double BoardView::Now() const { return Timeline::Main().Now(); }
+
+void BoardView::Build(Board& board) {
+    if (Node* root = root_.Get()) root->position = board.Position();
+    BuildCells(board);
+    BuildOutline(board);
+}
+
+void BoardView::BuildCells(Board& board) {
+    cellButtons_.assign(81, {});
+    for (Cell& cell : board.cells) {
+        if (cell.IsHole) continue;
+        const Vector2 at = Item::CellPosition(cell.IndexX, cell.IndexY);
+        // A soft checker, so the eye finds rows and columns.
+        auto* tile = cellLayer_->Create<Image>("Cell", (cell.IndexX + cell.IndexY) % 2 ? "game/cell" : "game/cell_alt");
+        tile->size = {kCell, kCell};
+        tile->position = at;
+        auto* button = touchLayer_->Create<CellButton>(cell);
+        button->size = {kCell, kCell};
+        button->position = at;
+        cellButtons_[static_cast<size_t>(cell.IndexX + 9 * cell.IndexY)] = button;
+    }
+}
+
+void BoardView::BuildOutline(Board& board) {
+    // The frame is a line on the cell edges the board marked, with a round joint at every corner it
+    // marked, so straight runs, outer and inner corners and diagonal joints all meet cleanly.
+    static constexpr float kLine = 6;
+    const Color line = Color::Bytes(235, 242, 255);
+    const Color shade = Color::Bytes(24, 30, 80, 150);
+    Node* layer = outlineLayer_.Get();
+    // The playing area's dark bed under the cells.
+    for (Cell& cell : board.cells) {
+        if (cell.IsHole) continue;
+        auto* bed = layer->Create<Image>("Bed");
+        bed->size = {kCell + 2, kCell + 2};
+        bed->position = Item::CellPosition(cell.IndexX, cell.IndexY);
+        bed->color = shade;
+    }
+    for (const CellBorder& border : board.cellBorders) {
+        const Vector2 at = Item::CellPosition(border.IndexX, border.IndexY);
+        for (int slot = 1; slot <= 9; ++slot) {
+            const auto direction = static_cast<Direction>(slot);
+            const Border shape = border.Get(direction);
+            if (shape == Border::None || shape == Border::Center || border.removed[static_cast<size_t>(slot - 1)]) {
+                continue;
+            }
+            const int col = (slot - 1) % 3 - 1, row = (slot - 1) / 3 - 1;  // -1, 0, 1 across and up
+            const Vector2 point{at.x + col * kCell / 2, at.y + row * kCell / 2};
+            auto* piece = layer->Create<Image>("Outline");
+            piece->color = line;
+            piece->sortOrder = 2;
+            if (col != 0 && row != 0) {
+                piece->sprite = "game/disc";
+                piece->size = {kLine, kLine};
+                piece->position = point;
+            } else if (row != 0) {
+                piece->size = {kCell, kLine};
+                piece->position = point;
+            } else {
+                piece->size = {kLine, kCell};
+                piece->position = point;
+            }
+        }
+    }
+}
+
+std::unique_ptr<PieceView> BoardView::CreateView(Item& piece) {
+    Node* layer = blockLayer_.Get();
+    std::string sprite;
+    Vector2 size{64, 64};
+    if (auto* block = dynamic_cast<SolidBlock*>(&piece)) {
+        sprite = GameArt::ItemSprite(block->itemType, block->ColorIndex);
+    } else if (auto* obstacle = dynamic_cast<BlockObstacleImpl*>(&piece)) {
+        if (obstacle->objectType == BlockLayerType::Box) {
+            sprite = GameArt::SpriteFor("obstacleBox", obstacle->health);
+        } else {
+            ReportMissing(obstacle->Name());
+            sprite = "game/box_1";
+        }
+        const Vector2Int cells = obstacle->Size();
+        size = {kCell * static_cast<float>(cells.x) - 4, kCell * static_cast<float>(cells.y) - 4};
+    } else if (auto* cover = dynamic_cast<CoverObstacleImpl*>(&piece)) {
+        layer = coverLayer_.Get();
+        sprite = cover->objectType == CoverLayerType::Bubble ? "game/bubble" : "game/jail";
+        if (cover->objectType != CoverLayerType::Bubble && cover->objectType != CoverLayerType::Jail) {
+            ReportMissing(cover->Name());
+        }
+        size = {68, 68};
+    }
+    if (!layer) return nullptr;
+    auto* image = layer->Create<Image>("Piece", sprite);
+    image->size = size;
+    image->position = piece.position;
+    image->sortOrder = NextSortOrder();
+    return std::make_unique<PieceNodeView>(*this, piece, *image);
+}
+
+void BoardView::ShowEffect(std::string_view name, Vector2 position, int color, double delay) {
+    effects_->Show(name, position, color, delay);
+}
+
+void BoardView::PlaySound(std::string_view name, double delay) {
+    if (onSound) onSound(name, delay);
+}
+
+void BoardView::ShowTrail(std::string_view name, Vector2 from, Vector2 to, double duration, double delay) {
+    const double start = Now() + std::max(0.0, delay);
+    LogTrail(name, to, start, start + duration);
+    effects_->Trail(name, from, to, duration, delay);
+}
+
+void BoardView::ShowMoveCount(int moves, double delay) {
+    if (!onMoveCount) return;
+    if (delay <= 0) {
+        onMoveCount(moves);
+        return;
+    }
+    auto show = onMoveCount;
+    Timeline::Main().After(delay, [show, moves] { show(moves); });
+}
+
+bool BoardView::TapCell(int x, int y) {
+    if (x < 0 || x > 8 || y < 0 || y > 8 || cellButtons_.empty()) return false;
+    Node* button = cellButtons_[static_cast<size_t>(x + 9 * y)].Get();
+    if (!button) return false;
+    SceneDirector& director = SceneDirector::Instance();
+    director.Layout();
+    director.Input().Tap(button->WorldCenter(), Now());
+    return true;
+}
+
+void BoardView::LogTween(std::string_view kind, const Item& piece, Vector2 target, double start, double end) {
+    (void)piece;
+    if (logTweens) tweenLog.push_back({std::string(kind), {}, CellOf(target.x), CellOf(target.y), start, end});
+}
+
+void BoardView::LogTrail(std::string_view name, Vector2 target, double start, double end) {
+    if (logTweens) tweenLog.push_back({"trail", std::string(name), CellOf(target.x), CellOf(target.y), start, end});
+}
+
+void BoardView::ReportMissing(std::string_view what) {
+    if (reported_.emplace(what).second) Log::Error(Log::Text("No board art for : ", what));
+}
+
+std::vector<Node*> BoardView::Trails() const {
+    std::vector<Node*> out;
+    if (Node* layer = effectLayer_.Get()) {
+        for (const auto& child : layer->Children()) {
+            if (child->name == "Trail" && !child->IsDestroyed()) out.push_back(child.get());
+        }
+    }
+    return out;
+}
+
+}  // namespace pomerel

@@ -1,0 +1,204 @@
+// The level screen's layout and its event subscriptions.
+#include "screens/game/GameScene.h"
+
+#include "audio/SFXManager.h"
+#include "board/Board.h"
+#include "board/Item.h"
+#include "engine/Automation.h"
+#include "engine/Tweens.h"
+#include "foundation/Random.h"
+#include "level/LevelManager.h"
+#include "screens/game/ActionItemButton.h"
+#include "screens/game/BoardView.h"
+#include "screens/game/GamePanel.h"
+#include "screens/game/GoalPanel.h"
+#include "screens/game/ScoreBarView.h"
+#include "screens/meta/KelPopup.h"
+
+namespace pomerel {
+
+namespace {
+const Color kBand = Color::Bytes(28, 36, 96, 215);
+const Color kDim = Color::Bytes(0, 0, 20, 140);
+
+Image* Cover(Node& parent, const char* name, bool catchesTaps) {
+    auto* cover = parent.Create<Image>(name);
+    cover->Stretch();
+    cover->color = kDim;
+    cover->raycastTarget = catchesTaps;
+    cover->active = false;
+    cover->sortOrder = 50;
+    return cover;
+}
+}  // namespace
+
+GameScene::GameScene() : MetaScene("Game") {}
+
+GameScene::~GameScene() {
+    AutomationRunner::CellTapper() = nullptr;
+    subscriptions_.clear();
+    // The board first: its pieces' pictures belong to the view.
+    gameBoard.reset();
+    boardView.reset();
+}
+
+void GameScene::Build() {
+    auto* sky = Create<Image>("Backdrop", "game/backdrop");
+    sky->Stretch();
+    gameParent = Create<Node>("GameParent");
+    gameParent->size = {720, 720};
+    gameParent->position = {0, -20};
+    blackCoverGame = Cover(*this, "BlackCoverGame", false);
+    blackCoverGame->sortOrder = 1;
+    gameParent->sortOrder = 2;
+    uiParent = Create<Node>("UiParent");
+    uiParent->Stretch();
+    uiParent->sortOrder = 3;
+    BuildTop();
+    BuildBottom();
+    popupParent = Create<Node>("PopupParent");
+    popupParent->Stretch();
+    popupParent->sortOrder = 10;
+    Subscribe();
+}
+
+void GameScene::BuildTop() {
+    uiTop = uiParent->Create<Image>("UiTop");
+    auto* band = static_cast<Image*>(uiTop);
+    band->color = kBand;
+    uiTop->anchorMin = {0, 1}, uiTop->anchorMax = {1, 1};
+    uiTop->pivot = {0.5f, 1};
+    uiTop->size = {0, 250};
+    txtLevel = uiTop->Create<Label>("txtLevel", "Level", 36);
+    txtLevel->anchorMin = txtLevel->anchorMax = {0.5f, 1};
+    txtLevel->size = {260, 50};
+    txtLevel->position = {-210, -36};
+    txtLevel->align = TextAlign::Left;
+    auto* moves = uiTop->Create<Image>("Moves", "game/panel");
+    moves->anchorMin = moves->anchorMax = {0.5f, 1};
+    moves->size = {150, 150};
+    moves->position = {-250, -150};
+    moves->type = ImageType::Sliced;
+    moves->SetBorder(22);
+    auto* caption = moves->Create<Label>("MovesCaption", "Moves", 26);
+    caption->size = {140, 34};
+    caption->position = {0, 44};
+    txtMoveCount = moves->Create<Label>("txtMoveCount", "0", 72);
+    txtMoveCount->size = {140, 90};
+    txtMoveCount->position = {0, -12};
+    missionPanel = uiTop->Create<GoalPanel>();
+    missionPanel->anchorMin = missionPanel->anchorMax = {0.5f, 1};
+    missionPanel->position = {80, -112};
+    scoreBar = uiTop->Create<ScoreBarView>();
+    scoreBar->anchorMin = scoreBar->anchorMax = {0.5f, 1};
+    scoreBar->position = {80, -212};
+    btnPause = uiTop->Create<Button>("ButtonPause", "game/btn_round");
+    btnPause->anchorMin = btnPause->anchorMax = {0.5f, 1};
+    btnPause->size = {84, 84};
+    btnPause->position = {300, -52};
+    auto* pauseIcon = btnPause->Create<Image>("Icon", "game/icon_pause");
+    pauseIcon->size = {40, 40};
+    btnPause->AddListener([this] { OnClickPause(); });
+    blackCoverTop = Cover(*uiTop, "BlackCoverTop", true);
+    blackCoverSettingButton = Cover(*btnPause, "BlackCoverSettingButton", true);
+    blackCoverSettingButton->sprite = "game/disc";
+}
+
+void GameScene::BuildBottom() {
+    uiBottom = uiParent->Create<Image>("UiBottom");
+    static_cast<Image*>(uiBottom)->color = kBand;
+    uiBottom->anchorMin = {0, 0}, uiBottom->anchorMax = {1, 0};
+    uiBottom->pivot = {0.5f, 0};
+    uiBottom->size = {0, 180};
+    const UserItemType types[4] = {UserItemType::Hammer, UserItemType::Horizontal, UserItemType::Vertical,
+                                   UserItemType::Shuffle};
+    for (int i = 0; i < 4; ++i) {
+        auto* item = uiBottom->Create<ActionItemButton>(types[i]);
+        item->anchorMin = item->anchorMax = {0.5f, 0};
+        item->position = {-240.f + 160.f * static_cast<float>(i), 92};
+        item->button->AddListener([this, i] { OnClickItem(i); });
+        actionItemButtons[static_cast<size_t>(i)] = item;
+    }
+    btnFreeBoost = uiBottom->Create<Button>("ButtonFreeBoost", "game/btn_round");
+    btnFreeBoost->anchorMin = btnFreeBoost->anchorMax = {0.5f, 1};
+    btnFreeBoost->size = {96, 96};
+    btnFreeBoost->position = {290, 70};
+    btnFreeBoost->active = false;
+    auto* gift = btnFreeBoost->Create<Image>("Gift", "game/icon_gift");
+    gift->size = {46, 46};
+    gift->position = {-10, 8};
+    freeBoostIcon = btnFreeBoost->Create<Image>("FreeBoostIcon", "game/rocket_h");
+    freeBoostIcon->size = {40, 40};
+    freeBoostIcon->position = {22, -22};
+    btnFreeBoost->AddListener([this] { OnClickFreeBoost(); });
+}
+
+void GameScene::Subscribe() {
+    subscriptions_.push_back(Board::OnGameBegin.Subscribe([this] {
+        // No tutorials yet: the free boost is offered as the level begins.
+        isFreeBoostActive = true;
+        btnFreeBoost->active = true;
+        btnFreeBoost->SetScale(0.2f);
+        Tweens::Eased(Tweens::Scale(*btnFreeBoost, 1.f, 0.35), Ease::OutBack);
+    }));
+    subscriptions_.push_back(Board::OnMoveCountChanged.Subscribe([this](int value) { OnMoveCountChanged(value); }));
+    subscriptions_.push_back(Board::OnNoMoves.Subscribe([this] {
+        // Until the extra-moves offer exists, running out of moves goes straight to the retry panel.
+        runner_.Start([](GameScene* self) -> Task {
+            co_await Wait(1.0);
+            self->OpenRetryPanel();
+        }(this));
+    }));
+    subscriptions_.push_back(Board::OnNoShuffle.Subscribe([this] {
+        if (gameBoard) gameBoard->Lose();
+        runner_.Start([](GameScene* self) -> Task {
+            co_await Wait(2.0);
+            self->OpenRetryPanel();
+        }(this));
+    }));
+    subscriptions_.push_back(Board::OnShowTimeBegin.Subscribe([this] { OnShowTimeBegin(); }));
+    subscriptions_.push_back(Board::OnShowTimeEnd.Subscribe([this] { OnShowTimeEnd(); }));
+    subscriptions_.push_back(Board::OnActionItemPerform.Subscribe([this](UserItemType t) { OnActionItemPerform(t); }));
+    subscriptions_.push_back(Item::OnItemDie.Subscribe([this](Vector3 at, MissionType type, float delay, bool fly) {
+        OnMissionProgressChanged(at, type, delay, fly);
+    }));
+    subscriptions_.push_back(Board::ShakeByHammer.Subscribe([this] { Shake(*gameParent, 0.5, {-20, -20}, 20); }));
+    subscriptions_.push_back(Board::ShakeByBomb.Subscribe([this] { Shake(*gameParent, 0.25, {-5, -5}, 40); }));
+    subscriptions_.push_back(Board::ShakeByGiantBomb.Subscribe([this] {
+        Shake(*gameParent, 0.5, {-30, -30}, 20);
+        Shake(*uiTop, 0.5, {-20, -20}, 20);
+        Shake(*uiBottom, 0.5, {-20, -20}, 20);
+    }));
+    subscriptions_.push_back(Board::ShakeByRocketBomb.Subscribe([this] {
+        Shake(*uiTop, 0.5, {-20, -20}, 20);
+        Shake(*uiBottom, 0.5, {-20, -20}, 20);
+    }));
+    subscriptions_.push_back(Board::ShakeBySuperBomb.Subscribe([this](Vector3 at) { ShockWave(at); }));
+}
+
+void GameScene::OnEnter() {
+    AutomationRunner::CellTapper() = [this](int x, int y) { return boardView && boardView->TapCell(x, y); };
+    RefreshItemButtons();
+    freeBoostItem = static_cast<ItemType>(Random::Main().Range(1, 5));
+    const char* icons[] = {"game/rocket_h", "game/rocket_v", "game/bomb", "game/rainbow_1"};
+    freeBoostIcon->sprite = icons[static_cast<int>(freeBoostItem) - 1];
+    ShowStartPanel();
+}
+
+void GameScene::RefreshItemButtons() {
+    for (ActionItemButton* button : actionItemButtons) button->SetValue();
+}
+
+void GameScene::OnApplicationPause(bool paused) {
+    if (!gameBoard || LevelManager::Instance().GameState != GameState::Playing) return;
+    if (!paused && doNotShowPausePopup) {
+        doNotShowPausePopup = false;
+        return;
+    }
+    // Losing focus (or coming back from elsewhere) mid-level pauses the game.
+    if (KelPopup::GetPopupCount() == 0) OnClickPause();
+}
+
+void GameScene::OnBack() { OnClickPause(); }
+
+}  // namespace pomerel

@@ -1,0 +1,129 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/LevelTypes.h"
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/Label.h"
+#include "foundation/Enums.h"
+#include "foundation/EventChannel.h"
+#include "foundation/TaskRunner.h"
+#include "screens/meta/MetaScene.h"
+
+namespace pomerel {
+
+class ActionItemButton;
+class Board;
+class BoardView;
+class GamePanel;
+class GoalPanel;
+class ScoreBarView;
+struct PlayLogRecord;
+
+// The level screen (scene "Game"): the HUD around the board (level, moves left, goals, score bar,
+// the four action items, the free boost, pause), the board of the current attempt, and the routing
+// of a level's end to its panels.  The panels for start, retry, win, pause and show time are plain
+// ones until the full popups are built.
+class GameScene : public MetaScene {
+public:
+    GameScene();
+    ~GameScene() override;
+
+    void Build() override;
+    void OnEnter() override;
+    void OnApplicationPause(bool paused) override;
+
+    // The level to play: LevelManager's CurrentLevel when it is set, otherwise the stored level.
+    // Builds a fresh board for it (first start, retry, next level).
+    void StartGame();
+    void OnClickPause();
+    void OnClickItem(int index);  // 0 hammer, 1 horizontal, 2 vertical, 3 shuffle
+    void OnClickItemHammer() { OnClickItem(0); }
+    void OnClickItemHorizontal() { OnClickItem(1); }
+    void OnClickItemVertical() { OnClickItem(2); }
+    void OnClickItemShuffle() { OnClickItem(3); }
+    void OnClickFreeBoost();
+    void OnMoveCountChanged(int value);
+    void OnMissionProgressChanged(Vector3 startPosition, MissionType missionType, float delay, bool flyAnim);
+    void OnShowTimeBegin();
+    void OnShowTimeEnd();
+    void OnActionItemPerform(UserItemType type);
+    void CloseActionItemPopup();
+
+    // Where a level that cannot be read or played sends the player: this message (also logged), then
+    // a playable level.
+    void ShowLevelProblem(const std::string& message);
+
+    // The play log goes out through this (tests replace it).
+    static std::function<void(const PlayLogRecord&)>& PlayLogSender();
+    // How many win and retry panels were opened (automation checks the win).
+    static int& WinCount();
+
+    // The layout.
+    Node* uiParent = nullptr;
+    Node* uiTop = nullptr;
+    Node* uiBottom = nullptr;
+    Node* gameParent = nullptr;
+    Node* popupParent = nullptr;
+    GoalPanel* missionPanel = nullptr;
+    Label* txtLevel = nullptr;
+    Label* txtMoveCount = nullptr;
+    ScoreBarView* scoreBar = nullptr;
+    Image* blackCoverTop = nullptr;
+    Image* blackCoverSettingButton = nullptr;
+    Image* blackCoverGame = nullptr;
+    std::array<ActionItemButton*, 4> actionItemButtons{};
+    Button* btnPause = nullptr;
+    Button* btnFreeBoost = nullptr;
+    Image* freeBoostIcon = nullptr;
+    // The shock wave's speed (units a second) and its strength and width.
+    float rainbowWaveSpeed = 1250;
+    float rainbowWaveAmplitude = 26;
+
+    // The current attempt.
+    std::unique_ptr<BoardView> boardView;
+    std::unique_ptr<Board> gameBoard;
+    ItemType freeBoostItem = ItemType::RocketH;
+    bool isFreeBoostActive = false;
+    bool doNotShowPausePopup = false;
+    WeakNode<GamePanel> actionItemPopup;
+    WeakNode<GamePanel> showTimePopup;
+
+protected:
+    void OnBack() override;
+
+private:
+    // GameScene.cpp: the HUD.
+    void BuildTop();
+    void BuildBottom();
+    void Subscribe();
+    void RefreshItemButtons();
+    void Tick();
+    // GameSceneFlow.cpp: start, end and panels.
+    void ShowStartPanel();
+    void OpenRetryPanel();
+    void OpenWinPanel();
+    void DestroyBoard();
+    void PlayLog(bool isWin);
+    GamePanel* OpenPanel(const std::string& kind);
+    bool PrepareLevel(std::string* problem);
+    // GameSceneShows.cpp: flights, shakes, the shock wave, the moves label.
+    void FlyGoalIcon(Vector3 startPosition, MissionType type, float delay);
+    void Shake(Node& node, double duration, Vector2 strength, int vibrato);
+    void ShockWave(Vector3 origin);
+    void PlayMove5();
+    Vector2 GameToUi(Vector2 gamePoint);
+
+    std::vector<Subscription> subscriptions_;
+    std::map<MissionType, int> flying_;  // goal icons in the air, per goal
+    std::string pendingProblem_;
+    TaskRunner runner_;
+};
+
+}  // namespace pomerel

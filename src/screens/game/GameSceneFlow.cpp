@@ -1,0 +1,312 @@
+// The level screen's flow: the start panel, building a board, the action items and the free boost,
+// the end of a level (show time, win, retry), pause, and levels that cannot be played.
+#include <fstream>
+#include <sstream>
+
+#include "audio/MusicManager.h"
+#include "audio/SFXManager.h"
+#include "board/Board.h"
+#include "config/ConfigManager.h"
+#include "data/GameData.h"
+#include "engine/SceneDirector.h"
+#include "engine/Tweens.h"
+#include "foundation/Log.h"
+#include "level/LevelManager.h"
+#include "level/LevelText.h"
+#include "goals/ScoreManager.h"
+#include "net/PlayLog.h"
+#include "screens/game/ActionItemButton.h"
+#include "screens/game/BoardView.h"
+#include "screens/game/FallFeel.h"
+#include "screens/game/GameArt.h"
+#include "screens/game/GamePanel.h"
+#include "screens/game/GameScene.h"
+#include "screens/game/GameScreens.h"
+#include "screens/game/GoalPanel.h"
+#include "screens/game/ScoreBarView.h"
+#include "screens/meta/Indicator.h"
+
+namespace pomerel {
+
+std::function<void(const PlayLogRecord&)>& GameScene::PlayLogSender() {
+    static std::function<void(const PlayLogRecord&)> sender = [](const PlayLogRecord& r) { SendPlayLog(r); };
+    return sender;
+}
+
+int& GameScene::WinCount() {
+    static int count = 0;
+    return count;
+}
+
+GamePanel* GameScene::OpenPanel(const std::string& kind) {
+    auto* panel = KelPopup::Create<GamePanel>("GAME_PANEL", *popupParent);
+    if (panel) panel->name = kind;
+    return panel;
+}
+
+namespace {
+// A level designer's file: the level it holds, or why it holds none.
+std::optional<LevelModel> ReadLevelFile(const std::string& path, std::string* problem) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        *problem = "The level file " + path + " cannot be opened.";
+        return std::nullopt;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    auto level = LevelText::ReadLevel(text.str(), &error);
+    if (!level) *problem = "The file " + path + " is not a level: " + error;
+    return level;
+}
+}  // namespace
+
+bool GameScene::PrepareLevel(std::string* problem) {
+    LevelManager& levels = LevelManager::Instance();
+    if (auto path = GameScreens::TakeLevelFile()) {
+        if (auto level = ReadLevelFile(*path, problem)) {
+            if (level->id <= 0) level->id = 1;
+            levels.CurrentLevel = level->id;
+            levels.SetLevelData(std::move(level));
+            Log::Error(Log::Text("Trying the level file ", *path));
+            return true;
+        }
+    }
+    if (levels.CurrentLevel <= 0) levels.CurrentLevel = std::max(1, GameData::Instance().Level());
+    if (levels.CurrentLevelData()) return problem->empty();
+    if (problem->empty()) problem->assign("Level " + std::to_string(levels.CurrentLevel) + " cannot be read.");
+    levels.CurrentLevel = 1;
+    return levels.CurrentLevelData() != nullptr && false;
+}
+
+void GameScene::ShowStartPanel() {
+    std::string problem;
+    const bool ok = PrepareLevel(&problem);
+    if (!ok && !problem.empty()) {
+        ShowLevelProblem(problem);
+        return;
+    }
+    LevelModel* level = LevelManager::Instance().CurrentLevelData();
+    if (!level) {
+        ShowLevelProblem("No level can be read: the game's level files are missing.");
+        return;
+    }
+    txtLevel->SetText("Level " + std::to_string(level->id));
+    txtMoveCount->SetNumber(level->move);
+    std::string goals;
+    for (const auto& [type, count] : level->missions) {
+        goals += (goals.empty() ? "" : ", ") + GameArt::MissionLabel(type, count);
+    }
+    GamePanel* panel = OpenPanel("StartPanel");
+    if (!panel) return;
+    SFXManager::Instance().PlayEffect("UI_START_POPUP");
+    panel->Setup("StartPanel", "Level " + std::to_string(level->id), "Goals: " + goals + "\n" +
+                 std::to_string(level->move) + " moves", {{"ButtonPlay", "Play", [this] { StartGame(); }}}, 0);
+}
+
+void GameScene::ShowLevelProblem(const std::string& message) {
+    Log::Error(message);
+    DestroyBoard();
+    LevelManager& levels = LevelManager::Instance();
+    // Go on with a level that plays: the stored one, or the first.
+    levels.SetLevelData(std::nullopt);
+    levels.CurrentLevel = std::max(1, GameData::Instance().Level());
+    if (!levels.CurrentLevelData()) levels.CurrentLevel = 1;
+    const bool playable = levels.CurrentLevelData() != nullptr;
+    GamePanel* panel = OpenPanel("LevelProblemPanel");
+    if (!panel) return;
+    const std::string next = playable ? "\nPlaying level " + std::to_string(levels.CurrentLevel) + " instead." : "";
+    panel->Setup("LevelProblemPanel", "Level not loaded", message + next,
+                 {{"ButtonOk", playable ? "Play" : "OK", [this, playable] {
+                       if (playable) ShowStartPanel();
+                   }}},
+                 0);
+}
+
+void GameScene::DestroyBoard() {
+    gameBoard.reset();
+    boardView.reset();
+}
+
+void GameScene::StartGame() {
+    DestroyBoard();
+    LevelManager& levels = LevelManager::Instance();
+    const int extraBefore = levels.ExtraMove;
+    (void)extraBefore;  // the +3 of the pre-level video comes with that popup
+    boardView = std::make_unique<BoardView>(*gameParent);
+    boardView->onSound = [](std::string_view name, double delay) { SFXManager::Instance().PlayEffect(name, delay); };
+    boardView->onMoveCount = [this](int moves) { txtMoveCount->SetNumber(moves); };
+    gameBoard = std::make_unique<Board>(boardView.get());
+    gameBoard->blockDownSpeed = FallFeel::kBlockDownSpeed;
+    if (!gameBoard->StartGame()) {
+        ShowLevelProblem("Level " + std::to_string(levels.CurrentLevel) + " cannot be played: see the log.");
+        return;
+    }
+    boardView->Build(*gameBoard);
+    // Show time's trails start at the moves counter.
+    SceneDirector::Instance().Layout();
+    const Vector2 counter = txtMoveCount->WorldCenter();
+    if (Node* root = boardView->Root()) gameBoard->moveCounterPosition = root->WorldToLocal(counter);
+    LevelModel* level = levels.CurrentLevelData();
+    txtLevel->SetText("Level " + std::to_string(level ? level->id : levels.CurrentLevel));
+    txtMoveCount->SetNumber(levels.MoveLeft());
+    Tweens::Kill(*txtMoveCount, true);
+    txtMoveCount->color = Color::White();
+    scoreBar->Init();
+    missionPanel->Init();
+    flying_.clear();
+    MusicManager::Instance().Play("BGM");
+}
+
+void GameScene::OnMoveCountChanged(int value) {
+    txtMoveCount->SetNumber(value);
+    if (value == 5) PlayMove5();
+}
+
+void GameScene::OnClickItem(int index) {
+    if (!gameBoard || !gameBoard->IsTouchable) return;
+    if (GamePanel* hint = actionItemPopup.Get(); hint && !hint->IsClosed()) {
+        CloseActionItemPopup();
+        return;
+    }
+    ActionItemButton* button = actionItemButtons[static_cast<size_t>(index)];
+    const UserItemType type = button->itemType;
+    static const char* names[] = {"Hammer", "Row clear", "Column clear", "Shuffle"};
+    static const char* hints[] = {"Tap a piece to smash it.", "Tap a row to clear it.", "Tap a column to clear it.",
+                                  "Tap the board to shuffle it."};
+    if (GameData::Instance().ItemCount(type) <= 0) {
+        // Until the item shop exists: say so plainly.
+        GamePanel* panel = OpenPanel("ItemShopPanel");
+        if (panel) {
+            panel->Setup("ItemShopPanel", names[index], "You have none left.",
+                         {{"ButtonOk", "OK", nullptr}}, 0);
+        }
+        return;
+    }
+    GamePanel* hint = OpenPanel("ActionItemPopup");
+    if (!hint) return;
+    hint->Setup("ActionItemPopup", names[index], hints[index], {});
+    hint->SetCompact(true);
+    actionItemPopup = hint;
+    gameBoard->ActiveActionItem = type;
+    blackCoverTop->active = blackCoverSettingButton->active = blackCoverGame->active = true;
+    for (size_t i = 0; i < actionItemButtons.size(); ++i) {
+        actionItemButtons[i]->SetState(static_cast<int>(i) == index ? ItemButtonState::Active : ItemButtonState::Inactive);
+    }
+}
+
+void GameScene::CloseActionItemPopup() {
+    if (gameBoard) gameBoard->ActiveActionItem = UserItemType::None;
+    blackCoverTop->active = blackCoverSettingButton->active = blackCoverGame->active = false;
+    for (ActionItemButton* button : actionItemButtons) button->SetState(ItemButtonState::Default);
+    if (GamePanel* hint = actionItemPopup.Get()) hint->Close();
+    actionItemPopup = {};
+}
+
+void GameScene::OnActionItemPerform(UserItemType) {
+    if (GamePanel* hint = actionItemPopup.Get(); hint && !hint->IsClosed()) CloseActionItemPopup();
+    RefreshItemButtons();
+}
+
+void GameScene::OnClickFreeBoost() {
+    // The rewarded video comes with the ads service; until then the boost is given at once, as after a
+    // video watched to its end.
+    doNotShowPausePopup = true;
+    if (!isFreeBoostActive || !gameBoard || !gameBoard->IsTouchable) return;
+    isFreeBoostActive = false;
+    btnFreeBoost->active = false;
+    gameBoard->AddFreeBoost(freeBoostItem);
+    Log::Error("Reward_FreeBoost");
+}
+
+void GameScene::OnShowTimeBegin() {
+    GamePanel* panel = OpenPanel("ShowTimePopup");
+    if (!panel) return;
+    SFXManager::Instance().PlayEffect("UI_SHOW_TIME");
+    panel->Setup("ShowTimePopup", "Show time!", "Your moves left turn into rockets.",
+                 {{"ButtonSkip", "Skip", [this] {
+                       if (gameBoard) gameBoard->SkipShowTime();
+                   }}});
+    panel->SetCompact(true);
+    showTimePopup = panel;
+}
+
+void GameScene::OnShowTimeEnd() {
+    if (GamePanel* panel = showTimePopup.Get(); panel && !panel->IsClosed()) panel->Close();
+    showTimePopup = {};
+    if (GameData::Instance().isEditing) return;
+    OpenWinPanel();
+}
+
+void GameScene::OpenWinPanel() {
+    PlayLog(true);
+    ++WinCount();
+    MusicManager::Instance().Stop(true);
+    isFreeBoostActive = false;
+    btnFreeBoost->active = false;
+    LevelManager& levels = LevelManager::Instance();
+    const int level = levels.CurrentLevel;
+    const int stars = ScoreManager::Instance().StarCount;
+    GamePanel* panel = OpenPanel("WinPanel");
+    if (!panel) return;
+    SFXManager::Instance().PlayEffect("UI_CLEAR");
+    std::string starText = std::string(static_cast<size_t>(stars), '*');
+    panel->Setup("WinPanel", "Level " + std::to_string(level) + " complete!",
+                 "Score " + std::to_string(ScoreManager::Instance().Score) + "   Stars " + std::to_string(stars) + "/3",
+                 {{"ButtonNext", "Next", [this, level] {
+                       DestroyBoard();
+                       LevelManager::Instance().SetLevelData(std::nullopt);
+                       LevelManager::Instance().CurrentLevel = level + 1;
+                       ShowStartPanel();
+                   }},
+                  {"ButtonReplay", "Replay", [this] { StartGame(); }}},
+                 0);
+}
+
+void GameScene::OpenRetryPanel() {
+    PlayLog(false);
+    DestroyBoard();
+    MusicManager::Instance().Stop(true);
+    isFreeBoostActive = false;
+    btnFreeBoost->active = false;
+    GamePanel* panel = OpenPanel("RetryPanel");
+    if (!panel) return;
+    SFXManager::Instance().PlayEffect("UI_FAIL");
+    panel->Setup("RetryPanel", "Out of moves", "Try level " + std::to_string(LevelManager::Instance().CurrentLevel) + " again?",
+                 {{"ButtonRetry", "Retry", [this] { StartGame(); }}}, 0);
+}
+
+void GameScene::OnClickPause() {
+    if (KelPopup::GetPopupCount() > 0) return;
+    GamePanel* panel = OpenPanel("PausePopup");
+    if (!panel) return;
+    SFXManager::Instance().PlayEffect("UI_COMMON_POPUP");
+    panel->Setup("PausePopup", "Paused", "Level " + std::to_string(LevelManager::Instance().CurrentLevel),
+                 {{"ButtonResume", "Resume", [this] { RefreshItemButtons(); }},
+                  {"ButtonRestart", "Restart", [this] {
+                       if (LevelManager::Instance().GameState == GameState::Playing) PlayLog(false);
+                       StartGame();
+                   }}},
+                 0);
+}
+
+void GameScene::PlayLog(bool isWin) {
+    if (GameData::Instance().isEditing) return;
+    LevelManager& l = LevelManager::Instance();
+    PlayLogRecord r;
+    r.stage = l.CurrentLevel;
+    r.score = ScoreManager::Instance().Score;
+    r.moved = l.UserMoved;
+    r.moveLeft = l.MoveLeft();
+    r.extraMove = l.ExtraMove;
+    r.boostRocket = l.UsedBoostRocket, r.boostBomb = l.UsedBoostBomb, r.boostRainbow = l.UsedBoostRainbow;
+    r.actionHammer = l.UsedActionHammer, r.actionRocketH = l.UsedActionRocketH;
+    r.actionRocketV = l.UsedActionRocketV, r.actionShuffle = l.UsedActionShuffle;
+    r.isWin = isWin;
+    r.winCount = GameData::Instance().GetStageWinCount(l.CurrentLevel);
+    r.abGroup = ConfigManager::Instance().AB_GROUP;
+    Log::Error(Log::Text("Play log : stage ", r.stage, " score ", r.score, " moved ", r.moved, " win ", isWin ? 1 : 0));
+    if (PlayLogSender()) PlayLogSender()(r);
+}
+
+}  // namespace pomerel

@@ -1,0 +1,109 @@
+// What the level screen plays around the board: goal icons flying to their counters, the screen
+// shakes, the super bomb's shock wave and the moves label's warning at five.
+#include <cmath>
+
+#include "engine/SceneDirector.h"
+#include "engine/Tweens.h"
+#include "foundation/Random.h"
+#include "foundation/EventManager.h"
+#include "goals/MissionManager.h"
+#include "screens/game/BoardView.h"
+#include "screens/game/GameArt.h"
+#include "screens/game/GameScene.h"
+#include "screens/game/GoalPanel.h"
+#include "screens/meta/Indicator.h"
+
+namespace pomerel {
+
+namespace {
+// The flights' own variation (0 to 0.25 s), apart from the game's random draws so that what is
+// shown never changes what is played.
+float FlightJitter() {
+    static uint32_t seed = 0x9e3779b9u;
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24) * 0.25f;
+}
+}  // namespace
+
+Vector2 GameScene::GameToUi(Vector2 gamePoint) {
+    SceneDirector::Instance().Layout();
+    const Vector2 world = gameParent->World().Apply(gamePoint);
+    return uiParent->WorldToLocal(world);
+}
+
+void GameScene::OnMissionProgressChanged(Vector3 startPosition, MissionType missionType, float delay, bool flyAnim) {
+    // The model has already lowered its count; this lowers the shown one, when the icon lands.
+    MissionObject* shown = MissionManager::Instance().GetMissionObject(missionType);
+    if (!shown || shown->Value - flying_[missionType] <= 0) return;
+    const int type = static_cast<int>(missionType);
+    const bool flies = flyAnim && missionPanel->IconOf(missionType) &&
+                       ((type >= 1 && type <= 6) || missionType == MissionType::Box || missionType == MissionType::Bubble);
+    if (!flies) {
+        MissionManager::Instance().DecreaseUI(missionType, 1, false);
+        return;
+    }
+    ++flying_[missionType];
+    FlyGoalIcon(startPosition, missionType, delay);
+}
+
+void GameScene::FlyGoalIcon(Vector3 startPosition, MissionType type, float delay) {
+    auto launch = [this, startPosition, type] {
+        Image* target = missionPanel->IconOf(type);
+        if (!target) return;
+        auto* icon = uiParent->Create<Image>("GoalFlight", GameArt::MissionSprite(type));
+        icon->size = {60, 60};
+        icon->sortOrder = 20;
+        icon->position = GameToUi({startPosition.x, startPosition.y});
+        const Vector2 to = uiParent->WorldToLocal(target->WorldCenter());
+        const double seconds = 0.5 + FlightJitter();
+        Tweens::Eased(Tweens::Scale(*icon, 0.85f, seconds), Ease::InQuad);
+        Tweens::Eased(Tweens::Move(*icon, to, seconds), Ease::InBack)->OnComplete([this, icon, type] {
+            icon->Destroy();
+            if (flying_[type] > 0) --flying_[type];
+            MissionManager::Instance().DecreaseUI(type, 1, true);
+        });
+    };
+    if (delay <= 0) {
+        launch();
+    } else {
+        Tweens::Delay(delay, launch)->SetTarget(uiParent);
+    }
+}
+
+void GameScene::Shake(Node& node, double duration, Vector2 strength, int vibrato) {
+    Tweens::Kill(node, true);
+    Tweens::ShakePosition(node, duration, strength, vibrato, 90, true);
+    EventManager::Vibrate();
+}
+
+void GameScene::ShockWave(Vector3 origin) {
+    // A wave crossing the board from the super bomb: each piece is pushed out and back as the front
+    // passes it, the board and the HUD shudder, and the screen flashes white.
+    EventManager::Vibrate();
+    Indicator::Instance().ShowWhiteEffect(0.6f, 0.15f, 0);
+    Shake(*uiTop, 0.6, {-20, -20}, 20);
+    Shake(*uiBottom, 0.6, {-20, -20}, 20);
+    if (!boardView) return;
+    Node* blocks = boardView->BlockLayer();
+    Node* root = boardView->Root();
+    if (!blocks || !root) return;
+    const Vector2 centre = Vector2{origin.x, origin.y} - root->position;
+    for (const auto& child : blocks->Children()) {
+        Node* piece = child.get();
+        if (piece->IsDestroyed()) continue;
+        const Vector2 away = piece->position - centre;
+        const float distance = away.Length();
+        const Vector2 dir = distance > 1 ? away * (1 / distance) : Vector2{0, 1};
+        const double when = distance / rainbowWaveSpeed;
+        Tweens::PunchPosition(*piece, dir * rainbowWaveAmplitude, 0.35, 4, 0.5f)->SetDelay(when);
+    }
+}
+
+void GameScene::PlayMove5() {
+    // "Move Back": the counter flashes red and swells to warn of the last five moves.
+    Tweens::Kill(*txtMoveCount, true);
+    txtMoveCount->color = Color::Bytes(255, 110, 120);
+    Tweens::PunchScale(*txtMoveCount, {0.35f, 0.35f}, 0.6, 6, 1);
+}
+
+}  // namespace pomerel
