@@ -39,7 +39,7 @@ public:
     }
     virtual void SetOpen(bool isOpen) { isOpened = isOpen; }
     virtual void Close();
-    // Feedback when a falling collectible has come down (Part of the fall-down kinds).
+    // Feedback when a falling collectible has come down.
     virtual void AnimateFallDown(float /*delay*/) {}
     void AnimateNothing() override { View().Play("Nothing", 0); }
 
