@@ -113,10 +113,9 @@ int RunPlay(const SimArgs& args) {
         if (!out) return Failure(args, record, "cannot be written");
     }
     const uint64_t played = runs - refused;
-    if (played == 0)
-        return Failure(args, "level",
-                       "cannot be played (see the log): " +
-                           (quiet.Lines().empty() ? std::string() : quiet.Lines().front()));
+    if (played == 0) {
+        return Failure(args, "level", quiet.Lines().empty() ? std::string("cannot be played") : quiet.Lines().front());
+    }
     nlohmann::ordered_json out;
     out["level"] = level->id;
     out["runs"] = runs;

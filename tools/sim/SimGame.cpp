@@ -182,10 +182,13 @@ std::optional<LevelModel> LoadLevel(const std::vector<std::string>& args, std::s
         }
         if (args[i] == "--level-file") {
             auto text = ReadFile(args[i + 1], reason);
-            if (!text) return std::nullopt;
+            if (!text) {
+                reason = args[i + 1] + ": " + reason;
+                return std::nullopt;
+            }
             auto level = LevelText::ReadLevel(*text, &reason);
             if (!level) {
-                reason = "not a level: " + reason;
+                reason = args[i + 1] + " is not a level: " + reason;
                 return std::nullopt;
             }
             LevelManager::ApplyScores(*level);
