@@ -13,7 +13,12 @@ void Image::OnDraw(Renderer& renderer, float alpha) {
     if (c.a <= 0.002f) return;
     Rect r = LocalRect();
     if (sprite.empty()) {
-        renderer.FillQuad(Quad::Of(World(), r), c);
+        if (bottomColor) {
+            const Color b = bottomColor->WithAlpha(bottomColor->a * alpha);
+            renderer.FillGradient(Quad::Of(World(), r), c, b);
+        } else {
+            renderer.FillQuad(Quad::Of(World(), r), c);
+        }
         return;
     }
     if (type == ImageType::Sliced) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/Node.h"
@@ -18,6 +19,8 @@ public:
 
     std::string sprite;
     Color color = Color::White();
+    // A plain rectangle (no sprite) shades from `color` at the top to this at the bottom.
+    std::optional<Color> bottomColor;
     ImageType type = ImageType::Simple;
     // Sliced: the untouched border of the picture, in its own design units (left, right, top, bottom).
     float borderLeft = 0, borderRight = 0, borderTop = 0, borderBottom = 0;

@@ -16,17 +16,23 @@ void SdlRenderer::SetView(float pixelsPerUnit, Vector2 centrePixels) {
 
 Vector2 SdlRenderer::SpriteSize(std::string_view sprite) { return sprites_.Get(sprite).size; }
 
-void SdlRenderer::Geometry(void* texture, const Quad& quad, const UvRect& uv, Color color) {
-    const SDL_Color c{static_cast<Uint8>(std::lround(std::clamp(color.r, 0.f, 1.f) * 255)),
-                      static_cast<Uint8>(std::lround(std::clamp(color.g, 0.f, 1.f) * 255)),
-                      static_cast<Uint8>(std::lround(std::clamp(color.b, 0.f, 1.f) * 255)),
-                      static_cast<Uint8>(std::lround(std::clamp(color.a, 0.f, 1.f) * 255))};
+namespace {
+SDL_Color ToSdl(Color color) {
+    return {static_cast<Uint8>(std::lround(std::clamp(color.r, 0.f, 1.f) * 255)),
+            static_cast<Uint8>(std::lround(std::clamp(color.g, 0.f, 1.f) * 255)),
+            static_cast<Uint8>(std::lround(std::clamp(color.b, 0.f, 1.f) * 255)),
+            static_cast<Uint8>(std::lround(std::clamp(color.a, 0.f, 1.f) * 255))};
+}
+}  // namespace
+
+void SdlRenderer::Geometry(void* texture, const Quad& quad, const UvRect& uv, Color top, Color bottom) {
+    const SDL_Color ct = ToSdl(top), cb = ToSdl(bottom);
     const float us[4] = {uv.u0, uv.u1, uv.u1, uv.u0};
     const float vs[4] = {uv.v0, uv.v0, uv.v1, uv.v1};
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) {
         const Vector2 p = ToPixels(quad.p[i]);
-        v[i] = SDL_Vertex{SDL_FPoint{p.x, p.y}, c, SDL_FPoint{us[i], vs[i]}};
+        v[i] = SDL_Vertex{SDL_FPoint{p.x, p.y}, i < 2 ? ct : cb, SDL_FPoint{us[i], vs[i]}};
     }
     static const int indices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_, static_cast<SDL_Texture*>(texture), v, 4, indices, 6);
@@ -40,6 +46,10 @@ void SdlRenderer::DrawSprite(std::string_view sprite, const Quad& quad, const Uv
 }
 
 void SdlRenderer::FillQuad(const Quad& quad, Color color) { Geometry(nullptr, quad, {}, color); }
+
+void SdlRenderer::FillGradient(const Quad& quad, Color top, Color bottom) {
+    Geometry(nullptr, quad, {}, top, bottom);
+}
 
 int SdlRenderer::PixelSize(float size) const { return std::max(4, static_cast<int>(std::lround(size * scale_))); }
 

@@ -26,6 +26,7 @@ public:
     Vector2 SpriteSize(std::string_view sprite) override;
     void DrawSprite(std::string_view sprite, const Quad& quad, const UvRect& uv, Color color) override;
     void FillQuad(const Quad& quad, Color color) override;
+    void FillGradient(const Quad& quad, Color top, Color bottom) override;
     Vector2 MeasureText(const FontSpec& font, std::string_view utf8) override;
     void DrawText(const FontSpec& font, std::string_view utf8, Color color, const Affine& world,
                   Vector2 topLeft) override;
@@ -36,7 +37,10 @@ public:
 
 private:
     Vector2 ToPixels(Vector2 p) const { return {centre_.x + p.x * scale_, centre_.y - p.y * scale_}; }
-    void Geometry(void* texture, const Quad& quad, const UvRect& uv, Color color);
+    void Geometry(void* texture, const Quad& quad, const UvRect& uv, Color top, Color bottom);
+    void Geometry(void* texture, const Quad& quad, const UvRect& uv, Color color) {
+        Geometry(texture, quad, uv, color, color);
+    }
     void ApplyClip();
     int PixelSize(float size) const;
 

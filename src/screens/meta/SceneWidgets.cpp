@@ -3,8 +3,12 @@
 namespace pomerel::SceneWidgets {
 
 void AddBackdrop(Node& scene) {
-    auto* sky = scene.Create<Image>("Backdrop", "backdrop");
+    // A plain shaded rectangle rather than a picture: it covers the whole screen every frame, and
+    // on a software renderer a full-screen texture is the costliest thing drawn.
+    auto* sky = scene.Create<Image>("Backdrop");
     sky->Stretch();
+    sky->color = Color::Bytes(185, 228, 255);
+    sky->bottomColor = Color::Bytes(248, 200, 232);
 }
 
 Label* AddHeader(Node& scene, std::string text) {

@@ -11,7 +11,7 @@ namespace pomerel {
 // Small builders the placeholder scenes share.
 namespace SceneWidgets {
 
-// The soft sky gradient behind every scene (two stacked tints, stretched to the canvas).
+// The soft sky behind every scene: light blue at the top shading to pink, over the whole canvas.
 void AddBackdrop(Node& scene);
 // A title band along the top of the screen.
 Label* AddHeader(Node& scene, std::string text);
