@@ -319,3 +319,30 @@ TEST_F(BoardTest, ABrokenBlockReportsItsGoalWithItsFlight) {
 
 }  // namespace
 }  // namespace pomerel::test
+
+namespace pomerel::test {
+namespace {
+
+// A group of five leaves a row or a column rocket with even chance (chi-squared, 1 degree of freedom,
+// 0.01; one retry at 0.05 on a fresh sample).
+TEST_F(BoardTest, AGroupOfFiveLeavesEitherRocketEvenly) {
+    auto sample = [&](int n) {
+        int rows = 0;
+        for (int i = 0; i < n; ++i) {
+            Start(DrawLevel({"", "", "", "", "", "", "", "", "11111_232"}));
+            Tap(0, 0);
+            rows += ItemAt(0, 0) == ItemType::RocketH;
+            board.reset();
+            Timeline::ResetMain();
+        }
+        const double expected = n / 2.0;
+        return 2 * (rows - expected) * (rows - expected) / expected;
+    };
+    const double first = sample(400);
+    if (first > 6.635) {
+        EXPECT_LE(sample(400), 3.841) << "first sample chi-squared " << first;
+    }
+}
+
+}  // namespace
+}  // namespace pomerel::test
