@@ -45,8 +45,11 @@ TEST_P(SyncTest, ServersThatAreDownOrSilentReportFalseAndKeepTheDiffs) {
     EXPECT_EQ(sync.userPacket->coin, 290);
     EXPECT_EQ(Data().CoinDiff(), 0);
     EXPECT_FALSE(sync.HasPendingRequest());
+    EXPECT_TRUE(log.Contains("Request failed")) << "the failures are logged";
+    const std::string accessToken = social->CurrentAccessToken()->token;
     for (const auto& line : log.Lines()) {
         EXPECT_EQ(line.find(sync.SessionToken()), std::string::npos) << "a token in the log: " << line;
+        EXPECT_EQ(line.find(accessToken), std::string::npos) << "a token in the log: " << line;
     }
 }
 
