@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <sys/socket.h>
+
 #include <algorithm>
 
 #include "app/BoundedThreadPool.h"
@@ -34,6 +36,12 @@ HttpServer::HttpServer(GameService& game, IdentityProvider& identity, RemoteConf
     const size_t queue = settings_.queue;
     http_->new_task_queue = [threads, queue] { return new BoundedThreadPool(threads, queue); };
     http_->set_tcp_nodelay(true);
+    // SO_REUSEADDR only: the library's default SO_REUSEPORT would let a second server share the port.
+    http_->set_socket_options([this](int socket) {
+        int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        listenSocket_ = socket;
+    });
     http_->set_payload_max_length(settings_.bodyLimit);
     http_->set_read_timeout(settings_.readTimeoutSeconds, 0);
     http_->set_write_timeout(settings_.writeTimeoutSeconds, 0);
@@ -117,6 +125,8 @@ int HttpServer::Bind() {
     } else {
         port_ = http_->bind_to_port(settings_.host, settings_.port) ? settings_.port : -1;
     }
+    // Listening again on the bound socket widens its backlog.
+    if (port_ > 0 && listenSocket_ >= 0) ::listen(listenSocket_, settings_.listenBacklog);
     return port_;
 }
 

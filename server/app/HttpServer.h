@@ -26,6 +26,9 @@ struct HttpSettings {
     int writeTimeoutSeconds = 5;    // likewise a client that reads nothing
     int keepAliveSeconds = 5;       // an idle kept-alive connection is closed after this
     size_t keepAliveMaxRequests = 100000;
+    // Connections the kernel holds before they are accepted (the library's own is 5, which drops
+    // clients that connect at the same moment).
+    int listenBacklog = 1024;
 };
 
 // The HTTP face of the server: routes, limits and workers.
@@ -48,6 +51,7 @@ private:
     RemoteConfig& config_;
     HttpSettings settings_;
     int port_ = -1;
+    int listenSocket_ = -1;
     std::unique_ptr<httplib::Server> http_;
 };
 

@@ -13,6 +13,7 @@
 #include "core/Credentials.h"
 #include "core/ServerKey.h"
 #include "core/TimeText.h"
+#include "levels/GameLevelCheck.h"
 #include "storage/OpenStorage.h"
 
 using namespace pomerel::server;
@@ -28,7 +29,7 @@ int Serve(const ServerOptions& options, Storage& storage) {
     }
     storage.ForgetAnswersBefore(UnixNow() - AccountCalls::kAnswerKeptSeconds);
     Credentials credentials(TokenSigner(*key), UnixNow);
-    GameService game(storage, credentials, nullptr);
+    GameService game(storage, credentials, GameLevelCheck);
     IdentityProvider identity(credentials);
     RemoteConfig config(options.RemoteConfigPath());
     HttpServer http(game, identity, config, options.http);

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cctype>
+#include <cstdio>
 
 #include "device/KelMisc.h"
 
@@ -30,6 +31,7 @@ std::string FormEscape(const std::string& text) {
 
 GameClient::GameClient(int port) : http_(std::make_unique<httplib::Client>("127.0.0.1", port)) {
     http_->set_keep_alive(true);
+    http_->set_tcp_nodelay(true);  // as the game's client does; without it each call waits for a delayed ACK
     http_->set_read_timeout(30, 0);
 }
 
@@ -38,7 +40,10 @@ GameClient::~GameClient() = default;
 nlohmann::json GameClient::Raw(const std::string& path, const std::string& formBody, int* httpStatus) {
     auto result = http_->Post(path.c_str(), formBody, "application/x-www-form-urlencoded");
     if (httpStatus) *httpStatus = result ? result->status : 0;
-    if (!result) return nullptr;
+    if (!result) {
+        std::fprintf(stderr, "POST %s failed: %s\n", path.c_str(), httplib::to_string(result.error()).c_str());
+        return nullptr;
+    }
     auto value = nlohmann::json::parse(result->body, nullptr, false);
     return value.is_discarded() ? nlohmann::json(nullptr) : value;
 }
