@@ -147,7 +147,7 @@ def items():
         '<ellipse cx="26" cy="29" rx="8" ry="2.5" fill="#FFFFFF" opacity="0.9"/>')
     write("item_rocket_h", svg(68, 68, rocket))
     write("item_rocket_v", svg(68, 68, f'<g transform="rotate(90 34 34)">{rocket}</g>'))
-    bomb = (grad("b", "#6B5BA8", "#241A4A").replace("linearGradient", "linearGradient"),
+    bomb = (grad("b", "#6B5BA8", "#241A4A"),
             '<circle cx="32" cy="38" r="22" fill="url(#b)" stroke="#170F33" stroke-width="3"/>'
             '<rect x="40" y="12" width="12" height="10" rx="3" transform="rotate(40 46 17)" fill="#8C84B8" '
             'stroke="#170F33" stroke-width="2.5"/>'
@@ -224,7 +224,7 @@ def ui():
                              'stroke-width="6"/>'
                              '<rect x="18" y="18" width="164" height="158" rx="36" fill="none" stroke="#F5DDB8" '
                              'stroke-width="4"/>'))
-    write("coin", svg(72, 72, grad("c", "#FFE98A", "#F2A91C") and
+    write("coin", svg(72, 72,
                       '<circle cx="36" cy="39" r="31" fill="#B86E0A"/>'
                       '<circle cx="36" cy="35" r="31" fill="url(#c)" stroke="#B86E0A" stroke-width="3"/>'
                       '<circle cx="36" cy="35" r="22" fill="none" stroke="#E08A10" stroke-width="3"/>'
@@ -246,7 +246,7 @@ def ui():
                                      'fill="#FFFFFF" stroke="#6E6290" stroke-width="3"/>'))
     write("bar_back", svg(120, 44, '<rect x="2" y="2" width="116" height="40" rx="20" fill="#5B3E8F" '
                                    'stroke="#3A2466" stroke-width="3"/>'))
-    write("bar_fill", svg(120, 36, grad("f", "#FFE066", "#FF9F1C") and
+    write("bar_fill", svg(120, 36,
                           '<rect x="0" y="0" width="120" height="36" rx="18" fill="url(#f)"/>'
                           '<rect x="10" y="5" width="100" height="9" rx="4.5" fill="#FFFFFF" opacity="0.5"/>',
                           grad("f", "#FFE066", "#FF9F1C")))

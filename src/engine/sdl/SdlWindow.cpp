@@ -104,11 +104,10 @@ bool SdlWindow::PumpEvents(SceneDirector& director) {
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {
-                const Vector2 px = PixelSize();
-                const Vector2 p = ToCanvas(e.tfinger.x * px.x, e.tfinger.y * px.y);
-                if (window_ != nullptr) {
-                    // ToCanvas expects window points; finger positions are already normalised.
-                }
+                // Finger positions are 0..1 of the window; ToCanvas takes window points.
+                int ww = 0, wh = 0;
+                if (window_ != nullptr) SDL_GetWindowSize(window_, &ww, &wh);
+                const Vector2 p = ToCanvas(e.tfinger.x * static_cast<float>(ww), e.tfinger.y * static_cast<float>(wh));
                 if (e.type == SDL_FINGERDOWN) input.PointerDown(p, now);
                 if (e.type == SDL_FINGERMOTION) input.PointerMove(p, now);
                 if (e.type == SDL_FINGERUP) input.PointerUp(p, now);
