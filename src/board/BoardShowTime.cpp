@@ -48,9 +48,12 @@ void Board::Lose() {
 }
 
 void Board::ExtraMove() {
-    LevelManager::Instance().GameState = GameState::Playing;
+    auto& levels = LevelManager::Instance();
+    levels.GameState = GameState::Playing;
     IsTouchable = true;
     MakeBlockGroups();
+    // The move counter shows the moves just added.
+    OnMoveCountChanged.Raise(levels.MoveLeft());
 }
 
 void Board::AddFreeBoost(ItemType itemType) {

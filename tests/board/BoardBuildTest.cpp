@@ -125,7 +125,11 @@ TEST_F(BoardTest, NoMovesIsRaisedBeforeTheLevelIsLost) {
     Tap(0, 0);
     EXPECT_EQ(atRaise, GameState::Playing);
     EXPECT_EQ(LevelManager::Instance().GameState, GameState::Lose);
+    int shown = -1;
+    auto counter = Board::OnMoveCountChanged.Subscribe([&](int moves) { shown = moves; });
+    LevelManager::Instance().ExtraMove += 5;
     board->ExtraMove();
+    EXPECT_EQ(shown, 5);
     EXPECT_TRUE(board->IsTouchable);
     EXPECT_EQ(LevelManager::Instance().GameState, GameState::Playing);
 }
