@@ -162,6 +162,8 @@ public:
     // Where the move counter stands, in board units: show time's trails start there.  The level
     // screen sets it; headless it is above the middle of the board.
     Vector2 moveCounterPosition{0, 420};
+    // True from the start of show time until it ends or is skipped.
+    bool inShowTime = false;
     // True while a shuffle sequence runs.
     bool isShuffling = false;
 

@@ -131,6 +131,7 @@ Task Board::coPerformShowTime() {
     co_await coPerformItemList();
     if (MakeBlocks()) Falldown(true);
     if (isShowTimeSkip) co_return;
+    inShowTime = false;
     OnShowTimeEnd.Raise();
 }
 

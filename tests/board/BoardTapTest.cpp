@@ -247,6 +247,7 @@ TEST_F(BoardTest, SkippingShowTimeDuringItsPauseConvertsNothing) {
     ASSERT_EQ(LevelManager::Instance().GameState, GameState::Win);
     Timeline::Main().RunFor(1.0);
     board->SkipShowTime();
+    board->SkipShowTime();
     Timeline::Main().RunUntilIdle();
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(recorder.Count("trail", "EFFECT_TRAIL"), 0);
