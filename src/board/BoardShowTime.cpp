@@ -69,10 +69,14 @@ void Board::AddFreeBoost(ItemType itemType) {
 }
 
 void Board::PerformShowTime() {
+    inShowTime = true;
     runner.Start(coPerformShowTime());
 }
 
 void Board::SkipShowTime() {
+    // Show time ends once: a skip after its end, or a second skip, changes nothing.
+    if (!inShowTime || isShowTimeSkip) return;
+    inShowTime = false;
     isShowTimeSkip = true;
     ScoreManager::Instance().AnimateScoreBar(0.3f, 0);
     OnShowTimeEnd.Raise();
