@@ -16,6 +16,7 @@ done
 [ -x "$server" ] && [ -x "$bare" ] || { echo "build pomerel-server and bare-http-server in $build first" >&2; exit 1; }
 
 work="$(mktemp -d /tmp/pomerel-load.XXXXXX)"
+chmod 755 "$work"  # the cluster's own user must reach its folder inside
 pids=()
 cleanup() {
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
@@ -90,5 +91,6 @@ run_wrk "bare cpp-httplib handler" "$bare_port" "$work/bare/accounts.lua"
 
 # 1,000 sequential syncs on one kept-alive connection, both engines.
 if [ -x "$build/bench/server/server_sequential_bench" ]; then
-    POMEREL_BENCH_PG_URL="${pg_url#SKIP*}" "$build/bench/server/server_sequential_bench" 2>/dev/null | grep -E 'BM_|Benchmark'
+    [ -n "$pg_port" ] || pg_url=""
+    POMEREL_BENCH_PG_URL="$pg_url" "$build/bench/server/server_sequential_bench" 2>/dev/null | grep -E 'BM_|Benchmark' || true
 fi

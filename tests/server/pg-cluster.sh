@@ -48,6 +48,7 @@ start)
         id postgres >/dev/null 2>&1 || skip "running as root and there is no 'postgres' user to run the cluster"
         command -v runuser >/dev/null 2>&1 || skip "running as root without runuser"
         chown postgres "$dir"
+        runuser -u postgres -- test -w "$dir" || skip "the 'postgres' user cannot reach $dir (a parent folder is private)"
     fi
     if ! as_owner "$bindir/initdb" -D "$dir/data" -U postgres -A trust -E UTF8 --no-sync >"$dir/initdb.log" 2>&1; then
         skip "initdb failed (see $dir/initdb.log)"
