@@ -123,6 +123,20 @@ TEST(SimRun, ScenarioTapsGiveWhatTheRulesGive) {
                 out.text.find("{\"piece\":\"RocketV\"") != std::string::npos)
         << out.text;
 
+    // A rocket clears its row and wins the level; the pair above falls in and keeps a move on the
+    // board, and show time turns it into rockets, so the row ends empty.
+    const std::string row = WriteLevel(dir, "rocket",
+                                       DrawLevel({".........", ".........", ".........", ".........", ".........",
+                                                  ".........", ".........", ".......44", "h11221133"},
+                                                 {}, 5, Goals({{MissionType::Block_1, 4}})));
+    const Output rocket = RunSim("tap --level-file " + row + " 0,0 --json");
+    ASSERT_EQ(rocket.status, 0) << rocket.text;
+    EXPECT_NE(rocket.text.find("\"state\":\"Win\""), std::string::npos) << rocket.text;
+    EXPECT_NE(rocket.text.find("\"goalsLeft\":{\"Block_1\":0}"), std::string::npos) << rocket.text;
+    std::string emptyRow = "\"board\":[";
+    for (int x = 0; x < 9; ++x) emptyRow += std::string(x ? "," : "") + "{\"piece\":\"\",\"color\":0,\"health\":0,\"cover\":\"None\"}";
+    EXPECT_NE(rocket.text.find(emptyRow + ",null"), std::string::npos) << rocket.text;
+
     // A refused tap is reported and skipped; a hammer takes a layer without a move.
     const Output second = RunSim("tap --level-file " + path + " 4,4 hammer@0,1 --json");
     ASSERT_EQ(second.status, 0) << second.text;
