@@ -119,6 +119,9 @@ HttpWorker::Finished Outcome(Transfer& transfer, CURLcode code) {
 HttpWorker::HttpWorker() {
     InitCurlOnce();
     multi_ = curl_multi_init();
+    // A few kept-alive connections per server, as a browser does: requests beyond them wait for a
+    // free connection instead of each holding one of the server's workers.
+    curl_multi_setopt(static_cast<CURLM*>(multi_), CURLMOPT_MAX_HOST_CONNECTIONS, kMaxHostConnections);
     thread_ = std::thread([this] { Run(); });
 }
 

@@ -40,6 +40,8 @@ public:
 
     // Largest body kept; a larger answer fails as an incomplete download.
     static constexpr size_t kMaxBody = 64u << 20;
+    // Connections kept open to one server at most.
+    static constexpr long kMaxHostConnections = 6;
 
 private:
     struct Job {

@@ -88,15 +88,20 @@ TEST_P(SyncTest, PlayLogsAndPushRegistrationsReachTheServer) {
     RegisterPushToken("push-device-1", "", [&](bool ok) { registered = ok; });
     ASSERT_TRUE(PumpUntil([&] { return registered.has_value() && HttpClient::Instance().InFlight() == 0; }));
     EXPECT_TRUE(*registered);
+    // The two went side by side: find each by its path.
     const auto sent = proxy.Requests();
     ASSERT_EQ(sent.size(), 2u);
-    const auto log = nlohmann::ordered_json::parse(sent[0].params);
-    EXPECT_EQ(sent[0].path, "/Analytics/play_log");
+    const bool logFirst = sent[0].path == "/Analytics/play_log";
+    const auto& playLog = sent[logFirst ? 0 : 1];
+    const auto& push = sent[logFirst ? 1 : 0];
+    EXPECT_EQ(playLog.path, "/Analytics/play_log");
+    const auto log = nlohmann::ordered_json::parse(playLog.params);
     EXPECT_EQ(log.size(), 18u);
     EXPECT_EQ(log.begin().key(), "bundleID");
     EXPECT_EQ(log["isWin"], 1);
     EXPECT_EQ(log["AbGroup"], "Default");
-    EXPECT_EQ(sent[1].path, "/user/register_remote_notification_token");
+    EXPECT_EQ(push.path, "/user/register_remote_notification_token");
+    EXPECT_EQ(nlohmann::json::parse(push.params)["pushwire_id"], "push-device-1");
 }
 
 TEST_P(SyncTest, RemoteValuesComeFromTheServerAndServeOfflineStartsFromTheCache) {
