@@ -18,10 +18,12 @@ void GridList::SetCount(int count) {
     Rebind(true);
 }
 
-Vector2 GridList::CellPosition(int index) const {
+Vector2 GridList::CellPosition(int index) {
     const int row = index / columns, col = index % columns;
     const int shownRow = bottomToTop ? Rows() - 1 - row : row;
-    return {static_cast<float>(col) * (cellSize.x + spacing.x) + cellSize.x / 2,
+    // A grid narrower than the view sits in its middle.
+    const float spare = std::max(0.f, RectSize().x - Content()->size.x) / 2;
+    return {spare + static_cast<float>(col) * (cellSize.x + spacing.x) + cellSize.x / 2,
             -(static_cast<float>(shownRow) * RowStep() + cellSize.y / 2)};
 }
 
@@ -70,6 +72,7 @@ void GridList::Rebind(bool force) {
             spare_.push_back(it->second);
             it = bound_.erase(it);
         } else {
+            it->second->position = CellPosition(it->first);
             if (force) bind_(it->first, *it->second);
             ++it;
         }

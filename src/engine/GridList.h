@@ -41,7 +41,7 @@ protected:
 private:
     int Rows() const { return (count_ + columns - 1) / std::max(1, columns); }
     float RowStep() const { return cellSize.y + spacing.y; }
-    Vector2 CellPosition(int index) const;
+    Vector2 CellPosition(int index);
     void Rebind(bool force);
 
     CreateCell create_;

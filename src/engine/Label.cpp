@@ -36,6 +36,44 @@ std::vector<Line> Measure(Renderer& renderer, const FontSpec& font, const std::v
     }
     return lines;
 }
+// Breaks the runs between words so no line is wider than `width` (a word wider than the line keeps
+// a line of its own).  Text without spaces (Japanese, Chinese, Thai) breaks only at line breaks.
+std::vector<TextRun> Wrap(Renderer& renderer, const FontSpec& font, const std::vector<TextRun>& runs, float width) {
+    std::vector<TextRun> out;
+    float x = 0;
+    for (const auto& run : runs) {
+        if (run.newLine) x = 0;
+        bool first = true;
+        size_t i = 0;
+        while (i <= run.text.size()) {
+            // A word and the spaces after it.
+            size_t end = run.text.find(' ', i);
+            end = end == std::string::npos ? run.text.size() : run.text.find_first_not_of(' ', end);
+            if (end == std::string::npos) end = run.text.size();
+            const std::string word = run.text.substr(i, end - i);
+            if (word.empty() && !first) break;
+            const float w = word.empty() ? 0.f : renderer.MeasureText(font, word).x;
+            // Trailing spaces may hang past the edge.
+            size_t visible = word.find_last_not_of(' ');
+            const float ink = visible == std::string::npos ? 0.f
+                              : visible + 1 == word.size() ? w
+                                                           : renderer.MeasureText(font, word.substr(0, visible + 1)).x;
+            bool newLine = first && run.newLine;
+            if (x > 0 && x + ink > width) newLine = true, x = 0;
+            if (newLine || out.empty() || !(out.back().color == run.color)) {
+                out.push_back({word, run.color, newLine});
+            } else {
+                out.back().text += word;
+            }
+            x += w;
+            first = false;
+            if (end >= run.text.size()) break;
+            i = end;
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 Vector2 Label::PreferredSize(Renderer& renderer) {
@@ -53,8 +91,10 @@ void Label::OnDraw(Renderer& renderer, float alpha) {
         parsed_ = true, parsedWith_ = color;
     }
     FontSpec f = font;
-    auto lines = Measure(renderer, f, runs_);
     const Rect r = LocalRect();
+    const std::vector<TextRun> wrapped = wrap ? Wrap(renderer, f, runs_, r.width) : std::vector<TextRun>{};
+    const std::vector<TextRun>& shown = wrap ? wrapped : runs_;
+    auto lines = Measure(renderer, f, shown);
     const float lineHeight = 1.2f;
     if (bestFit) {
         float widest = 0;
@@ -63,7 +103,7 @@ void Label::OnDraw(Renderer& renderer, float alpha) {
         const float k = std::min({1.f, widest > 0 ? r.width / widest : 1.f, tall > 0 ? r.height / tall : 1.f});
         if (k < 1) {
             f.size = std::max(font.size * 0.5f, font.size * k);
-            lines = Measure(renderer, f, runs_);
+            lines = Measure(renderer, f, shown);
         }
     }
     const float step = f.size * lineHeight;

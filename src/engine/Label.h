@@ -31,6 +31,7 @@ public:
     TextVAlign valign = TextVAlign::Middle;
     bool richText = true;
     bool bestFit = false;  // shrinks the font (down to half) until the lines fit the rectangle
+    bool wrap = false;     // breaks lines between words to fit the rectangle's width
 
     // The size the text takes at its full font size (measured with the last renderer used).
     Vector2 PreferredSize(Renderer& renderer);

@@ -3,6 +3,7 @@
 #include "engine/HeadlessRenderer.h"
 #include "engine/Image.h"
 #include "engine/Label.h"
+#include "engine/LayoutGroup.h"
 #include "engine/RichText.h"
 #include "foundation/Log.h"
 #include "foundation/Timeline.h"
@@ -168,6 +169,50 @@ TEST(Label, NumbersUseTheGamesShownForm) {
     EXPECT_EQ(label.Text(), "1234567");
     label.SetNumber(-42);
     EXPECT_EQ(label.Text(), "-42");
+}
+
+}  // namespace
+}  // namespace pomerel
+
+namespace pomerel {
+namespace {
+
+TEST(LayoutGroup, ARowCentresItsVisibleChildrenAndAColumnStacksDownwards) {
+    Node panel;
+    panel.size = {600, 100};
+    Node* a = panel.Create<Node>("A");
+    Node* b = panel.Create<Node>("B");
+    Node* hidden = panel.Create<Node>("Hidden");
+    Node* c = panel.Create<Node>("C");
+    a->size = {100, 100}, b->size = {50, 50}, c->size = {100, 100};
+    hidden->active = false;
+    LayoutGroup::Row(panel, 10);
+    // 100 + 10 + 50 + 10 + 100 = 270 wide, centred.
+    EXPECT_EQ(a->position.x, -85);
+    EXPECT_EQ(b->position.x, 0);
+    EXPECT_EQ(c->position.x, 85);
+    LayoutGroup::Column(panel, 0);
+    EXPECT_EQ(a->position.y, 75);
+    EXPECT_EQ(b->position.y, 0);
+    EXPECT_EQ(c->position.y, -75);
+}
+
+TEST(Label, WrappedTextBreaksBetweenWordsToFitTheWidth) {
+    Node root;
+    root.size = {720, 1280};
+    auto* label = root.Create<Label>("Text", "Collect the red blocks <color=red>before</color> the moves run out", 20);
+    label->size = {200, 200};  // 11 units a character: about 18 characters a line
+    label->wrap = true;
+    HeadlessRenderer r;
+    root.UpdateLayout({}, {0, 0}, {0.5f, 0.5f});
+    root.Draw(r, 1);
+    std::string joined;
+    for (const auto& t : r.texts) {
+        EXPECT_LE(r.MeasureText(label->font, t.substr(0, t.find_last_not_of(' ') + 1)).x, 200.f) << t;
+        joined += t;
+    }
+    EXPECT_EQ(joined, "Collect the red blocks before the moves run out");
+    EXPECT_GE(r.texts.size(), 4u);
 }
 
 }  // namespace

@@ -42,6 +42,11 @@ TEST_F(SdlBackend, PicturesAreRasterisedAtTheWindowsScaleAndAMissingOneIsLoggedO
     int w = 0, h = 0;
     SDL_QueryTexture(sprites.Get("block_1").texture, nullptr, nullptr, &w, &h);
     EXPECT_EQ(w, 34) << "a 360-pixel window is half the design width";
+    // Shown at three times its size, it is rasterised again at the drawn size, staying sharp.
+    block->size = {204, 204};
+    window->Render(director);
+    SDL_QueryTexture(sprites.Get("block_1").texture, nullptr, nullptr, &w, &h);
+    EXPECT_EQ(w, 102);
     EXPECT_EQ(sprites.Get("no_such_picture").texture, nullptr);
     EXPECT_EQ(log.Count("No sprite : no_such_picture"), 1);
     EXPECT_GE(window->Renderer().drawCalls, 1);

@@ -40,7 +40,13 @@ void SdlRenderer::Geometry(void* texture, const Quad& quad, const UvRect& uv, Co
 }
 
 void SdlRenderer::DrawSprite(std::string_view sprite, const Quad& quad, const UvRect& uv, Color color) {
-    const auto& entry = sprites_.Get(sprite);
+    // The whole picture's size on screen, from the part drawn (a slice or a fill shows a part).
+    const float du = std::max(1e-3f, uv.u1 - uv.u0), dv = std::max(1e-3f, uv.v1 - uv.v0);
+    const float w = (quad.p[1] - quad.p[0]).Length() * scale_ / du;
+    const float h = (quad.p[3] - quad.p[0]).Length() * scale_ / dv;
+    // Slices of a nine-slice frame keep their corners' size: only whole pictures ask for more.
+    const bool whole = du > 0.99f && dv > 0.99f;
+    const auto& entry = whole ? sprites_.Get(sprite, w, h) : sprites_.Get(sprite);
     if (entry.texture == nullptr) return;
     Geometry(entry.texture, quad, uv, color);
 }

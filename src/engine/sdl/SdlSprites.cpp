@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <regex>
@@ -41,14 +42,29 @@ void SdlSprites::SetScale(float pixelsPerUnit) {
     Clear();
 }
 
-const SdlSprites::Entry& SdlSprites::Get(std::string_view name) {
+const SdlSprites::Entry& SdlSprites::Get(std::string_view name, float drawnW, float drawnH) {
     auto it = cache_.find(name);
-    if (it != cache_.end()) return it->second;
-    Entry entry = Load(std::string(name));
-    return cache_.emplace(std::string(name), entry).first->second;
+    if (it == cache_.end()) {
+        it = cache_.emplace(std::string(name), Load(std::string(name))).first;
+    }
+    Entry& entry = it->second;
+    // 15 % of slack, so a gently swelling piece does not rasterise every frame.
+    constexpr float kSlack = 1.15f, kLargest = 2048;
+    if (entry.texture != nullptr && (drawnW > entry.pixelW * kSlack || drawnH > entry.pixelH * kSlack)) {
+        const int w = static_cast<int>(std::min(kLargest, std::max(drawnW, static_cast<float>(entry.pixelW))));
+        const int h = static_cast<int>(std::min(kLargest, std::max(drawnH, static_cast<float>(entry.pixelH))));
+        if (w > entry.pixelW || h > entry.pixelH) {
+            Entry bigger = Load(it->first, w, h);
+            if (bigger.texture != nullptr) {
+                SDL_DestroyTexture(entry.texture);
+                entry = bigger;
+            }
+        }
+    }
+    return entry;
 }
 
-SdlSprites::Entry SdlSprites::Load(const std::string& name) {
+SdlSprites::Entry SdlSprites::Load(const std::string& name, int minW, int minH) {
     Entry entry;
     const auto path = Resources::Path("Sprites") / (name + ".svg");
     std::ifstream in(path, std::ios::binary);
@@ -61,14 +77,20 @@ SdlSprites::Entry SdlSprites::Load(const std::string& name) {
     entry.size = DeclaredSize(svg);
     SDL_Surface* surface = nullptr;
     if (!svg.empty() && entry.size.x > 0 && entry.size.y > 0) {
-        const int w = std::max(1, static_cast<int>(std::lround(entry.size.x * scale_)));
-        const int h = std::max(1, static_cast<int>(std::lround(entry.size.y * scale_)));
+        int w = std::max(1, static_cast<int>(std::lround(entry.size.x * scale_)));
+        int h = std::max(1, static_cast<int>(std::lround(entry.size.y * scale_)));
+        // Drawn larger: keep the proportions and grow to the larger of the two demands.
+        const float grow = std::max(minW > w ? static_cast<float>(minW) / static_cast<float>(w) : 1.f,
+                                    minH > h ? static_cast<float>(minH) / static_cast<float>(h) : 1.f);
+        w = static_cast<int>(std::lround(static_cast<float>(w) * grow));
+        h = static_cast<int>(std::lround(static_cast<float>(h) * grow));
         SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
         surface = IMG_LoadSizedSVG_RW(rw, w, h);
         SDL_RWclose(rw);
     }
     if (surface != nullptr) {
         entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        entry.pixelW = surface->w, entry.pixelH = surface->h;
         SDL_FreeSurface(surface);
         if (entry.texture != nullptr) {
             SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);

@@ -24,15 +24,18 @@ public:
 
     struct Entry {
         SDL_Texture* texture = nullptr;
-        Vector2 size;  // natural size in design units
+        Vector2 size;       // natural size in design units
+        int pixelW = 0, pixelH = 0;  // of the texture
     };
-    // The picture, or an entry without texture when there is none.
-    const Entry& Get(std::string_view name);
+    // The picture, or an entry without texture when there is none.  When it is to be drawn larger
+    // than its texture (a picture shown bigger than its natural size), it is rasterised again at the
+    // drawn size, so it stays sharp.
+    const Entry& Get(std::string_view name, float drawnPixelsW = 0, float drawnPixelsH = 0);
     void SetScale(float pixelsPerUnit);
     size_t LoadedCount() const { return cache_.size(); }
 
 private:
-    Entry Load(const std::string& name);
+    Entry Load(const std::string& name, int minW = 0, int minH = 0);
     void Clear();
 
     SDL_Renderer* renderer_;
