@@ -1,0 +1,79 @@
+#pragma once
+
+// The level screen headless: the director with the game's scenes registered, the headless renderer,
+// and frames of 1/60 s of virtual time, as the game's loop runs them.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "board/Board.h"
+#include "engine/Automation.h"
+#include "engine/HeadlessRenderer.h"
+#include "engine/SceneDirector.h"
+#include "engine/TweenManager.h"
+#include "foundation/Random.h"
+#include "foundation/Timeline.h"
+#include "level/LevelManager.h"
+#include "net/PlayLog.h"
+#include "screens/game/BoardView.h"
+#include "screens/game/GameScene.h"
+#include "screens/game/GameScreens.h"
+#include "screens/meta/MetaScreens.h"
+
+namespace pomerel::test {
+
+class GameSceneTest : public testing::Test {
+protected:
+    void SetUp() override {
+        // The game's own seed, so a script found here plays the same in the game.
+        Random::Main().Seed(1);
+        GameScene::PlayLogSender() = [this](const PlayLogRecord& r) { logs.push_back(r); };
+        GameScene::WinCount() = 0;
+        SceneDirector::Instance().SetCanvasSize({720, 1280});
+        RegisterMetaScreens();
+        RegisterGameScreens();
+    }
+    void TearDown() override {
+        automation.reset();
+        GameScene::PlayLogSender() = nullptr;
+    }
+
+    // Opens the level screen and waits until it is on screen.
+    GameScene& Open() {
+        SceneDirector::Instance().LoadScene("Game");
+        Frames(0.5);
+        auto* scene = dynamic_cast<GameScene*>(SceneDirector::Instance().CurrentScene());
+        EXPECT_NE(scene, nullptr);
+        return *scene;
+    }
+    // Lets `seconds` of frames pass, drawing each (and running the script, when there is one).
+    void Frames(double seconds) {
+        const int n = static_cast<int>(seconds * 60 + 0.5);
+        for (int i = 0; i < n; ++i) Frame();
+    }
+    void Frame() {
+        Timeline::Main().AdvanceBy(Timeline::kFrame);
+        TweenManager::Instance().Update();
+        SceneDirector::Instance().Draw(renderer);
+        if (automation) automation->Update(Timeline::kFrame);
+    }
+    // Presses the named button the way the automation does.
+    bool Tap(const std::string& button) {
+        AutomationScript script = AutomationScript::Parse("tap " + button + "\n");
+        AutomationRunner runner(script, SceneDirector::Instance(), {});
+        runner.Update(0);
+        return runner.Failures() == 0;
+    }
+    Board* GameBoard() {
+        auto* scene = dynamic_cast<GameScene*>(SceneDirector::Instance().CurrentScene());
+        return scene ? scene->gameBoard.get() : nullptr;
+    }
+
+    HeadlessRenderer renderer;
+    std::unique_ptr<AutomationRunner> automation;
+    std::vector<PlayLogRecord> logs;
+};
+
+}  // namespace pomerel::test
