@@ -14,6 +14,7 @@
 #include "SimGame.h"
 #include "foundation/EnumNames.h"
 #include "foundation/Log.h"
+#include "foundation/Random.h"
 #include "level/LevelText.h"
 
 namespace pomerel::sim {
@@ -82,10 +83,11 @@ int RunPlay(const SimArgs& args) {
             ++refused;
             continue;
         }
+        Random botRandom(runSeed ^ 0x9E3779B97F4A7C15ull);
         nlohmann::ordered_json recorded = nlohmann::ordered_json::array();
         // A level ends within its moves; the bound only guards against a board that never ends.
         for (int tap = 0; tap < 10000 && game.WaitForTap(); ++tap) {
-            const SimTap chosen = ChooseTap(game, bot, game.LegalTaps());
+            const SimTap chosen = ChooseTap(game, bot, game.LegalTaps(), botRandom);
             if (run == 0) recorded.push_back({{"tap", chosen.Text()}, {"time", game.Now()}});
             game.Tap(chosen);
             ++taps;

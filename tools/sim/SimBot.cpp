@@ -16,8 +16,8 @@ bool ParseBot(std::string_view name, BotKind& bot) {
     return true;
 }
 
-SimTap ChooseTap(SimGame& game, BotKind bot, const std::vector<SimTap>& taps) {
-    if (bot == BotKind::Random) return taps[Random::Main().Below(taps.size())];
+SimTap ChooseTap(SimGame& game, BotKind bot, const std::vector<SimTap>& taps, Random& botRandom) {
+    if (bot == BotKind::Random) return taps[botRandom.Below(taps.size())];
     Board& board = game.board();
     auto& missions = MissionManager::Instance();
     const SimTap* best = nullptr;
