@@ -7,6 +7,8 @@
 #include "foundation/Random.h"
 #include "foundation/Timeline.h"
 #include "level/LevelManager.h"
+#include "level/LevelResources.h"
+#include "level/LevelText.h"
 
 namespace pomerel {
 namespace {
@@ -61,6 +63,25 @@ void BM_PlainLevelTaps(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(taps), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_PlainLevelTaps)->Unit(benchmark::kMillisecond);
+
+// The same over a shipped level: 2 (plain blocks, two colour goals) and 8 (boxes and bubbles).
+void BM_ShippedLevelTaps(benchmark::State& state) {
+    LogCapture quiet;
+    LevelResources::SetRoot(POMEREL_RESOURCES);
+    auto text = LevelResources::ReadText(LevelResources::LevelName(static_cast<int>(state.range(0))));
+    auto level = text ? LevelText::ReadLevel(*text) : std::nullopt;
+    if (!level) {
+        state.SkipWithError("the level cannot be read");
+        return;
+    }
+    LevelManager::ApplyScores(*level);
+    uint64_t seed = 1;
+    int64_t taps = 0;
+    for (auto _ : state) taps += PlayLevel(*level, seed++);
+    state.SetItemsProcessed(taps);
+    state.counters["tapsPerSecond"] = benchmark::Counter(static_cast<double>(taps), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_ShippedLevelTaps)->Arg(2)->Arg(8)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace pomerel
