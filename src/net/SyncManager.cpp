@@ -4,6 +4,8 @@
 #include <limits>
 
 #include "data/GameData.h"
+#include "data/SettingKeys.h"
+#include "foundation/Define.h"
 #include "foundation/Log.h"
 #include "foundation/SettingsStore.h"
 #include "net/ServerEnvelope.h"
@@ -22,13 +24,14 @@ int Clamped(int64_t value) {
 
 SyncManager::SyncManager() {
     // A request left unanswered by the previous run is sent again before anything new.
-    const std::string stored = SettingsStore::Current().GetString(kPendingKey, "");
-    if (stored.empty()) return;
+    auto& store = SettingsStore::Current();
+    const std::string stored = store.GetString(kPendingKey, "");
+    if (stored.empty() || store.GetInt(kPendingActiveKey, 0) == 0) return;
     const auto parsed = ServerEnvelope::ParseLenient(stored);
     if (!parsed || !parsed->is_object() || !(*parsed)["endpoint"].is_string() ||
         !(*parsed)["params"].is_string()) {
         Log::Error("The unanswered request kept from the last run is unreadable; it is dropped");
-        SettingsStore::Current().DeleteKey(kPendingKey);
+        ClearPending();
         return;
     }
     pending_ = Pending{(*parsed)["endpoint"].get<std::string>(), (*parsed)["params"].get<std::string>()};
@@ -69,9 +72,11 @@ void SyncManager::Logout() {
 
 // The server's totals already hold the diffs this request carried (`sent`); whatever changed locally
 // since it was sent is still only on this device, so it stays on top of the totals and in the diffs.
-void SyncManager::ApplyUserPacket(const UserPacket& packet, const Diffs& sent, int chestUsedSent) {
+// Everything is written as one change together with the end of the pending request: a crash leaves
+// either the answer applied and the request done, or neither (and the request goes again).
+void SyncManager::ApplyUserPacket(const UserPacket& packet, const Diffs& sent, int chestUsedSent,
+                                  bool endsPending) {
     auto& data = GameData::Instance();
-    if (data.Level() < packet.level) data.SetLevel(packet.level);
     const Diffs now = Diffs::Current();
     const Diffs keep{now.coin - sent.coin,
                      now.boostRocket - sent.boostRocket,
@@ -81,25 +86,36 @@ void SyncManager::ApplyUserPacket(const UserPacket& packet, const Diffs& sent, i
                      now.actionRocketH - sent.actionRocketH,
                      now.actionRocketV - sent.actionRocketV,
                      now.actionShuffle - sent.actionShuffle};
-    const int chestNow = data.ChestUsed();
-    data.SetChestUsed(chestNow != chestUsedSent ? std::max(packet.chestUsed, chestNow) : packet.chestUsed);
     auto total = [](int server, int kept) { return Clamped(int64_t{server} + kept); };
-    data.SetCoin(total(packet.coin, keep.coin));
-    data.SetItemRocket(total(packet.boostRocket, keep.boostRocket));
-    data.SetItemBomb(total(packet.boostBomb, keep.boostBomb));
-    data.SetItemRainbow(total(packet.boostRainbow, keep.boostRainbow));
-    data.SetItemHammer(total(packet.actionHammer, keep.actionHammer));
-    data.SetItemHorizontal(total(packet.actionRocketH, keep.actionRocketH));
-    data.SetItemVertical(total(packet.actionRocketV, keep.actionRocketV));
-    data.SetItemShuffle(total(packet.actionShuffle, keep.actionShuffle));
-    data.SetCoinDiff(keep.coin);
-    data.SetItemRocketDiff(keep.boostRocket);
-    data.SetItemBombDiff(keep.boostBomb);
-    data.SetItemRainbowDiff(keep.boostRainbow);
-    data.SetItemHammerDiff(keep.actionHammer);
-    data.SetItemHorizontalDiff(keep.actionRocketH);
-    data.SetItemVerticalDiff(keep.actionRocketV);
-    data.SetItemShuffleDiff(keep.actionShuffle);
+    // The rules of GameData's setters: the level never above the editor's last slot, coins and
+    // chest count never below 0; the level only rises here.
+    const int level = std::min(std::max(data.Level(), packet.level), Define::EDITOR_LEVEL_MAX);
+    const int chestNow = data.ChestUsed();
+    const int chest =
+        std::max(0, chestNow != chestUsedSent ? std::max(packet.chestUsed, chestNow) : packet.chestUsed);
+    SettingsStore::Current().SetInts({
+        {SettingKeys::LEVEL, level},
+        {SettingKeys::CHEST_USED, chest},
+        {SettingKeys::COIN, std::max(0, total(packet.coin, keep.coin))},
+        {SettingKeys::ITEM_ROCKET, total(packet.boostRocket, keep.boostRocket)},
+        {SettingKeys::ITEM_BOMB, total(packet.boostBomb, keep.boostBomb)},
+        {SettingKeys::ITEM_RAINBOW, total(packet.boostRainbow, keep.boostRainbow)},
+        {SettingKeys::ITEM_HAMMER, total(packet.actionHammer, keep.actionHammer)},
+        {SettingKeys::ITEM_HORIZONTAL, total(packet.actionRocketH, keep.actionRocketH)},
+        {SettingKeys::ITEM_VERTICAL, total(packet.actionRocketV, keep.actionRocketV)},
+        {SettingKeys::ITEM_SHUFFLE, total(packet.actionShuffle, keep.actionShuffle)},
+        {SettingKeys::COIN_DIFF, keep.coin},
+        {SettingKeys::ITEM_ROCKET_DIFF, keep.boostRocket},
+        {SettingKeys::ITEM_BOMB_DIFF, keep.boostBomb},
+        {SettingKeys::ITEM_RAINBOW_DIFF, keep.boostRainbow},
+        {SettingKeys::ITEM_HAMMER_DIFF, keep.actionHammer},
+        {SettingKeys::ITEM_HORIZONTAL_DIFF, keep.actionRocketH},
+        {SettingKeys::ITEM_VERTICAL_DIFF, keep.actionRocketV},
+        {SettingKeys::ITEM_SHUFFLE_DIFF, keep.actionShuffle},
+        {kPendingActiveKey, endsPending ? 0 : SettingsStore::Current().GetInt(kPendingActiveKey, 0)},
+    });
+    if (endsPending) ClearPending();
+    GameData::OnCoinValueChanged.Raise();
     OnUserDataChanged.Raise();
 }
 
@@ -107,14 +123,17 @@ void SyncManager::SetPending(std::string endpoint, std::string params) {
     nlohmann::ordered_json stored;
     stored["endpoint"] = endpoint;
     stored["params"] = params;
-    SettingsStore::Current().SetString(kPendingKey, ServerEnvelope::Compact(stored));
+    auto& store = SettingsStore::Current();
+    store.SetString(kPendingKey, ServerEnvelope::Compact(stored));
+    store.SetInt(kPendingActiveKey, 1);
     pending_ = Pending{std::move(endpoint), std::move(params)};
 }
 
 void SyncManager::ClearPending() {
-    if (!pending_) return;
     pending_.reset();
-    SettingsStore::Current().DeleteKey(kPendingKey);
+    auto& store = SettingsStore::Current();
+    if (store.GetInt(kPendingActiveKey, 0) != 0) store.SetInt(kPendingActiveKey, 0);
+    if (store.HasKey(kPendingKey)) store.DeleteKey(kPendingKey);
 }
 
 // Which answers prove that the server did not and will not apply the request: a refused envelope,

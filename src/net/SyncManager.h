@@ -65,7 +65,10 @@ public:
 
     static constexpr double kRequestTimeout = 15.0;
     static constexpr double kProfileWait = 10.0;  // real seconds
+    // The unanswered request's fields, and whether it is still unanswered (a number, so that applying
+    // an answer can end it in the same change as the new totals).
     static constexpr const char* kPendingKey = "SYNC_PENDING";
+    static constexpr const char* kPendingActiveKey = "SYNC_PENDING_ACTIVE";
     static constexpr const char* kProfileQuery = "/me?fields=id,name,picture.type(square)";
 
     // The eight diff counters, in the order the requests carry them.
@@ -94,7 +97,7 @@ private:
     void SyncUserOnce(bool isForce, StageSyncMode stageSyncMode, BoolEventHandler callback,
                       bool mayLogInAgain);
     void FinishSync();
-    void ApplyUserPacket(const UserPacket& packet, const Diffs& sent, int chestUsedSent);
+    void ApplyUserPacket(const UserPacket& packet, const Diffs& sent, int chestUsedSent, bool endsPending);
     void SwitchAccountIfNeeded(const std::string& socialId);
 
     void SetPending(std::string endpoint, std::string params);

@@ -170,14 +170,14 @@ void SyncManager::SendLogin(const std::string& profileText, std::shared_ptr<Repo
                 (*report)(false);
                 return;
             }
-            if (wasPending) ClearPending();
             const auto sessionIt = answer.body.find("sessionToken");
             session_ =
                 sessionIt != answer.body.end() && sessionIt->is_string() ? sessionIt->get<std::string>() : "";
             userPacket = UserPacket::FromJson(*packetIt);
             GameData::Instance().SetUserId(userPacket->userID);
             const auto sent = nlohmann::ordered_json::parse(sentParams);
-            ApplyUserPacket(*userPacket, sync_detail::DiffsOf(sent), sync_detail::ChestUsedOf(sent));
+            ApplyUserPacket(*userPacket, sync_detail::DiffsOf(sent), sync_detail::ChestUsedOf(sent),
+                            wasPending);
             me = FBUserProfile::FromGraph(profileText);
             if (holdDiffs) SyncUserOnce(false, StageSyncMode::None, nullptr, false);
             if (userPacket->isStageDirty) {

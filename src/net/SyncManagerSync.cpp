@@ -111,10 +111,10 @@ void SyncManager::SyncUserOnce(bool isForce, StageSyncMode stageSyncMode, BoolEv
             if (!applied && !answer.message.empty()) Log::Error(Log::Text("Sync refused : ", answer.message));
             switch (outcome) {
                 case Outcome::Applied: {
-                    if (wasPending) ClearPending();
                     userPacket = UserPacket::FromJson(*packetIt);
                     const auto sent = nlohmann::ordered_json::parse(sentParams);
-                    ApplyUserPacket(*userPacket, sync_detail::DiffsOf(sent), sync_detail::ChestUsedOf(sent));
+                    ApplyUserPacket(*userPacket, sync_detail::DiffsOf(sent), sync_detail::ChestUsedOf(sent),
+                                    wasPending);
                     if (resend && !Diffs::Current().IsZero()) {
                         // That was an earlier sync sent again; the changes made since go now.
                         SyncUserOnce(isForce, stageSyncMode, callback, mayLogInAgain);
