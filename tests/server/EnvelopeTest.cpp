@@ -10,7 +10,7 @@
 namespace pomerel::server {
 namespace {
 
-TEST(Envelope, ReadsTheObjectAndRefusesEveryOtherText) {
+TEST(ServerRequestEnvelope, ReadsTheObjectAndRefusesEveryOtherText) {
     struct Case {
         std::optional<std::string> params;
         Status status;
@@ -36,20 +36,20 @@ TEST(Envelope, ReadsTheObjectAndRefusesEveryOtherText) {
     EXPECT_EQ(std::get<nlohmann::json>(good)["name"], "Zoë");
 }
 
-TEST(Envelope, AnswersPutTheResultPacketFirst) {
+TEST(ServerRequestEnvelope, AnswersPutTheResultPacketFirst) {
     EXPECT_EQ(Envelope::Success({{"level_data", 5}}), R"({"result_packet":{"status":0},"level_data":5})");
     EXPECT_EQ(Envelope::Refusal({Status::NotAllowed, "administrators only"}),
               R"({"result_packet":{"status":4,"message":"administrators only"}})");
 }
 
-TEST(JsonLimits, CountsBracketsOutsideStringsOnly) {
+TEST(ServerJsonLimits, CountsBracketsOutsideStringsOnly) {
     EXPECT_TRUE(JsonLimits::NestingWithin("[[[]]]", 3));
     EXPECT_FALSE(JsonLimits::NestingWithin("[[[[]]]]", 3));
     EXPECT_TRUE(JsonLimits::NestingWithin(R"({"a":"[[[[[[\"[[[["})", 1));
     EXPECT_FALSE(JsonLimits::Parse(std::string(100000, '[')).has_value());
 }
 
-TEST(FormBody, DecodesTheNamedField) {
+TEST(ServerFormBody, DecodesTheNamedField) {
     EXPECT_EQ(FormField("params=YQ%3D%3D", "params"), "YQ==");
     EXPECT_EQ(FormField("a=1&params=x+y&params=second", "params"), "x y");
     EXPECT_EQ(FormField("params=", "params"), "");

@@ -13,14 +13,14 @@ StageRecord Read(const std::string& text) {
     return record.value_or(StageRecord{});
 }
 
-TEST(StageRecord, WritesTheGameText) {
+TEST(ServerStageRecord, WritesTheGameText) {
     EXPECT_EQ(StageRecord{}.Text(), R"({"scores":[],"stars":[],"winCount":[]})");
     EXPECT_EQ(Read(R"({"winCount":[1,0],"scores":[1520,0],"stars":[2,0]})").Text(),
               R"({"scores":[1520,0],"stars":[2,0],"winCount":[1,0]})");
     EXPECT_EQ(Read(R"({"scores":[7]})").Text(), R"({"scores":[7],"stars":[],"winCount":[]})");
 }
 
-TEST(StageRecord, MergeKeepsTheHigherOfEachSideAndTheLongerRecord) {
+TEST(ServerStageRecord, MergeKeepsTheHigherOfEachSideAndTheLongerRecord) {
     StageRecord server = Read(R"({"scores":[1000,0,300],"stars":[2,0,1],"winCount":[4,0,1]})");
     server.Merge(Read(R"({"scores":[800,50,500,90],"stars":[3,1,1,1],"winCount":[2,1,1,1]})"));
     EXPECT_EQ(server.Text(), R"({"scores":[1000,50,500,90],"stars":[3,1,1,1],"winCount":[4,1,1,1]})");
@@ -30,7 +30,7 @@ TEST(StageRecord, MergeKeepsTheHigherOfEachSideAndTheLongerRecord) {
     EXPECT_EQ(server.Text(), once);
 }
 
-TEST(StageRecord, WonLevelsRaiseScoreAndStarsButNotWinCounts) {
+TEST(ServerStageRecord, WonLevelsRaiseScoreAndStarsButNotWinCounts) {
     StageRecord server = Read(R"({"scores":[100],"stars":[1],"winCount":[3]})");
     std::string why;
     const auto dirty = DirtyStages::FromJson(nlohmann::json::parse(R"({"stages":[1,3],"scores":[50,700],"stars":[3,2]})"), why);
@@ -39,7 +39,7 @@ TEST(StageRecord, WonLevelsRaiseScoreAndStarsButNotWinCounts) {
     EXPECT_EQ(server.Text(), R"({"scores":[100,0,700],"stars":[3,0,2],"winCount":[3]})");
 }
 
-TEST(StageRecord, RefusesRecordsTheGameCannotHave) {
+TEST(ServerStageRecord, RefusesRecordsTheGameCannotHave) {
     const char* bad[] = {
         R"([1,2])",
         R"({"scores":"many"})",

@@ -8,7 +8,7 @@
 namespace pomerel::server {
 namespace {
 
-class StorageEngine : public testing::TestWithParam<std::string> {
+class ServerStorageEngine : public testing::TestWithParam<std::string> {
 protected:
     void SetUp() override {
         database_ = std::make_unique<test::TestDatabase>(GetParam());
@@ -17,7 +17,7 @@ protected:
     std::unique_ptr<test::TestDatabase> database_;
 };
 
-TEST_P(StorageEngine, MigrationsRunOnceAndKeepTheData) {
+TEST_P(ServerStorageEngine, MigrationsRunOnceAndKeepTheData) {
     int64_t userId = 0;
     {
         auto storage = OpenStorage(database_->Url());
@@ -36,7 +36,7 @@ TEST_P(StorageEngine, MigrationsRunOnceAndKeepTheData) {
     EXPECT_EQ(account->name, "Mo");
 }
 
-TEST_P(StorageEngine, AnUncommittedTransactionLeavesNothing) {
+TEST_P(ServerStorageEngine, AnUncommittedTransactionLeavesNothing) {
     auto storage = OpenStorage(database_->Url());
     int64_t userId = 0;
     {
@@ -62,7 +62,7 @@ TEST_P(StorageEngine, AnUncommittedTransactionLeavesNothing) {
     EXPECT_FALSE(transaction->LoadStages(userId));
 }
 
-TEST_P(StorageEngine, TextFromPlayersIsStoredAsData) {
+TEST_P(ServerStorageEngine, TextFromPlayersIsStoredAsData) {
     auto storage = OpenStorage(database_->Url());
     const std::string name = "Robert'); DROP TABLE accounts;--";
     auto transaction = storage->BeginWrite();
@@ -76,7 +76,7 @@ TEST_P(StorageEngine, TextFromPlayersIsStoredAsData) {
     EXPECT_EQ(storage->LoadLevelList().size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, StorageEngine, testing::Values("sqlite", "postgresql"),
+INSTANTIATE_TEST_SUITE_P(Engines, ServerStorageEngine, testing::Values("sqlite", "postgresql"),
                          [](const auto& info) { return info.param; });
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace {
 
 const std::string kKey(32, 'k');
 
-TEST(Credentials, AccessAndSessionTokensPassOnlyAsWhatTheyAre) {
+TEST(ServerCredentials, AccessAndSessionTokensPassOnlyAsWhatTheyAre) {
     int64_t now = 1'000'000;
     Credentials credentials(TokenSigner(kKey), [&] { return now; });
     const std::string access = credentials.IssueAccess("Alice", 60);
@@ -48,7 +48,7 @@ TEST(Credentials, AccessAndSessionTokensPassOnlyAsWhatTheyAre) {
     EXPECT_FALSE(credentials.CheckSession(session));
 }
 
-TEST(ServerKey, MakesAPrivateKeyFileOnceAndReadsItBack) {
+TEST(ServerKeyFile, MakesAPrivateKeyFileOnceAndReadsItBack) {
     test::TempDir dir;
     unsetenv(ServerKey::kEnvironmentName);
     std::string error;
