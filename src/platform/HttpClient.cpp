@@ -10,7 +10,7 @@ namespace pomerel {
 HttpClient::HttpClient() = default;
 
 HttpClient::~HttpClient() {
-    if (pollTimeline_ != nullptr && pollTimeline_ == &Timeline::Main()) pollTimeline_->Cancel(pollTimer_);
+    if (auto poll = framePoll_.lock()) poll->owner = nullptr;
 }
 
 HttpWorker& HttpClient::Worker() {
@@ -77,16 +77,22 @@ bool HttpClient::WaitForWork(double seconds) {
 // not otherwise, so a game that makes no request leaves its timeline idle.
 void HttpClient::UpdateFramePoll() {
     const bool wanted = !callbacks_.empty() || !timers_.Empty();
-    Timeline& main = Timeline::Main();
-    if (pollTimeline_ != nullptr && (pollTimeline_ != &main || !wanted)) {
-        if (pollTimeline_ == &main) pollTimeline_->Cancel(pollTimer_);
-        pollTimeline_ = nullptr;
-        pollTimer_ = 0;
+    auto poll = framePoll_.lock();
+    if (!wanted) {
+        if (poll) poll->owner = nullptr;
+        framePoll_.reset();
+        return;
     }
-    if (wanted && pollTimeline_ == nullptr) {
-        pollTimeline_ = &main;
-        pollTimer_ = main.Every(Timeline::kFrame, [this] { Poll(); });
-    }
+    if (poll) return;
+    auto state = std::make_shared<FramePoll>(FramePoll{this, 0});
+    state->id = Timeline::Main().Every(Timeline::kFrame, [state] {
+        if (state->owner == nullptr) {
+            Timeline::Main().Cancel(state->id);
+            return;
+        }
+        state->owner->Poll();
+    });
+    framePoll_ = state;
 }
 
 }  // namespace pomerel

@@ -59,8 +59,14 @@ private:
     RequestHandle nextHandle_ = 0;
     bool reachable_ = true;
     RealTimers timers_;
-    Timeline* pollTimeline_ = nullptr;
-    Timeline::TimerId pollTimer_ = 0;
+    // The once-a-frame poll on the main timeline.  It lives as long as its repeating call does, so a
+    // timeline that has gone away (tests start each case from a fresh one) leaves it expired and the
+    // next request arms a new one; a poll no longer wanted, or whose client has gone, cancels itself.
+    struct FramePoll {
+        HttpClient* owner = nullptr;
+        Timeline::TimerId id = 0;
+    };
+    std::weak_ptr<FramePoll> framePoll_;
 };
 
 }  // namespace pomerel

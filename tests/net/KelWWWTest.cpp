@@ -140,6 +140,17 @@ TEST(KelWWW, TheMainTimelineDeliversAnswersAndGoesIdleAfterwards) {
     EXPECT_EQ(outcome.text, std::optional<std::string>("hello"));
     Timeline::Main().AdvanceBy(Timeline::kFrame);
     EXPECT_TRUE(Timeline::Main().Idle());
+
+    // A new main timeline (each test case gets one) gets its own frame poll with the next request.
+    KelWWW::Instance().GET(http.Url("/"), nullptr, 5);
+    Timeline::ResetMain();
+    Outcome again;
+    KelWWW::Instance().GET(http.Url("/"), Into(again), 5);
+    while (!again.called) {
+        HttpClient::Instance().WaitForWork(5);
+        Timeline::Main().AdvanceBy(Timeline::kFrame);
+    }
+    EXPECT_EQ(again.text, std::optional<std::string>("hello"));
 }
 
 TEST(KelWWW, ServersThatAreDownOrSilentGiveNoTextAndALoggedReason) {
