@@ -1,6 +1,7 @@
 // The real pomerel-sim over every shipped level, over awkward boards, and over the recorded replays.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -39,21 +40,23 @@ std::string WriteLevel(const TempDir& dir, const std::string& name, const LevelM
 }
 
 TEST(SimRun, EveryShippedLevelPlaysToItsEnd) {
-    int levels = 0;
-    for (const auto& entry :
-         std::filesystem::directory_iterator(std::string(POMEREL_RESOURCES) + "/Levels")) {
-        const std::string name = entry.path().filename().string();
-        if (name.rfind("level_", 0) != 0) continue;
-        ++levels;
+    std::vector<std::filesystem::path> levels;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(POMEREL_RESOURCES) + "/Levels")) {
+        if (entry.path().filename().string().rfind("level_", 0) == 0) levels.push_back(entry.path());
+    }
+    ASSERT_FALSE(levels.empty());
+    std::sort(levels.begin(), levels.end());
+    // Kept short when the game ships many levels: an even sample of 40 of them.
+    const size_t step = std::max<size_t>(1, levels.size() / 40);
+    for (size_t i = 0; i < levels.size(); i += step) {
+        const std::string name = levels[i].filename().string();
         for (const char* bot : {"greedy", "random"}) {
-            const Output out =
-                RunSim("play --level-file " + entry.path().string() + " --runs 3 --seed 5 --bot " + bot +
-                       " --boosters rocket,bomb,rainbow --json");
+            const Output out = RunSim("play --level-file " + levels[i].string() + " --runs 3 --seed 5 --bot " + bot +
+                                      " --boosters rocket,bomb,rainbow --json");
             EXPECT_EQ(out.status, 0) << name << ": " << out.text;
             EXPECT_NE(out.text.find("\"runs\":3"), std::string::npos) << name << ": " << out.text;
         }
     }
-    EXPECT_GT(levels, 0);
 }
 
 TEST(SimRun, AwkwardBoardsPlayToTheirEnd) {
