@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <cstdio>
 #include <memory>
@@ -41,6 +42,14 @@ using namespace pomerel;
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// The processor time of the whole process (every thread, the software rasteriser's included), in
+// milliseconds: unlike the wall clock it does not grow when other programs take the machine.
+double ProcessCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 // The sound service and the stored settings, when those parts of the game are built in.
 struct Services {
@@ -118,12 +127,13 @@ int Run(const AppOptions& options) {
         automation = std::make_unique<AutomationRunner>(AutomationScript::Load(options.automation), director, hooks);
     }
 
-    FrameReport frames;
+    FrameReport frames, cpu;
     const int warmup = 30;  // the scene loads and the pictures are rasterised in these
     auto last = Clock::now();
     int frame = 0;
     while (!quit && !director.QuitRequested()) {
         const auto start = Clock::now();
+        const double cpuStart = ProcessCpuMs();
         double dt = std::chrono::duration<double>(start - last).count();
         last = start;
         if (dt > 0.1) dt = 0.1;  // after a stall the game slows down rather than jumping
@@ -137,6 +147,7 @@ int Run(const AppOptions& options) {
         if (report) {
             if (frame > warmup) {
                 frames.milliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+                cpu.milliseconds.push_back(ProcessCpuMs() - cpuStart);
             }
             if (static_cast<int>(frames.milliseconds.size()) >= options.frameReport) break;
             continue;
@@ -154,6 +165,8 @@ int Run(const AppOptions& options) {
                     frames.milliseconds.size(), options.offscreen ? "off-screen software renderer" : "window");
         std::printf("frame-report: median %.2f ms, p90 %.2f ms, p99 %.2f ms, max %.2f ms\n", frames.Median(),
                     frames.Percentile(90), frames.Percentile(99), frames.Percentile(100));
+        std::printf("frame-report: processor time a frame (all threads): median %.2f ms, p99 %.2f ms\n",
+                    cpu.Median(), cpu.Percentile(99));
     }
     if (automation) {
         if (!automation->Finished()) Log::Error("automation: the window closed before the script ended");

@@ -35,7 +35,12 @@ void SdlRenderer::Geometry(void* texture, const Quad& quad, const UvRect& uv, Co
         v[i] = SDL_Vertex{SDL_FPoint{p.x, p.y}, i < 2 ? ct : cb, SDL_FPoint{us[i], vs[i]}};
     }
     static const int indices[6] = {0, 1, 2, 0, 2, 3};
+    // An opaque plain rectangle (the sky behind a scene) needs no blending: on a software
+    // rasteriser that spares reading back a whole screen of pixels.
+    const bool opaque = texture == nullptr && ct.a == 255 && cb.a == 255;
+    if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderGeometry(renderer_, static_cast<SDL_Texture*>(texture), v, 4, indices, 6);
+    if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     ++drawCalls;
 }
 
