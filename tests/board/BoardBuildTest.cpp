@@ -229,3 +229,18 @@ TEST_F(BoardTest, TheShuffleItemIsSpentOnAnyCellButAHole) {
 
 }  // namespace
 }  // namespace pomerel::test
+
+namespace pomerel::test {
+namespace {
+
+TEST_F(BoardTest, ABoardOfAllDifferentColoursRecoloursItsFirstTwoBlocks) {
+    LogCapture log;
+    Start(DrawLevel({"", "", "", "", "", "", "", "", "123456"}));
+    EXPECT_EQ(log.Count("No Groups, change color"), 1);
+    EXPECT_EQ(ColorAt(0, 0), ColorAt(1, 0));
+    EXPECT_TRUE(board->IsTouchable);
+    EXPECT_FALSE(board->cellGroups.empty());
+}
+
+}  // namespace
+}  // namespace pomerel::test
