@@ -4,6 +4,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "app/AdminCommand.h"
@@ -54,15 +57,35 @@ int Serve(const ServerOptions& options, Storage& storage) {
     }
     std::cout << "pomerel-server listening on " << options.http.host << ":" << port << " (" << storage.EngineName()
               << ")" << std::endl;
+    std::mutex stopLock;
+    std::condition_variable stopped;
+    bool stopping = false;
     std::thread stopper([&] {
         int signal = 0;
         sigwait(&stopSignals, &signal);
+        {
+            std::lock_guard guard(stopLock);
+            stopping = true;
+        }
+        stopped.notify_all();
         http.Stop();
+    });
+    // Answers of request ids older than their keeping time are forgotten once an hour.
+    std::thread pruner([&] {
+        std::unique_lock guard(stopLock);
+        while (!stopped.wait_for(guard, std::chrono::hours(1), [&] { return stopping; })) {
+            try {
+                storage.ForgetAnswersBefore(UnixNow() - AccountCalls::kAnswerKeptSeconds);
+            } catch (const StorageError& failure) {
+                std::cerr << "pomerel-server: " << failure.what() << "\n";
+            }
+        }
     });
     const bool served = http.Run();
     // Wakes the stopper when the server ended for another reason.
     pthread_kill(stopper.native_handle(), SIGTERM);
     stopper.join();
+    pruner.join();
     return served ? 0 : 1;
 }
 

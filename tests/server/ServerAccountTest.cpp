@@ -2,10 +2,9 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
-#include <chrono>
-#include <thread>
 
 #include "ServerFixture.h"
+#include "core/TimeText.h"
 #include "device/KelMisc.h"
 
 namespace pomerel::test {
@@ -61,10 +60,9 @@ TEST_P(ServerAccount, LoginRefusesClaimsTheTokenDoesNotProve) {
     EXPECT_EQ(StatusOf(answer), 3);
     answer = client_->Call("/user/Login", {{"requestID", "a3"}, {"fbID", "1000000000000001"}});
     EXPECT_EQ(StatusOf(answer), 2);
-    const std::string shortLived = client_->AccessToken("Cat", 1);
-    // The token's expiry is in whole seconds; wait for it to pass (real time: the server's clock).
-    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
-    answer = client_->Call("/user/Login", {{"accessToken", shortLived}, {"requestID", "a4"}});
+    // A token the server itself issued 61 days ago has expired.
+    const std::string expired = CredentialsAt(server::UnixNow() - 61 * 24 * 3600).IssueAccess("Cat", 60 * 24 * 3600);
+    answer = client_->Call("/user/Login", {{"accessToken", expired}, {"requestID", "a4"}});
     EXPECT_EQ(StatusOf(answer), 3);
     EXPECT_EQ(answer["result_packet"]["message"], "access token is invalid or expired");
 }

@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "GameClient.h"
 #include "ServerProcess.h"
 #include "TestDatabase.h"
+#include "core/Credentials.h"
+#include "core/ServerKey.h"
 
 namespace pomerel::test {
 
@@ -30,6 +34,14 @@ protected:
     }
 
     virtual std::vector<std::string> ExtraArgs() const { return {}; }
+
+    // Tokens signed with the server's own key as if it were another time (expired ones included).
+    server::Credentials CredentialsAt(int64_t now) const {
+        std::ifstream in(database_->DataDir() / "pomerel-server.key");
+        std::stringstream hex;
+        hex << in.rdbuf();
+        return server::Credentials(server::TokenSigner(*server::ServerKey::FromHex(hex.str())), [now] { return now; });
+    }
 
     Player SignIn(const std::string& name, nlohmann::json fields = nlohmann::json::object()) {
         const auto answer = client_->Login(name, std::move(fields));

@@ -24,14 +24,9 @@ class ServerInput : public ServerFixture {
 protected:
     std::vector<std::string> ExtraArgs() const override { return {"--threads", "4", "--read-timeout", "1"}; }
 
-    // A session token signed with the server's own key at another time (expired ones included).
-    std::string SessionAt(int64_t userId, int64_t now) {
-        std::ifstream in(database_->DataDir() / "pomerel-server.key");
-        std::stringstream hex;
-        hex << in.rdbuf();
-        server::Credentials credentials(server::TokenSigner(*server::ServerKey::FromHex(hex.str())), [now] { return now; });
+    std::string SessionAt(int64_t userId, int64_t now) const {
         int64_t expiresAt = 0;
-        return credentials.IssueSession(userId, expiresAt);
+        return CredentialsAt(now).IssueSession(userId, expiresAt);
     }
 };
 
