@@ -91,10 +91,13 @@ void TweenManager::Update() {
 int TweenManager::KillTarget(const Node* node, bool complete) {
     int killed = 0;
     for (size_t i = 0; i < playing_.size(); ++i) {
-        auto tween = playing_[i].tween;
-        if (tween->IsPlaying() && tween->BoundToNode() && (tween->Target() == node || tween->Target() == nullptr)) {
-            if (tween->Target() == node) ++killed;
-            tween->Kill(complete && tween->Target() == node);
+        auto tween = playing_[i].tween;  // a completion call may add tweens
+        if (!tween->IsPlaying() || !tween->BoundToNode()) continue;
+        if (tween->Target() == node) {
+            ++killed;
+            tween->Kill(complete);
+        } else if (tween->Target() == nullptr) {
+            tween->Kill();  // its node is already gone
         }
     }
     if (!updating_) Sweep();

@@ -5,6 +5,7 @@
 #include "engine/Image.h"
 #include "engine/Label.h"
 #include "engine/SceneDirector.h"
+#include "engine/sdl/SdlFonts.h"
 #include "engine/sdl/SdlWindow.h"
 #include "foundation/Log.h"
 #include "TempDir.h"
@@ -63,6 +64,23 @@ TEST_F(SdlBackend, TextInOtherScriptsComesFromTheFallbackFonts) {
     }
     // A measured line is as wide as the drawn one.
     EXPECT_EQ(fonts.Measure(font, 32, "日本語").first, fonts.Render(font, 32, "日本語").width);
+}
+
+TEST_F(SdlBackend, WithoutAnyFontTextDrawsNothingAndSaysSoOnce) {
+    LogCapture log;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    {
+        SdlFonts fonts(renderer, {"/no/such/font.ttf"});
+        EXPECT_FALSE(fonts.HasFonts());
+        const FontSpec font{32, FontWeight::Bold};
+        EXPECT_EQ(fonts.Render(font, 32, "Pomerel").texture, nullptr);
+        EXPECT_EQ(fonts.Render(font, 32, "again").width, 0);
+        EXPECT_EQ(fonts.Measure(font, 32, "Pomerel").first, 0);
+    }
+    EXPECT_EQ(log.Count("No font"), 1);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
 }
 
 TEST_F(SdlBackend, AScreenshotIsAPngOfTheFrame) {

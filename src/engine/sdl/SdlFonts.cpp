@@ -42,13 +42,23 @@ std::vector<std::string> SdlFonts::Candidates(FontWeight weight) {
 }
 
 SdlFonts::SdlFonts(SDL_Renderer* renderer) : renderer_(renderer) {
+    const std::vector<std::string> files[2] = {Candidates(FontWeight::Regular), Candidates(FontWeight::Bold)};
+    Start(files);
+}
+
+SdlFonts::SdlFonts(SDL_Renderer* renderer, const std::vector<std::string>& fontFiles) : renderer_(renderer) {
+    const std::vector<std::string> files[2] = {fontFiles, fontFiles};
+    Start(files);
+}
+
+void SdlFonts::Start(const std::vector<std::string> (&files)[2]) {
     if (TTF_WasInit() == 0 && TTF_Init() != 0) {
         Log::Error(Log::Text("No font : SDL_ttf could not start: ", TTF_GetError()));
         reported_ = true;
         return;
     }
     for (int w = 0; w < 2; ++w) {
-        for (const auto& path : Candidates(static_cast<FontWeight>(w))) {
+        for (const auto& path : files[w]) {
             std::error_code ec;
             if (std::filesystem::exists(path, ec)) faces_[w].push_back({path, 0});
         }

@@ -23,6 +23,8 @@ namespace pomerel {
 class SdlFonts {
 public:
     explicit SdlFonts(SDL_Renderer* renderer);
+    // With these font files (in order of preference) for both weights instead of the game's own.
+    SdlFonts(SDL_Renderer* renderer, const std::vector<std::string>& fontFiles);
     ~SdlFonts();
     SdlFonts(const SdlFonts&) = delete;
     SdlFonts& operator=(const SdlFonts&) = delete;
@@ -50,6 +52,7 @@ private:
         TTF_Font* font;
         std::string text;
     };
+    void Start(const std::vector<std::string> (&files)[2]);
     TTF_Font* Open(size_t face, FontWeight weight, int pixelSize);
     std::vector<Run> Split(FontWeight weight, int pixelSize, std::string_view utf8);
 
