@@ -113,9 +113,10 @@ void BoardEffects::Show(std::string_view name, Vector2 at, int color, double del
     });
 }
 
-void BoardEffects::Trail(std::string_view name, Vector2 from, Vector2 to, double duration, double delay) {
+void BoardEffects::Trail(std::string_view name, Vector2 from, Vector2 to, double duration, double delay,
+                         std::function<void(Node*)> started) {
     const bool outline = name == "EFFECT_BLOCK_OUTLINE";
-    Later(delay, [this, outline, from, to, duration] {
+    Later(delay, [this, outline, from, to, duration, started] {
         auto* trail = layer_->Create<Image>("Trail", outline ? "game/glow" : "game/dot");
         trail->position = from;
         trail->sortOrder = 5;
@@ -139,6 +140,7 @@ void BoardEffects::Trail(std::string_view name, Vector2 from, Vector2 to, double
         flight->OnComplete([handle] {
             if (Image* node = handle.Get()) node->Destroy();
         });
+        if (started) started(trail);
     });
 }
 

@@ -21,7 +21,9 @@ public:
     BoardEffects(Node& layer, BoardView& view) : layer_(&layer), view_(view) {}
 
     void Show(std::string_view name, Vector2 at, int color, double delay);
-    void Trail(std::string_view name, Vector2 from, Vector2 to, double duration, double delay);
+    // `started` is told the trail's node when it sets off.
+    void Trail(std::string_view name, Vector2 from, Vector2 to, double duration, double delay,
+               std::function<void(Node*)> started = {});
 
 private:
     // Runs fn after `delay` while the layer exists.

@@ -143,7 +143,7 @@ std::unique_ptr<PieceView> BoardView::CreateView(Item& piece) {
     image->size = size;
     image->position = piece.position;
     image->sortOrder = NextSortOrder();
-    return std::make_unique<PieceNodeView>(*this, piece, *image);
+    return std::make_unique<PieceNodeView>(*this, *image);
 }
 
 void BoardView::ShowEffect(std::string_view name, Vector2 position, int color, double delay) {
@@ -156,8 +156,10 @@ void BoardView::PlaySound(std::string_view name, double delay) {
 
 void BoardView::ShowTrail(std::string_view name, Vector2 from, Vector2 to, double duration, double delay) {
     const double start = Now() + std::max(0.0, delay);
-    LogTrail(name, to, start, start + duration);
-    effects_->Trail(name, from, to, duration, delay);
+    const std::string trail(name);
+    effects_->Trail(name, from, to, duration, delay, [this, trail, from, to, start, duration](Node* node) {
+        LogTrail(trail, from, to, start, start + duration, node);
+    });
 }
 
 void BoardView::ShowMoveCount(int moves, double delay) {
@@ -180,13 +182,29 @@ bool BoardView::TapCell(int x, int y) {
     return true;
 }
 
-void BoardView::LogTween(std::string_view kind, const Item& piece, Vector2 target, double start, double end) {
-    (void)piece;
-    if (logTweens) tweenLog.push_back({std::string(kind), {}, CellOf(target.x), CellOf(target.y), start, end});
+void BoardView::LogTween(std::string_view kind, Node* node, Vector2 target, double start, double end) {
+    LogTween(kind, node, node ? node->position : target, target, start, end);
 }
 
-void BoardView::LogTrail(std::string_view name, Vector2 target, double start, double end) {
-    if (logTweens) tweenLog.push_back({"trail", std::string(name), CellOf(target.x), CellOf(target.y), start, end});
+void BoardView::LogTween(std::string_view kind, Node* node, Vector2 from, Vector2 target, double start, double end) {
+    if (logTweens) {
+        tweenLog.push_back({std::string(kind), {}, CellOf(target.x), CellOf(target.y), start, end, node, target, from});
+    }
+}
+
+void BoardView::LogStop(Node* node) {
+    if (!logTweens || !node) return;
+    const double now = Now();
+    for (auto& r : tweenLog) {
+        if (r.node.Get() == node && r.end > now + 1e-9 && r.kind != "trail") r.stopped = true;
+    }
+}
+
+void BoardView::LogTrail(std::string_view name, Vector2 from, Vector2 target, double start, double end, Node* node) {
+    if (logTweens) {
+        tweenLog.push_back(
+            {"trail", std::string(name), CellOf(target.x), CellOf(target.y), start, end, node, target, from});
+    }
 }
 
 void BoardView::ReportMissing(std::string_view what) {

@@ -58,11 +58,18 @@ public:
         std::string name;  // the trail's template
         int x, y;          // the cell of the target
         double start, end;
+        WeakNode<Node> node;  // the piece or trail that moves
+        Vector2 to;           // where it ends, in board units
+        Vector2 from;         // where it was when asked
+        bool stopped = false; // a later movement of the same picture cut it short
     };
     bool logTweens = false;
     std::vector<TweenRecord> tweenLog;
-    void LogTween(std::string_view kind, const Item& piece, Vector2 target, double start, double end);
-    void LogTrail(std::string_view name, Vector2 target, double start, double end);
+    void LogTween(std::string_view kind, Node* node, Vector2 target, double start, double end);
+    void LogTween(std::string_view kind, Node* node, Vector2 from, Vector2 target, double start, double end);
+    // A picture's movements still under way are cut short (a new fall replaces them).
+    void LogStop(Node* node);
+    void LogTrail(std::string_view name, Vector2 from, Vector2 target, double start, double end, Node* node);
 
     double Now() const;
     int NextSortOrder() { return ++sortCounter_; }

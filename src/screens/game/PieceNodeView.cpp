@@ -11,8 +11,7 @@
 
 namespace pomerel {
 
-PieceNodeView::PieceNodeView(BoardView& owner, Item& piece, Image& image)
-    : owner_(owner), piece_(piece), image_(&image), rest_(image.position) {}
+PieceNodeView::PieceNodeView(BoardView& owner, Image& image) : owner_(owner), image_(&image), rest_(image.position) {}
 
 PieceNodeView::~PieceNodeView() {
     // The board goes before its view; a picture still standing goes with it.
@@ -55,6 +54,7 @@ void PieceNodeView::SetSprite(std::string_view sprite, int entry, double delay) 
 }
 
 void PieceNodeView::StopMovement() {
+    owner_.LogStop(image_.Get());
     if (move_) move_->Kill();
     if (land_) land_->Kill();
     move_.reset(), land_.reset();
@@ -74,7 +74,7 @@ void PieceNodeView::MoveTo(Vector2 target, double duration, PieceEase ease, doub
     rest_ = target;
     const double start = owner_.Now() + std::max(0.0, delay);
     const bool fall = ease == PieceEase::Linear;
-    owner_.LogTween(fall ? "fall" : "move", piece_, target, start, start + duration);
+    owner_.LogTween(fall ? "fall" : "move", image, target, start, start + duration);
     switch (ease) {
         case PieceEase::InBack:
             // Merges and shuffles pull back a little before they fly.
@@ -95,7 +95,7 @@ void PieceNodeView::Land(float bump, double delay) {
     if (!image) return;
     const Vector2 rest = rest_;
     const double start = owner_.Now() + std::max(0.0, delay);
-    owner_.LogTween("land", piece_, rest, start, start + 0.4);
+    owner_.LogTween("land", image, rest, start, start + 0.4);
     WeakNode<Image> handle = image_;
     land_ = Tweens::Value(0, 1, 0.4, [handle, rest, bump](float t) {
         Image* node = handle.Get();

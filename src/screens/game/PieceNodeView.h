@@ -11,13 +11,12 @@ namespace pomerel {
 
 class BoardView;
 class Tween;
-class Item;
 
 // One piece's picture on the level screen: an image in the board's block or cover layer, moved,
 // shown and removed by tweens at the delays the model asks for.
 class PieceNodeView : public PieceView {
 public:
-    PieceNodeView(BoardView& owner, Item& piece, Image& image);
+    PieceNodeView(BoardView& owner, Image& image);
     ~PieceNodeView() override;
 
     void Play(std::string_view state, double delay) override;
@@ -38,7 +37,6 @@ private:
     void StopMovement();
 
     BoardView& owner_;
-    Item& piece_;
     WeakNode<Image> image_;
     WeakNode<Image> glow_;
     std::shared_ptr<Tween> move_, land_;
