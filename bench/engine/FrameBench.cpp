@@ -33,7 +33,8 @@ void Step() {
     TweenManager::Instance().Update();
     if (KelPopup::GetPopupCount() == 0) {
         KelPopup::Create<DemoPopup>("POPUP_DEMO", *SceneDirector::Instance().CurrentScene());
-    } else if (auto* popup = dynamic_cast<DemoPopup*>(KelPopup::Popups().back()); !popup->animator.IsPlaying()) {
+    } else if (auto* popup = dynamic_cast<DemoPopup*>(KelPopup::Popups().back());
+               !popup->animator.IsPlaying()) {
         popup->OnClickClose();
     }
 }

@@ -7,7 +7,8 @@
 namespace pomerel {
 
 const char* AppOptions::Usage() {
-    return "usage: pomerel [--scene NAME] [--size WxH] [--automation FILE] [--frame-report [FRAMES]] [--offscreen]\n"
+    return "usage: pomerel [--scene NAME] [--size WxH] [--automation FILE] [--frame-report [FRAMES]] "
+           "[--offscreen]\n"
            "  --scene NAME        start in Splash (default), Title, Stage or Game\n"
            "  --level-file FILE   open the level screen on the level text in FILE (for level designers)\n"
            "  --size WxH          window size in pixels (default 540x960; the design is 720x1280)\n"
@@ -37,7 +38,8 @@ AppOptions AppOptions::Parse(int argc, char** argv) {
             o.frameReport = 600;
             if (i + 1 < argc && argv[i + 1][0] != '-') {
                 o.frameReport = std::atoi(argv[++i]);
-                if (o.frameReport <= 0) o.errors.push_back("--frame-report needs a positive number of frames");
+                if (o.frameReport <= 0)
+                    o.errors.push_back("--frame-report needs a positive number of frames");
             }
         } else if (arg == "--offscreen") {
             o.offscreen = true;

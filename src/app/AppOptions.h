@@ -9,12 +9,12 @@ namespace pomerel {
 // The command line of the game.  None of it is needed to play; the options serve tests and
 // developers.
 struct AppOptions {
-    std::string automation;        // --automation FILE
-    std::string scene = "Splash";  // --scene NAME: start in this scene
-    std::string levelFile;         // --level-file FILE: play this level text on the level screen
-    int frameReport = 0;           // --frame-report [FRAMES]: measure frames and quit
-    bool offscreen = false;        // --offscreen: draw without a window (no display needed)
-    int width = 540, height = 960; // --size WxH
+    std::string automation;         // --automation FILE
+    std::string scene = "Splash";   // --scene NAME: start in this scene
+    std::string levelFile;          // --level-file FILE: play this level text on the level screen
+    int frameReport = 0;            // --frame-report [FRAMES]: measure frames and quit
+    bool offscreen = false;         // --offscreen: draw without a window (no display needed)
+    int width = 540, height = 960;  // --size WxH
     bool help = false;
     std::vector<std::string> errors;
 

@@ -3,9 +3,9 @@
 #include <SDL.h>
 
 #include <chrono>
-#include <ctime>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <thread>
 
@@ -77,7 +77,8 @@ void KeepPopupAnimating() {
         if (popup != nullptr && !popup->animator.IsPlaying()) popup->OnClickClose();
         return;
     }
-    if (Scene* scene = SceneDirector::Instance().CurrentScene()) KelPopup::Create<DemoPopup>("POPUP_DEMO", *scene);
+    if (Scene* scene = SceneDirector::Instance().CurrentScene())
+        KelPopup::Create<DemoPopup>("POPUP_DEMO", *scene);
 }
 
 int Run(const AppOptions& options) {
@@ -122,9 +123,11 @@ int Run(const AppOptions& options) {
     std::unique_ptr<AutomationRunner> automation;
     bool quit = false;
     if (!options.automation.empty()) {
-        AutomationRunner::Hooks hooks{[&](const std::string& path) { return window->Screenshot(director, path); },
-                                      [&] { quit = true; }};
-        automation = std::make_unique<AutomationRunner>(AutomationScript::Load(options.automation), director, hooks);
+        AutomationRunner::Hooks hooks{
+            [&](const std::string& path) { return window->Screenshot(director, path); },
+            [&] { quit = true; }};
+        automation =
+            std::make_unique<AutomationRunner>(AutomationScript::Load(options.automation), director, hooks);
     }
 
     FrameReport frames, cpu;
@@ -146,7 +149,8 @@ int Run(const AppOptions& options) {
         ++frame;
         if (report) {
             if (frame > warmup) {
-                frames.milliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+                frames.milliseconds.push_back(
+                    std::chrono::duration<double, std::milli>(Clock::now() - start).count());
                 cpu.milliseconds.push_back(ProcessCpuMs() - cpuStart);
             }
             if (static_cast<int>(frames.milliseconds.size()) >= options.frameReport) break;
@@ -162,7 +166,8 @@ int Run(const AppOptions& options) {
     int status = 0;
     if (report) {
         std::printf("frame-report: %zu frames at 720x1280 (%s), 81 moving blocks and an animating popup\n",
-                    frames.milliseconds.size(), options.offscreen ? "off-screen software renderer" : "window");
+                    frames.milliseconds.size(),
+                    options.offscreen ? "off-screen software renderer" : "window");
         std::printf("frame-report: median %.2f ms, p90 %.2f ms, p99 %.2f ms, max %.2f ms\n", frames.Median(),
                     frames.Percentile(90), frames.Percentile(99), frames.Percentile(100));
         std::printf("frame-report: processor time a frame (all threads): median %.2f ms, p99 %.2f ms\n",

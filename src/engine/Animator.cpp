@@ -5,9 +5,13 @@
 
 namespace pomerel {
 
-ClipLibrary::ClipLibrary() { RegisterStandardClips(*this); }
+ClipLibrary::ClipLibrary() {
+    RegisterStandardClips(*this);
+}
 
-void ClipLibrary::Register(std::string name, ClipFactory factory) { clips_[std::move(name)] = std::move(factory); }
+void ClipLibrary::Register(std::string name, ClipFactory factory) {
+    clips_[std::move(name)] = std::move(factory);
+}
 
 const ClipFactory* ClipLibrary::Find(std::string_view name) const {
     auto it = clips_.find(name);
@@ -19,7 +23,9 @@ std::set<std::string, std::less<>>& Animator::Reported() {
     return reported;
 }
 
-Animator::~Animator() { Stop(); }
+Animator::~Animator() {
+    Stop();
+}
 
 bool Animator::Play(std::string_view state) {
     Node* node = life_.Get();

@@ -162,7 +162,9 @@ bool AutomationRunner::Run(const AutomationStep& step) {
             }
             return true;
         }
-        case AutomationStep::Kind::Back: director_->Input().KeyDown(Key::Back); return true;
+        case AutomationStep::Kind::Back:
+            director_->Input().KeyDown(Key::Back);
+            return true;
         case AutomationStep::Kind::Screenshot:
             if (!hooks_.screenshot || !hooks_.screenshot(step.argument)) {
                 Fail(step, Log::Text("screenshot ", step.argument, ": could not be saved"));
@@ -172,7 +174,8 @@ bool AutomationRunner::Run(const AutomationStep& step) {
         case AutomationStep::Kind::Quit:
             if (hooks_.quit) hooks_.quit();
             return true;
-        case AutomationStep::Kind::Wait: return true;
+        case AutomationStep::Kind::Wait:
+            return true;
     }
     return true;
 }

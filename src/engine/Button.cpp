@@ -4,7 +4,9 @@ namespace pomerel {
 
 EventChannel<ButtonSoundType> Button::OnClickSound;
 
-Button::Button(std::string n, std::string s) : Image(std::move(n), std::move(s)) { raycastTarget = true; }
+Button::Button(std::string n, std::string s) : Image(std::move(n), std::move(s)) {
+    raycastTarget = true;
+}
 
 void Button::Click() {
     if (!interactable || !ActiveInHierarchy()) return;
@@ -24,9 +26,15 @@ bool Button::OnPointerDown(const PointerEvent&) {
     return true;
 }
 
-void Button::OnPointerUp(const PointerEvent&) { SetPressed(false); }
-void Button::OnPointerCancel() { SetPressed(false); }
-void Button::OnPointerClick(const PointerEvent&) { Click(); }
+void Button::OnPointerUp(const PointerEvent&) {
+    SetPressed(false);
+}
+void Button::OnPointerCancel() {
+    SetPressed(false);
+}
+void Button::OnPointerClick(const PointerEvent&) {
+    Click();
+}
 
 void Button::SetPressed(bool pressed) {
     if (pressed == pressed_) return;

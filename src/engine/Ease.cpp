@@ -40,17 +40,28 @@ float InOut(float t, F in) {
 
 float In(Ease ease, float t, float o) {
     switch (ease) {
-        case Ease::InSine: return 1 - std::cos(t * kPi / 2);
-        case Ease::InQuad: return t * t;
-        case Ease::InCubic: return t * t * t;
-        case Ease::InQuart: return t * t * t * t;
-        case Ease::InQuint: return t * t * t * t * t;
-        case Ease::InExpo: return t <= 0 ? 0.f : std::pow(2.f, 10 * (t - 1));
-        case Ease::InCirc: return 1 - std::sqrt(std::max(0.f, 1 - t * t));
-        case Ease::InBack: return t * t * ((o + 1) * t - o);
-        case Ease::InElastic: return InElastic(t, o);
-        case Ease::InBounce: return 1 - OutBounce(1 - t);
-        default: return t;
+        case Ease::InSine:
+            return 1 - std::cos(t * kPi / 2);
+        case Ease::InQuad:
+            return t * t;
+        case Ease::InCubic:
+            return t * t * t;
+        case Ease::InQuart:
+            return t * t * t * t;
+        case Ease::InQuint:
+            return t * t * t * t * t;
+        case Ease::InExpo:
+            return t <= 0 ? 0.f : std::pow(2.f, 10 * (t - 1));
+        case Ease::InCirc:
+            return 1 - std::sqrt(std::max(0.f, 1 - t * t));
+        case Ease::InBack:
+            return t * t * ((o + 1) * t - o);
+        case Ease::InElastic:
+            return InElastic(t, o);
+        case Ease::InBounce:
+            return 1 - OutBounce(1 - t);
+        default:
+            return t;
     }
 }
 
@@ -67,8 +78,10 @@ float Evaluate(Ease ease, float t, float overshoot) {
     const Ease in = static_cast<Ease>(family * 3 + 1);
     auto inFn = [&](float x) { return In(in, x, overshoot); };
     switch (kind) {
-        case 0: return inFn(t);
-        case 1: return 1 - inFn(1 - t);
+        case 0:
+            return inFn(t);
+        case 1:
+            return 1 - inFn(1 - t);
         default: {
             // InOutBack uses the customary wider overshoot for the doubled speed.
             if (in == Ease::InBack) {
@@ -82,10 +95,10 @@ float Evaluate(Ease ease, float t, float overshoot) {
 
 Ease EaseFromName(std::string_view name) {
     static constexpr std::array<std::string_view, 31> names{
-        "Linear",    "InSine",     "OutSine",      "InOutSine",  "InQuad",    "OutQuad",     "InOutQuad",
-        "InCubic",   "OutCubic",   "InOutCubic",   "InQuart",    "OutQuart",  "InOutQuart",  "InQuint",
-        "OutQuint",  "InOutQuint", "InExpo",       "OutExpo",    "InOutExpo", "InCirc",      "OutCirc",
-        "InOutCirc", "InBack",     "OutBack",      "InOutBack",  "InElastic", "OutElastic",  "InOutElastic",
+        "Linear",    "InSine",     "OutSine",    "InOutSine", "InQuad",    "OutQuad",    "InOutQuad",
+        "InCubic",   "OutCubic",   "InOutCubic", "InQuart",   "OutQuart",  "InOutQuart", "InQuint",
+        "OutQuint",  "InOutQuint", "InExpo",     "OutExpo",   "InOutExpo", "InCirc",     "OutCirc",
+        "InOutCirc", "InBack",     "OutBack",    "InOutBack", "InElastic", "OutElastic", "InOutElastic",
         "InBounce",  "OutBounce",  "InOutBounce"};
     for (size_t i = 0; i < names.size(); ++i) {
         if (names[i] == name) return static_cast<Ease>(i);

@@ -13,7 +13,8 @@ GridList::GridList(std::string n, CreateCell create, BindCell bind)
 void GridList::SetCount(int count) {
     count_ = std::max(0, count);
     const float width = static_cast<float>(columns) * (cellSize.x + spacing.x) - spacing.x;
-    Content()->size = {std::max(0.f, width), std::max(0.f, static_cast<float>(Rows()) * RowStep() - spacing.y)};
+    Content()->size = {std::max(0.f, width),
+                       std::max(0.f, static_cast<float>(Rows()) * RowStep() - spacing.y)};
     SetScroll(Scroll());
     Rebind(true);
 }
@@ -27,7 +28,9 @@ Vector2 GridList::CellPosition(int index) {
             -(static_cast<float>(shownRow) * RowStep() + cellSize.y / 2)};
 }
 
-void GridList::Refresh() { Rebind(true); }
+void GridList::Refresh() {
+    Rebind(true);
+}
 
 void GridList::ScrollTo(int index) {
     pendingScrollTo_ = index;  // again at the first layout when the size may still change

@@ -30,13 +30,17 @@ bool HeadlessRenderer::Known(std::string_view sprite) {
     return false;
 }
 
-Vector2 HeadlessRenderer::SpriteSize(std::string_view sprite) { return Known(sprite) ? sizeEach_ : Vector2{}; }
+Vector2 HeadlessRenderer::SpriteSize(std::string_view sprite) {
+    return Known(sprite) ? sizeEach_ : Vector2{};
+}
 
 void HeadlessRenderer::DrawSprite(std::string_view sprite, const Quad&, const UvRect&, Color) {
     if (Known(sprite)) ++spritesDrawn;
 }
 
-void HeadlessRenderer::FillQuad(const Quad&, Color) { ++quadsFilled; }
+void HeadlessRenderer::FillQuad(const Quad&, Color) {
+    ++quadsFilled;
+}
 
 Vector2 HeadlessRenderer::MeasureText(const FontSpec& font, std::string_view utf8) {
     size_t chars = 0;

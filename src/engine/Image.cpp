@@ -73,7 +73,8 @@ void Image::DrawSliced(Renderer& renderer, Color c) {
         for (int col = 0; col < 3; ++col) {
             const Rect part{xs[col], ys[row + 1], xs[col + 1] - xs[col], ys[row] - ys[row + 1]};
             if (part.width <= 0.01f || part.height <= 0.01f) continue;
-            renderer.DrawSprite(sprite, Quad::Of(World(), part), {us[col], vs[row], us[col + 1], vs[row + 1]}, c);
+            renderer.DrawSprite(sprite, Quad::Of(World(), part), {us[col], vs[row], us[col + 1], vs[row + 1]},
+                                c);
         }
     }
 }

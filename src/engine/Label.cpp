@@ -16,7 +16,9 @@ void Label::SetText(std::string text) {
     parsed_ = false;
 }
 
-void Label::SetNumber(int64_t value) { SetText(Define::numFormat(value)); }
+void Label::SetNumber(int64_t value) {
+    SetText(Define::numFormat(value));
+}
 
 namespace {
 struct Line {
@@ -38,7 +40,8 @@ std::vector<Line> Measure(Renderer& renderer, const FontSpec& font, const std::v
 }
 // Breaks the runs between words so no line is wider than `width` (a word wider than the line keeps
 // a line of its own).  Text without spaces (Japanese, Chinese, Thai) breaks only at line breaks.
-std::vector<TextRun> Wrap(Renderer& renderer, const FontSpec& font, const std::vector<TextRun>& runs, float width) {
+std::vector<TextRun> Wrap(Renderer& renderer, const FontSpec& font, const std::vector<TextRun>& runs,
+                          float width) {
     std::vector<TextRun> out;
     float x = 0;
     for (const auto& run : runs) {
@@ -56,8 +59,9 @@ std::vector<TextRun> Wrap(Renderer& renderer, const FontSpec& font, const std::v
             // Trailing spaces may hang past the edge.
             size_t visible = word.find_last_not_of(' ');
             const float ink = visible == std::string::npos ? 0.f
-                              : visible + 1 == word.size() ? w
-                                                           : renderer.MeasureText(font, word.substr(0, visible + 1)).x;
+                              : visible + 1 == word.size()
+                                  ? w
+                                  : renderer.MeasureText(font, word.substr(0, visible + 1)).x;
             bool newLine = first && run.newLine;
             if (x > 0 && x + ink > width) newLine = true, x = 0;
             if (newLine || out.empty() || !(out.back().color == run.color)) {
@@ -100,7 +104,8 @@ void Label::OnDraw(Renderer& renderer, float alpha) {
         float widest = 0;
         for (const auto& line : lines) widest = std::max(widest, line.width);
         const float tall = f.size * lineHeight * static_cast<float>(lines.size());
-        const float k = std::min({1.f, widest > 0 ? r.width / widest : 1.f, tall > 0 ? r.height / tall : 1.f});
+        const float k =
+            std::min({1.f, widest > 0 ? r.width / widest : 1.f, tall > 0 ? r.height / tall : 1.f});
         if (k < 1) {
             f.size = std::max(font.size * 0.5f, font.size * k);
             lines = Measure(renderer, f, shown);
@@ -120,7 +125,8 @@ void Label::OnDraw(Renderer& renderer, float alpha) {
         for (size_t i = 0; i < line.runs.size(); ++i) {
             const TextRun& run = *line.runs[i];
             if (!run.text.empty()) {
-                renderer.DrawText(f, run.text, run.color.WithAlpha(run.color.a * alpha), World(), {x, glyphTop});
+                renderer.DrawText(f, run.text, run.color.WithAlpha(run.color.a * alpha), World(),
+                                  {x, glyphTop});
             }
             x += line.widths[i];
         }

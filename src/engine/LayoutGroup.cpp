@@ -31,7 +31,11 @@ void Arrange(Node& parent, float spacing, bool row) {
 
 }  // namespace
 
-void Row(Node& parent, float spacing) { Arrange(parent, spacing, true); }
-void Column(Node& parent, float spacing) { Arrange(parent, spacing, false); }
+void Row(Node& parent, float spacing) {
+    Arrange(parent, spacing, true);
+}
+void Column(Node& parent, float spacing) {
+    Arrange(parent, spacing, false);
+}
 
 }  // namespace pomerel::LayoutGroup

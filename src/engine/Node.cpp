@@ -23,7 +23,8 @@ void Node::AddNode(std::unique_ptr<Node> child) {
 }
 
 std::unique_ptr<Node> Node::Detach(Node* child) {
-    auto it = std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == child; });
+    auto it =
+        std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == child; });
     if (it == children_.end()) return nullptr;
     std::unique_ptr<Node> out = std::move(*it);
     children_.erase(it);

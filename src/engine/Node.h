@@ -42,18 +42,18 @@ public:
     Node& operator=(const Node&) = delete;
 
     std::string name;
-    Vector2 position;                 // offset of the pivot from the anchor point
-    Vector2 anchorMin{0.5f, 0.5f};    // in the parent's rectangle, 0..1
+    Vector2 position;               // offset of the pivot from the anchor point
+    Vector2 anchorMin{0.5f, 0.5f};  // in the parent's rectangle, 0..1
     Vector2 anchorMax{0.5f, 0.5f};
-    Vector2 pivot{0.5f, 0.5f};        // in the own rectangle, 0..1
-    Vector2 size{100, 100};           // size, plus the anchored span when anchors differ
+    Vector2 pivot{0.5f, 0.5f};  // in the own rectangle, 0..1
+    Vector2 size{100, 100};     // size, plus the anchored span when anchors differ
     Vector2 scale{1, 1};
-    float rotation = 0;               // degrees, counter-clockwise
-    float alpha = 1;                  // multiplies the node and everything below it
-    int sortOrder = 0;                // higher draws later (on top) among siblings
+    float rotation = 0;  // degrees, counter-clockwise
+    float alpha = 1;     // multiplies the node and everything below it
+    int sortOrder = 0;   // higher draws later (on top) among siblings
     bool active = true;
-    bool mask = false;                // clips the children to this rectangle
-    bool raycastTarget = false;       // catches pointer presses (and so blocks what lies below)
+    bool mask = false;           // clips the children to this rectangle
+    bool raycastTarget = false;  // catches pointer presses (and so blocks what lies below)
 
     // Children, in drawing order (ties of sortOrder keep the order of adding).
     template <class T>
@@ -89,7 +89,9 @@ public:
 
     // Layout, computed by UpdateLayout from the parent down.
     Vector2 RectSize() const { return rectSize_; }
-    Rect LocalRect() const { return {-pivot.x * rectSize_.x, -pivot.y * rectSize_.y, rectSize_.x, rectSize_.y}; }
+    Rect LocalRect() const {
+        return {-pivot.x * rectSize_.x, -pivot.y * rectSize_.y, rectSize_.x, rectSize_.y};
+    }
     const Affine& World() const { return world_; }
     Vector2 WorldCenter() const;
     Vector2 WorldToLocal(Vector2 p) const { return world_.Inverse().Apply(p); }

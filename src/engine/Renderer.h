@@ -25,7 +25,9 @@ public:
     virtual void DrawSprite(std::string_view sprite, const Quad& quad, const UvRect& uv, Color color) = 0;
     virtual void FillQuad(const Quad& quad, Color color) = 0;
     // A rectangle shading from `top` (first two corners) to `bottom` (last two).
-    virtual void FillGradient(const Quad& quad, Color top, Color bottom) { FillQuad(quad, Lerp(top, bottom, 0.5f)); }
+    virtual void FillGradient(const Quad& quad, Color top, Color bottom) {
+        FillQuad(quad, Lerp(top, bottom, 0.5f));
+    }
 
     // The size of a single line of text in design units.
     virtual Vector2 MeasureText(const FontSpec& font, std::string_view utf8) = 0;

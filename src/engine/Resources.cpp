@@ -8,8 +8,14 @@ std::filesystem::path& RootSlot() {
 }
 }  // namespace
 
-const std::filesystem::path& Resources::Root() { return RootSlot(); }
-void Resources::SetRoot(std::filesystem::path root) { RootSlot() = std::move(root); }
-std::filesystem::path Resources::Path(std::string_view relative) { return RootSlot() / relative; }
+const std::filesystem::path& Resources::Root() {
+    return RootSlot();
+}
+void Resources::SetRoot(std::filesystem::path root) {
+    RootSlot() = std::move(root);
+}
+std::filesystem::path Resources::Path(std::string_view relative) {
+    return RootSlot() / relative;
+}
 
 }  // namespace pomerel

@@ -18,21 +18,30 @@ std::optional<Color> ParseColor(std::string_view text) {
             for (size_t k = 0; k < 2; ++k) {
                 const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(hex[i + k])));
                 byte *= 16;
-                if (c >= '0' && c <= '9') byte += c - '0';
-                else if (c >= 'a' && c <= 'f') byte += c - 'a' + 10;
-                else return std::nullopt;
+                if (c >= '0' && c <= '9')
+                    byte += c - '0';
+                else if (c >= 'a' && c <= 'f')
+                    byte += c - 'a' + 10;
+                else
+                    return std::nullopt;
             }
             v[i / 2] = byte;
         }
         return Color::Bytes(v[0], v[1], v[2], v[3]);
     }
     static constexpr std::array<std::pair<std::string_view, Color>, 13> names{{
-        {"red", Color::Bytes(255, 0, 0)},      {"green", Color::Bytes(0, 128, 0)},
-        {"blue", Color::Bytes(0, 0, 255)},     {"yellow", Color::Bytes(255, 255, 0)},
-        {"white", Color::Bytes(255, 255, 255)}, {"black", Color::Bytes(0, 0, 0)},
-        {"orange", Color::Bytes(255, 165, 0)}, {"purple", Color::Bytes(128, 0, 128)},
-        {"cyan", Color::Bytes(0, 255, 255)},   {"magenta", Color::Bytes(255, 0, 255)},
-        {"grey", Color::Bytes(128, 128, 128)}, {"gray", Color::Bytes(128, 128, 128)},
+        {"red", Color::Bytes(255, 0, 0)},
+        {"green", Color::Bytes(0, 128, 0)},
+        {"blue", Color::Bytes(0, 0, 255)},
+        {"yellow", Color::Bytes(255, 255, 0)},
+        {"white", Color::Bytes(255, 255, 255)},
+        {"black", Color::Bytes(0, 0, 0)},
+        {"orange", Color::Bytes(255, 165, 0)},
+        {"purple", Color::Bytes(128, 0, 128)},
+        {"cyan", Color::Bytes(0, 255, 255)},
+        {"magenta", Color::Bytes(255, 0, 255)},
+        {"grey", Color::Bytes(128, 128, 128)},
+        {"gray", Color::Bytes(128, 128, 128)},
         {"lime", Color::Bytes(0, 255, 0)},
     }};
     std::string lower;

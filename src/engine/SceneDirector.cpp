@@ -23,7 +23,9 @@ void SceneDirector::RegisterScene(std::string name, SceneFactory factory) {
     factories_[std::move(name)] = std::move(factory);
 }
 
-bool SceneDirector::HasScene(std::string_view name) const { return factories_.contains(name); }
+bool SceneDirector::HasScene(std::string_view name) const {
+    return factories_.contains(name);
+}
 
 std::string_view SceneDirector::CurrentSceneName() const {
     return current_ != nullptr ? std::string_view(current_->SceneName()) : std::string_view();
@@ -57,9 +59,13 @@ Task SceneDirector::coLoadScene(std::string name) {
     OnSceneLoaded.Raise(current_->SceneName());
 }
 
-void SceneDirector::LoadScene(std::string name) { runner_.Start(coLoadScene(std::move(name))); }
+void SceneDirector::LoadScene(std::string name) {
+    runner_.Start(coLoadScene(std::move(name)));
+}
 
-void SceneDirector::SetCanvasSize(Vector2 size) { canvas_.size = size; }
+void SceneDirector::SetCanvasSize(Vector2 size) {
+    canvas_.size = size;
+}
 
 void SceneDirector::Layout() {
     canvas_.UpdateLayout(Affine{}, {0, 0}, {0.5f, 0.5f});

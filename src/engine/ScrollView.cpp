@@ -15,7 +15,9 @@ ScrollView::ScrollView(std::string n) : Node(std::move(n)) {
     content_->pivot = {0, 1};
 }
 
-ScrollView::~ScrollView() { StopMovement(); }
+ScrollView::~ScrollView() {
+    StopMovement();
+}
 
 Vector2 ScrollView::ScrollRange() {
     UpdateLayoutFromParent();
@@ -49,8 +51,12 @@ float ScrollView::VerticalNormalized() {
     return range > 0 ? 1 - scroll_.y / range : 1.f;
 }
 
-void ScrollView::SetHorizontalNormalized(float value) { SetScroll({value * ScrollRange().x, scroll_.y}); }
-void ScrollView::SetVerticalNormalized(float value) { SetScroll({scroll_.x, (1 - value) * ScrollRange().y}); }
+void ScrollView::SetHorizontalNormalized(float value) {
+    SetScroll({value * ScrollRange().x, scroll_.y});
+}
+void ScrollView::SetVerticalNormalized(float value) {
+    SetScroll({scroll_.x, (1 - value) * ScrollRange().y});
+}
 
 bool ScrollView::OnPointerDown(const PointerEvent&) {
     StopMovement();  // a finger on a moving list stops it
@@ -81,7 +87,8 @@ void ScrollView::OnEndDrag(const PointerEvent&) {
         velocity_ = {};
         return;
     }
-    if (inertiaTimer_ == 0) inertiaTimer_ = Timeline::Main().Every(Timeline::kFrame, [this] { StepInertia(); });
+    if (inertiaTimer_ == 0)
+        inertiaTimer_ = Timeline::Main().Every(Timeline::kFrame, [this] { StepInertia(); });
 }
 
 void ScrollView::StepInertia() {

@@ -21,9 +21,9 @@ public:
     bool inertia = true;
     float decelerationRate = 0.135f;  // the share of speed kept after one second
 
-    Vector2 ScrollRange();            // how far the content can move on each axis
+    Vector2 ScrollRange();  // how far the content can move on each axis
     Vector2 Scroll() const { return scroll_; }
-    void SetScroll(Vector2 scroll);   // clamped to the range
+    void SetScroll(Vector2 scroll);  // clamped to the range
     float HorizontalNormalized();
     float VerticalNormalized();
     void SetHorizontalNormalized(float value);

@@ -6,7 +6,9 @@
 
 namespace pomerel {
 
-SequencePtr MakeSequence() { return MakeTween<Sequence>(); }
+SequencePtr MakeSequence() {
+    return MakeTween<Sequence>();
+}
 
 void Sequence::Place(double at, const TweenPtr& tween) {
     if (!tween) return;
@@ -39,7 +41,9 @@ Sequence& Sequence::AppendInterval(double seconds) {
     return *this;
 }
 
-Sequence& Sequence::AppendCallback(Callback fn) { return InsertCallback(length_, std::move(fn)); }
+Sequence& Sequence::AppendCallback(Callback fn) {
+    return InsertCallback(length_, std::move(fn));
+}
 
 Sequence& Sequence::InsertCallback(double at, Callback fn) {
     items_.push_back({at, nullptr, std::move(fn)});

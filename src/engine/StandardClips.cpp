@@ -62,8 +62,8 @@ void RegisterStandardClips(ClipLibrary& library) {
     library.Register("Popup Close", PopupClose);
     // The popups' own states: the level-result popups drop in, the others pop.
     static constexpr std::array<const char*, 13> kinds{
-        "Start",  "No Moves",   "Complete",      "Quit",         "Shop",        "Special Offer", "Remove Ads",
-        "Review", "FB Connected", "Setting",     "Pause",        "Treasure Chest", "Level End"};
+        "Start",  "No Moves",     "Complete", "Quit",  "Shop",           "Special Offer", "Remove Ads",
+        "Review", "FB Connected", "Setting",  "Pause", "Treasure Chest", "Level End"};
     for (const char* kind : kinds) {
         const std::string name = std::string("Popup - ") + kind;
         const bool drop = name == "Popup - Complete" || name == "Popup - Start" || name == "Popup - No Moves";

@@ -37,7 +37,8 @@ bool TextField::Accepts(std::string_view text) const {
         const char c = text[i];
         const bool digit = c >= '0' && c <= '9';
         switch (contentType) {
-            case ContentType::Standard: break;
+            case ContentType::Standard:
+                break;
             case ContentType::IntegerNumber:
                 if (!digit && !(c == '-' && text_.empty() && i == 0)) return false;
                 break;

@@ -89,20 +89,20 @@ std::shared_ptr<ShakePoints> MakeShake(double duration, Vector2 strength, int vi
 
 TweenPtr Move(Node& node, Vector2 to, double duration) {
     Node* n = &node;
-    return Bound<Vector2>(node, [n] { return n->position; }, [n](const Vector2& v) { n->position = v; }, to,
-                          duration);
+    return Bound<Vector2>(
+        node, [n] { return n->position; }, [n](const Vector2& v) { n->position = v; }, to, duration);
 }
 
 TweenPtr MoveX(Node& node, float to, double duration) {
     Node* n = &node;
-    return Bound<float>(node, [n] { return n->position.x; }, [n](const float& v) { n->position.x = v; }, to,
-                        duration);
+    return Bound<float>(
+        node, [n] { return n->position.x; }, [n](const float& v) { n->position.x = v; }, to, duration);
 }
 
 TweenPtr MoveY(Node& node, float to, double duration) {
     Node* n = &node;
-    return Bound<float>(node, [n] { return n->position.y; }, [n](const float& v) { n->position.y = v; }, to,
-                        duration);
+    return Bound<float>(
+        node, [n] { return n->position.y; }, [n](const float& v) { n->position.y = v; }, to, duration);
 }
 
 namespace {
@@ -147,23 +147,26 @@ TweenPtr Path(Node& node, std::vector<Vector2> points, double duration) {
 
 TweenPtr Scale(Node& node, Vector2 to, double duration) {
     Node* n = &node;
-    return Bound<Vector2>(node, [n] { return n->scale; }, [n](const Vector2& v) { n->scale = v; }, to, duration);
+    return Bound<Vector2>(
+        node, [n] { return n->scale; }, [n](const Vector2& v) { n->scale = v; }, to, duration);
 }
 
 TweenPtr Rotate(Node& node, float to, double duration) {
     Node* n = &node;
-    return Bound<float>(node, [n] { return n->rotation; }, [n](const float& v) { n->rotation = v; }, to,
-                        duration);
+    return Bound<float>(
+        node, [n] { return n->rotation; }, [n](const float& v) { n->rotation = v; }, to, duration);
 }
 
 TweenPtr Fade(Node& node, float to, double duration) {
     Node* n = &node;
-    return Bound<float>(node, [n] { return n->alpha; }, [n](const float& v) { n->alpha = v; }, to, duration);
+    return Bound<float>(
+        node, [n] { return n->alpha; }, [n](const float& v) { n->alpha = v; }, to, duration);
 }
 
 TweenPtr Size(Node& node, Vector2 to, double duration) {
     Node* n = &node;
-    return Bound<Vector2>(node, [n] { return n->size; }, [n](const Vector2& v) { n->size = v; }, to, duration);
+    return Bound<Vector2>(
+        node, [n] { return n->size; }, [n](const Vector2& v) { n->size = v; }, to, duration);
 }
 
 TweenPtr Color(Image& image, pomerel::Color to, double duration) {
@@ -174,14 +177,14 @@ TweenPtr Color(Image& image, pomerel::Color to, double duration) {
 
 TweenPtr ImageFade(Image& image, float to, double duration) {
     Image* n = &image;
-    return Bound<float>(image, [n] { return n->color.a; }, [n](const float& v) { n->color.a = v; }, to,
-                        duration);
+    return Bound<float>(
+        image, [n] { return n->color.a; }, [n](const float& v) { n->color.a = v; }, to, duration);
 }
 
 TweenPtr Fill(Image& image, float to, double duration) {
     Image* n = &image;
-    return Bound<float>(image, [n] { return n->fillAmount; }, [n](const float& v) { n->fillAmount = v; }, to,
-                        duration);
+    return Bound<float>(
+        image, [n] { return n->fillAmount; }, [n](const float& v) { n->fillAmount = v; }, to, duration);
 }
 
 TweenPtr Value(float from, float to, double duration, std::function<void(float)> set) {
@@ -211,7 +214,8 @@ TweenPtr PunchRotation(Node& node, float punch, double duration, int vibrato, fl
         [=](float t) { return punch * PunchCurve(t, vibrato, elasticity); }, duration);
 }
 
-TweenPtr ShakePosition(Node& node, double duration, Vector2 strength, int vibrato, float randomness, bool fadeOut) {
+TweenPtr ShakePosition(Node& node, double duration, Vector2 strength, int vibrato, float randomness,
+                       bool fadeOut) {
     Node* n = &node;
     auto shake = MakeShake(duration, strength, vibrato, randomness, fadeOut);
     return Offset<Vector2>(
@@ -219,7 +223,8 @@ TweenPtr ShakePosition(Node& node, double duration, Vector2 strength, int vibrat
         [shake](float t) { return shake->At(t); }, duration);
 }
 
-TweenPtr ShakeRotation(Node& node, double duration, float strength, int vibrato, float randomness, bool fadeOut) {
+TweenPtr ShakeRotation(Node& node, double duration, float strength, int vibrato, float randomness,
+                       bool fadeOut) {
     Node* n = &node;
     auto shake = MakeShake(duration, {strength, strength}, vibrato, randomness, fadeOut);
     return Offset<float>(
@@ -227,7 +232,8 @@ TweenPtr ShakeRotation(Node& node, double duration, float strength, int vibrato,
         [shake](float t) { return shake->At(t).x; }, duration);
 }
 
-TweenPtr ShakeScale(Node& node, double duration, Vector2 strength, int vibrato, float randomness, bool fadeOut) {
+TweenPtr ShakeScale(Node& node, double duration, Vector2 strength, int vibrato, float randomness,
+                    bool fadeOut) {
     Node* n = &node;
     auto shake = MakeShake(duration, strength, vibrato, randomness, fadeOut);
     return Offset<Vector2>(
@@ -251,6 +257,8 @@ TweenPtr Delay(double seconds, std::function<void()> fn) {
     return tween;
 }
 
-int Kill(Node& node, bool complete) { return TweenManager::Instance().KillTarget(&node, complete); }
+int Kill(Node& node, bool complete) {
+    return TweenManager::Instance().KillTarget(&node, complete);
+}
 
 }  // namespace pomerel::Tweens

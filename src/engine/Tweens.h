@@ -20,7 +20,9 @@ TweenPtr MoveY(Node& node, float to, double duration);
 // Along the points (the first leg starts where the node is), at even speed over the whole length.
 TweenPtr Path(Node& node, std::vector<Vector2> points, double duration);
 TweenPtr Scale(Node& node, Vector2 to, double duration);
-inline TweenPtr Scale(Node& node, float to, double duration) { return Scale(node, Vector2{to, to}, duration); }
+inline TweenPtr Scale(Node& node, float to, double duration) {
+    return Scale(node, Vector2{to, to}, duration);
+}
 TweenPtr Rotate(Node& node, float toDegrees, double duration);
 TweenPtr Fade(Node& node, float toAlpha, double duration);  // the node's group alpha
 TweenPtr Size(Node& node, Vector2 to, double duration);

@@ -53,7 +53,12 @@ TEST(AutomationRunner, TapsByNameThroughTheRealInputAndWaitsFrameByFrame) {
     AutomationRunner runner(
         AutomationScript::Parse("tap ButtonPlay\nwait 0.05\ntap ButtonHidden\ntap ButtonNone\ntapcell 1 1\n"
                                 "back\nscreenshot a.png\nquit\ntap ButtonPlay\n"),
-        director, {[&](const std::string& p) { shots.push_back(p); return true; }, [&] { quit = true; }});
+        director,
+        {[&](const std::string& p) {
+             shots.push_back(p);
+             return true;
+         },
+         [&] { quit = true; }});
     EXPECT_TRUE(runner.Update(Timeline::kFrame)) << "steps wait for the scene to load";
     Timeline::Main().RunFor(0.1);
     auto* scene = dynamic_cast<TwoButtons*>(director.CurrentScene());

@@ -115,10 +115,10 @@ TEST(SceneGraph, AMissingPictureIsLoggedOnceAndDrawsNothing) {
 TEST(SceneGraph, TheShippedPicturesAreAllThere) {
     // The headless renderer knows the sprite folder: every picture the pools name must be in it.
     HeadlessRenderer r;
-    for (const char* name : {"block_1", "block_6", "block_empty_3", "block_hint_rocket_2", "block_hint_bomb_4",
-                             "block_hint_rainbow_5", "rainbow_1", "item_rocket_h", "item_rocket_v", "item_bomb",
-                             "cell", "border_0", "border_14", "button_green", "button_close", "popup_frame", "coin",
-                             "star", "star_empty"}) {
+    for (const char* name : {"block_1", "block_6", "block_empty_3", "block_hint_rocket_2",
+                             "block_hint_bomb_4", "block_hint_rainbow_5", "rainbow_1", "item_rocket_h",
+                             "item_rocket_v", "item_bomb", "cell", "border_0", "border_14", "button_green",
+                             "button_close", "popup_frame", "coin", "star", "star_empty"}) {
         EXPECT_EQ(r.SpriteSize(name), (Vector2{68, 68})) << name;
     }
 }
@@ -200,7 +200,8 @@ TEST(LayoutGroup, ARowCentresItsVisibleChildrenAndAColumnStacksDownwards) {
 TEST(Label, WrappedTextBreaksBetweenWordsToFitTheWidth) {
     Node root;
     root.size = {720, 1280};
-    auto* label = root.Create<Label>("Text", "Collect the red blocks <color=red>before</color> the moves run out", 20);
+    auto* label =
+        root.Create<Label>("Text", "Collect the red blocks <color=red>before</color> the moves run out", 20);
     label->size = {200, 200};  // 11 units a character: about 18 characters a line
     label->wrap = true;
     HeadlessRenderer r;

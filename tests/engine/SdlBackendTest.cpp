@@ -2,13 +2,13 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "TempDir.h"
 #include "engine/Image.h"
 #include "engine/Label.h"
 #include "engine/SceneDirector.h"
 #include "engine/sdl/SdlFonts.h"
 #include "engine/sdl/SdlWindow.h"
 #include "foundation/Log.h"
-#include "TempDir.h"
 
 namespace pomerel {
 namespace {

@@ -12,7 +12,9 @@
 namespace pomerel {
 namespace {
 
-Timeline& T() { return Timeline::Main(); }
+Timeline& T() {
+    return Timeline::Main();
+}
 
 // Lets time pass and samples every tween at the new time, as the game does after each frame.
 void Advance(double seconds) {
@@ -146,7 +148,9 @@ TEST(Tween, PunchAndShakeSwingAndComeBackToTheStart) {
 TEST(Sequence, AppendJoinInsertAndCallsRunAtTheirTimes) {
     Node node;
     std::vector<std::string> log;
-    auto at = [&](std::string what) { log.push_back(what + "@" + std::to_string(std::lround(T().Now() * 1000))); };
+    auto at = [&](std::string what) {
+        log.push_back(what + "@" + std::to_string(std::lround(T().Now() * 1000)));
+    };
     auto seq = MakeSequence();
     seq->Append(Tweens::MoveX(node, 100, 0.5));
     seq->Join(Tweens::Fade(node, 0.5f, 0.25));

@@ -7,7 +7,9 @@
 namespace pomerel {
 namespace {
 
-Timeline& T() { return Timeline::Main(); }
+Timeline& T() {
+    return Timeline::Main();
+}
 
 TEST(NumberCount, StepsEveryFrameAndLandsOnTheTarget) {
     Label label("Coins", "100");
@@ -31,8 +33,8 @@ TEST(NumberCount, StepTableCountsDownSlowCountsAndFormats) {
         const char* afterFirstStep;
         const char* atEnd;
     } cases[] = {
-        {500, 200, 0.5, "{0}", "490", "200"},    // down by 10 a frame
-        {0, 7, 1.0, "x{0}", "x1", "x7"},         // fewer steps than frames: one at a time
+        {500, 200, 0.5, "{0}", "490", "200"},  // down by 10 a frame
+        {0, 7, 1.0, "x{0}", "x1", "x7"},       // fewer steps than frames: one at a time
         {10, 0, 0.1, "{0} coins", "9", "0 coins"},
         {0, 1000000, 1.0, "{0}", "16666", "1000000"},  // no group separator
     };

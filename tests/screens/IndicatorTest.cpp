@@ -11,7 +11,9 @@
 namespace pomerel {
 namespace {
 
-Timeline& T() { return Timeline::Main(); }
+Timeline& T() {
+    return Timeline::Main();
+}
 
 TEST(Indicator, LoadingAndNetworkIndicatorsShowAndHide) {
     Indicator& indicator = Indicator::Instance();

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/Input.h"
-#include "foundation/Log.h"
 #include "engine/ScrollView.h"
+#include "foundation/Log.h"
 #include "foundation/Timeline.h"
 #include "screens/meta/ScreenSafeArea.h"
 #include "screens/meta/ScrollRectSnap.h"

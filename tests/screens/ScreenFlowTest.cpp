@@ -40,7 +40,8 @@ protected:
 
 TEST_F(Game, ThePopupOpensOverTheGalleryAndClosesByItsButtonOrTheBackKey) {
     LogCapture log;
-    EXPECT_EQ(Play("wait 0.2\ntap ButtonPopup\nwait 1.5\n", "Title"), 0) << (log.Lines().empty() ? "" : log.Lines()[0]);
+    EXPECT_EQ(Play("wait 0.2\ntap ButtonPopup\nwait 1.5\n", "Title"), 0)
+        << (log.Lines().empty() ? "" : log.Lines()[0]);
     ASSERT_EQ(KelPopup::GetPopupCount(), 1);
     auto* popup = dynamic_cast<DemoPopup*>(KelPopup::Popups().back());
     ASSERT_NE(popup, nullptr);

@@ -17,11 +17,13 @@ bool OnPath(const char* program) {
 }
 
 TEST(GameSmoke, ThePopupOverTheGalleryIsOnTheScreenshot) {
-    if (!OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed (apt-get install xvfb): the game cannot be started";
+    if (!OnPath("xvfb-run"))
+        GTEST_SKIP() << "xvfb-run is not installed (apt-get install xvfb): the game cannot be started";
     pomerel::test::TempDir dir;
     const auto shot = dir.Path() / "popup.png";
     const auto script = dir.Path() / "popup.txt";
-    std::ofstream(script) << "wait 0.5\ntap ButtonPopup\nwait 1.5\nscreenshot " << shot.string() << "\nquit\n";
+    std::ofstream(script) << "wait 0.5\ntap ButtonPopup\nwait 1.5\nscreenshot " << shot.string()
+                          << "\nquit\n";
     const std::string command = std::string("xvfb-run -a -s '-screen 0 720x1300x24' ") + POMEREL_BINARY_DIR +
                                 "/src/app/pomerel --scene Title --automation " + script.string() + " > " +
                                 (dir.Path() / "log.txt").string() + " 2>&1";
@@ -40,12 +42,13 @@ TEST(GameSmoke, ThePopupOverTheGalleryIsOnTheScreenshot) {
     EXPECT_EQ(image->h, 960);
     std::set<Uint32> colours;
     for (int y = 0; y < image->h; y += 7) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(image->pixels) + y * image->pitch);
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(image->pixels) + y * image->pitch);
         for (int x = 0; x < image->w; x += 7) colours.insert(row[x] & 0xF0F0F0);
     }
     // The popup's cream panel sits in the middle, beside its title.
     const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(image->pixels) +
-                                                     (image->h * 28 / 100) * image->pitch);
+                                                      (image->h * 28 / 100) * image->pitch);
     const Uint32 panel = row[image->w / 2 + 170];
     SDL_FreeSurface(image);
     EXPECT_GT(colours.size(), 50u) << "a blank or single-colour screenshot";

@@ -32,11 +32,15 @@ uint32_t NextCodePoint(std::string_view s, size_t& i) {
 std::vector<std::string> SdlFonts::Candidates(FontWeight weight) {
     const bool bold = weight == FontWeight::Bold;
     return {
-        bold ? "/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf" : "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf",
-        bold ? "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf" : "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-        bold ? "/usr/share/fonts/truetype/noto/NotoSansThai-Bold.ttf" : "/usr/share/fonts/truetype/noto/NotoSansThai-Regular.ttf",
+        bold ? "/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf"
+             : "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf",
+        bold ? "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
+             : "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+        bold ? "/usr/share/fonts/truetype/noto/NotoSansThai-Bold.ttf"
+             : "/usr/share/fonts/truetype/noto/NotoSansThai-Regular.ttf",
         // One collection covers Japanese, Korean and Chinese (face 0 holds every CJK glyph).
-        bold ? "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc" : "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
+        bold ? "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"
+             : "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
         "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",  // symbols (♥, ★) the others lack
     };
 }
@@ -149,7 +153,8 @@ const SdlFonts::Line& SdlFonts::Render(const FontSpec& font, int pixelSize, std:
     }
     Line line;
     if (!parts.empty()) {
-        SDL_Surface* all = SDL_CreateRGBSurfaceWithFormat(0, width, ascent + below, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* all =
+            SDL_CreateRGBSurfaceWithFormat(0, width, ascent + below, 32, SDL_PIXELFORMAT_ARGB8888);
         int x = 0;
         for (auto [s, runFont] : parts) {
             // Runs of different fonts share one baseline.

@@ -6,7 +6,8 @@
 
 namespace pomerel {
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), sprites_(renderer), fonts_(renderer) {}
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
+    : renderer_(renderer), sprites_(renderer), fonts_(renderer) {}
 
 void SdlRenderer::SetView(float pixelsPerUnit, Vector2 centrePixels) {
     if (std::fabs(pixelsPerUnit - scale_) > 1e-4f) fonts_.Clear();
@@ -14,7 +15,9 @@ void SdlRenderer::SetView(float pixelsPerUnit, Vector2 centrePixels) {
     sprites_.SetScale(pixelsPerUnit);
 }
 
-Vector2 SdlRenderer::SpriteSize(std::string_view sprite) { return sprites_.Get(sprite).size; }
+Vector2 SdlRenderer::SpriteSize(std::string_view sprite) {
+    return sprites_.Get(sprite).size;
+}
 
 namespace {
 SDL_Color ToSdl(Color color) {
@@ -56,13 +59,17 @@ void SdlRenderer::DrawSprite(std::string_view sprite, const Quad& quad, const Uv
     Geometry(entry.texture, quad, uv, color);
 }
 
-void SdlRenderer::FillQuad(const Quad& quad, Color color) { Geometry(nullptr, quad, {}, color); }
+void SdlRenderer::FillQuad(const Quad& quad, Color color) {
+    Geometry(nullptr, quad, {}, color);
+}
 
 void SdlRenderer::FillGradient(const Quad& quad, Color top, Color bottom) {
     Geometry(nullptr, quad, {}, top, bottom);
 }
 
-int SdlRenderer::PixelSize(float size) const { return std::max(4, static_cast<int>(std::lround(size * scale_))); }
+int SdlRenderer::PixelSize(float size) const {
+    return std::max(4, static_cast<int>(std::lround(size * scale_)));
+}
 
 Vector2 SdlRenderer::MeasureText(const FontSpec& font, std::string_view utf8) {
     const auto [w, h] = fonts_.Measure(font, PixelSize(font.size), utf8);

@@ -27,7 +27,9 @@ Vector2 DeclaredSize(const std::string& svg) {
 
 }  // namespace
 
-SdlSprites::~SdlSprites() { Clear(); }
+SdlSprites::~SdlSprites() {
+    Clear();
+}
 
 void SdlSprites::Clear() {
     for (auto& [name, entry] : cache_) {
@@ -51,8 +53,10 @@ const SdlSprites::Entry& SdlSprites::Get(std::string_view name, float drawnW, fl
     // 15 % of slack, so a gently swelling piece does not rasterise every frame.
     constexpr float kSlack = 1.15f, kLargest = 2048;
     if (entry.texture != nullptr && (drawnW > entry.pixelW * kSlack || drawnH > entry.pixelH * kSlack)) {
-        const int w = static_cast<int>(std::min(kLargest, std::max(drawnW, static_cast<float>(entry.pixelW))));
-        const int h = static_cast<int>(std::min(kLargest, std::max(drawnH, static_cast<float>(entry.pixelH))));
+        const int w =
+            static_cast<int>(std::min(kLargest, std::max(drawnW, static_cast<float>(entry.pixelW))));
+        const int h =
+            static_cast<int>(std::min(kLargest, std::max(drawnH, static_cast<float>(entry.pixelH))));
         if (w > entry.pixelW || h > entry.pixelH) {
             Entry bigger = Load(it->first, w, h);
             if (bigger.texture != nullptr) {

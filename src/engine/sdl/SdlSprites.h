@@ -24,7 +24,7 @@ public:
 
     struct Entry {
         SDL_Texture* texture = nullptr;
-        Vector2 size;       // natural size in design units
+        Vector2 size;                // natural size in design units
         int pixelW = 0, pixelH = 0;  // of the texture
     };
     // The picture, or an entry without texture when there is none.  When it is to be drawn larger

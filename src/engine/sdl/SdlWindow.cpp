@@ -83,22 +83,26 @@ bool SdlWindow::PumpEvents(SceneDirector& director) {
     SDL_Event e;
     while (SDL_PollEvent(&e) != 0) {
         switch (e.type) {
-            case SDL_QUIT: return false;
+            case SDL_QUIT:
+                return false;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
                     mouseDown_ = true;
-                    input.PointerDown(ToCanvas(static_cast<float>(e.button.x), static_cast<float>(e.button.y)), now);
+                    input.PointerDown(
+                        ToCanvas(static_cast<float>(e.button.x), static_cast<float>(e.button.y)), now);
                 }
                 break;
             case SDL_MOUSEMOTION:
                 if (mouseDown_ && e.motion.which != SDL_TOUCH_MOUSEID) {
-                    input.PointerMove(ToCanvas(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)), now);
+                    input.PointerMove(
+                        ToCanvas(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)), now);
                 }
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button == SDL_BUTTON_LEFT && mouseDown_) {
                     mouseDown_ = false;
-                    input.PointerUp(ToCanvas(static_cast<float>(e.button.x), static_cast<float>(e.button.y)), now);
+                    input.PointerUp(ToCanvas(static_cast<float>(e.button.x), static_cast<float>(e.button.y)),
+                                    now);
                 }
                 break;
             case SDL_FINGERDOWN:
@@ -107,7 +111,8 @@ bool SdlWindow::PumpEvents(SceneDirector& director) {
                 // Finger positions are 0..1 of the window; ToCanvas takes window points.
                 int ww = 0, wh = 0;
                 if (window_ != nullptr) SDL_GetWindowSize(window_, &ww, &wh);
-                const Vector2 p = ToCanvas(e.tfinger.x * static_cast<float>(ww), e.tfinger.y * static_cast<float>(wh));
+                const Vector2 p =
+                    ToCanvas(e.tfinger.x * static_cast<float>(ww), e.tfinger.y * static_cast<float>(wh));
                 if (e.type == SDL_FINGERDOWN) input.PointerDown(p, now);
                 if (e.type == SDL_FINGERMOTION) input.PointerMove(p, now);
                 if (e.type == SDL_FINGERUP) input.PointerUp(p, now);
@@ -123,16 +128,20 @@ bool SdlWindow::PumpEvents(SceneDirector& director) {
                     input.KeyDown(Key::Enter);
                 }
                 break;
-            case SDL_TEXTINPUT: input.TextInput(e.text.text); break;
+            case SDL_TEXTINPUT:
+                input.TextInput(e.text.text);
+                break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                    e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
                     director.SetApplicationPaused(true);
                 } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
                            e.window.event == SDL_WINDOWEVENT_RESTORED) {
                     director.SetApplicationPaused(false);
                 }
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     return true;
@@ -161,7 +170,8 @@ bool SdlWindow::Screenshot(SceneDirector& director, const std::string& path) {
     const int w = static_cast<int>(px.x), h = static_cast<int>(px.y);
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (shot == nullptr) return false;
-    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+    bool ok =
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
     if (ok) ok = IMG_SavePNG(shot, path.c_str()) == 0;
     if (!ok) Log::Error(Log::Text("Screenshot ", path, " failed: ", SDL_GetError()));
     SDL_FreeSurface(shot);

@@ -23,7 +23,7 @@ class SdlWindow {
 public:
     struct Options {
         int width = 540, height = 960;  // window pixels
-        bool offscreen = false;          // no window: draw into a picture of that size
+        bool offscreen = false;         // no window: draw into a picture of that size
         bool vsync = true;
         std::string title = "Pomerel";
     };

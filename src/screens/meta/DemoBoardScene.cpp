@@ -12,7 +12,9 @@
 
 namespace pomerel {
 
-DemoBoardScene::~DemoBoardScene() { AutomationRunner::CellTapper() = nullptr; }
+DemoBoardScene::~DemoBoardScene() {
+    AutomationRunner::CellTapper() = nullptr;
+}
 
 void DemoBoardScene::Build() {
     SceneWidgets::AddBackdrop(*this);
@@ -82,6 +84,8 @@ void DemoBoardScene::OnClickBlock(int index) {
     seq->AppendCallback([this, block, index] { Sway(*block, index); });
 }
 
-void DemoBoardScene::OnBack() { Indicator::Instance().FadeScene("Title", 0, 1); }
+void DemoBoardScene::OnBack() {
+    Indicator::Instance().FadeScene("Title", 0, 1);
+}
 
 }  // namespace pomerel

@@ -14,7 +14,8 @@ namespace pomerel {
 DemoPopup::DemoPopup() : KelPopup("DemoPopup") {
     Node* frame = BuildFrame("Pomerel", {620, 820});
 
-    auto* hearts = frame->Create<Label>("Rich", "<color=#E8475F>♥</color> 5    <color=#F2B630>★</color> 3", 48);
+    auto* hearts =
+        frame->Create<Label>("Rich", "<color=#E8475F>♥</color> 5    <color=#F2B630>★</color> 3", 48);
     hearts->size = {520, 70};
     hearts->position = {0, 230};
     hearts->color = Color::Bytes(90, 60, 110);
@@ -75,7 +76,9 @@ void DemoPopup::OnShow() {
     Tweens::Fill(*fill, 0.75f, 1.0)->SetDelay(0.3).SetEase(Ease::OutCubic);
 }
 
-void DemoPopup::OnClickClose() { PlayClose("Popup - Complete Close"); }
+void DemoPopup::OnClickClose() {
+    PlayClose("Popup - Complete Close");
+}
 
 QuitPopup::QuitPopup() : KelPopup("QuitPopup") {
     Node* frame = BuildFrame("Quit?", {560, 420});

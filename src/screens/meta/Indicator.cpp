@@ -83,20 +83,32 @@ void Indicator::Show(bool black) {
     imgBlack->active = black;
 }
 
-void Indicator::Hide() { indicator->active = false; }
-bool Indicator::IsActive() const { return indicator->active; }
-void Indicator::ShowNetwork() { networkIndicator->active = true; }
-void Indicator::HideNetwork() { networkIndicator->active = false; }
-bool Indicator::IsNetworkShown() const { return networkIndicator->active; }
+void Indicator::Hide() {
+    indicator->active = false;
+}
+bool Indicator::IsActive() const {
+    return indicator->active;
+}
+void Indicator::ShowNetwork() {
+    networkIndicator->active = true;
+}
+void Indicator::HideNetwork() {
+    networkIndicator->active = false;
+}
+bool Indicator::IsNetworkShown() const {
+    return networkIndicator->active;
+}
 
-void Indicator::FadeScene(std::string sceneName, double delay, double /*fade*/, std::function<void()> callback) {
+void Indicator::FadeScene(std::string sceneName, double delay, double /*fade*/,
+                          std::function<void()> callback) {
     runner_.Start(coFadeScene(std::move(sceneName), delay, std::move(callback)));
 }
 
 Task Indicator::coFadeScene(std::string sceneName, double delay, std::function<void()> callback) {
     fading_ = true;
     if (!tutorials.empty()) {
-        imgTutorial->sprite = tutorials[static_cast<size_t>(Random::Main().Range(0, static_cast<int>(tutorials.size())))];
+        imgTutorial->sprite =
+            tutorials[static_cast<size_t>(Random::Main().Range(0, static_cast<int>(tutorials.size())))];
     }
     imgTutorial->active = !imgTutorial->sprite.empty();
     co_await Wait(delay);

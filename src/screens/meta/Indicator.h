@@ -32,7 +32,8 @@ public:
 
     // Covers the screen, loads the scene behind the cover, uncovers it and runs `callback`.  `fade`
     // is accepted for the callers' sake and not used.
-    void FadeScene(std::string sceneName, double delay = 0, double fade = 1, std::function<void()> callback = {});
+    void FadeScene(std::string sceneName, double delay = 0, double fade = 1,
+                   std::function<void()> callback = {});
     Task coFadeScene(std::string sceneName, double delay, std::function<void()> callback);
     bool IsFading() const { return fading_; }
 

@@ -77,8 +77,8 @@ Node* KelPopup::BuildFrame(std::string_view title, Vector2 frameSize) {
     return frame;
 }
 
-Button* KelPopup::AddButton(Node& parent, std::string n, std::string sprite, std::string caption,
-                            Vector2 pos, Vector2 sz) {
+Button* KelPopup::AddButton(Node& parent, std::string n, std::string sprite, std::string caption, Vector2 pos,
+                            Vector2 sz) {
     auto* button = parent.Create<Button>(std::move(n), std::move(sprite));
     button->size = sz;
     button->position = pos;

@@ -73,8 +73,8 @@ protected:
     // The usual look: a dim backdrop that takes every tap behind the popup, and a framed panel
     // ("Frame") of the given size with a title.
     Node* BuildFrame(std::string_view title, Vector2 frameSize);
-    Button* AddButton(Node& parent, std::string name, std::string sprite, std::string caption, Vector2 position,
-                      Vector2 size = {240, 96});
+    Button* AddButton(Node& parent, std::string name, std::string sprite, std::string caption,
+                      Vector2 position, Vector2 size = {240, 96});
 
 private:
     void Show();

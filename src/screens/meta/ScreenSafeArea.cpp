@@ -19,7 +19,9 @@ void ScreenSafeArea::SetPlatform(std::function<Rect()> safeArea, std::function<V
     Current() = {std::move(safeArea), std::move(screenSize)};
 }
 
-void ScreenSafeArea::ResetPlatform() { Current() = {}; }
+void ScreenSafeArea::ResetPlatform() {
+    Current() = {};
+}
 
 Vector2 ScreenSafeArea::ScreenSize() {
     if (Current().screenSize) return Current().screenSize();

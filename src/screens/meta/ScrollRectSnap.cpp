@@ -4,12 +4,14 @@
 
 namespace pomerel {
 
-ScrollRectSnap::ScrollRectSnap(ScrollView& scroll, int pages) : screens(pages), scroll_(&scroll), alive_(&scroll) {
+ScrollRectSnap::ScrollRectSnap(ScrollView& scroll, int pages)
+    : screens(pages), scroll_(&scroll), alive_(&scroll) {
     scroll.inertia = true;
     // Page positions 0, 1/(n-1), ..., 1.  A single page (or none) sits at 0 and never snaps: the
     // pager needs two pages to mean anything.
     if (screens >= 2) {
-        for (int i = 0; i < screens; ++i) points.push_back(static_cast<float>(i) / static_cast<float>(screens - 1));
+        for (int i = 0; i < screens; ++i)
+            points.push_back(static_cast<float>(i) / static_cast<float>(screens - 1));
         stepSize = 1.f / static_cast<float>(screens - 1);
     } else {
         points.push_back(0);
@@ -85,7 +87,8 @@ void ScrollRectSnap::NextPage() {
 void ScrollRectSnap::StartStepping() {
     if (ScrollView* s = alive_.Get()) s->StopMovement();
     if (ticker_ != 0) return;
-    ticker_ = Timeline::Main().Every(Timeline::kFrame, [this] { Step(static_cast<float>(Timeline::kFrame)); });
+    ticker_ =
+        Timeline::Main().Every(Timeline::kFrame, [this] { Step(static_cast<float>(Timeline::kFrame)); });
 }
 
 void ScrollRectSnap::Step(float dt) {

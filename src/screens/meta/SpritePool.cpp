@@ -33,7 +33,9 @@ SpritePool::SpritePool() {
     fields_["buttons"] = {"button_green", "button_orange", "button_blue", "button_close"};
 }
 
-void SpritePool::Set(std::string field, std::vector<std::string> sprites) { fields_[std::move(field)] = std::move(sprites); }
+void SpritePool::Set(std::string field, std::vector<std::string> sprites) {
+    fields_[std::move(field)] = std::move(sprites);
+}
 
 const std::string& SpritePool::Get(std::string_view field, size_t index) {
     auto it = fields_.find(field);

@@ -34,6 +34,8 @@ void StageScene::Build() {
     map->ScrollTo(0);
 }
 
-void StageScene::OnBack() { Indicator::Instance().FadeScene("Title", 0, 1); }
+void StageScene::OnBack() {
+    Indicator::Instance().FadeScene("Title", 0, 1);
+}
 
 }  // namespace pomerel

@@ -57,8 +57,12 @@ void TitleScene::Build() {
     play->AddListener([] { Indicator::Instance().FadeScene("Game", 0, 1); });
 }
 
-void TitleScene::OnClickPopup() { KelPopup::Create<DemoPopup>("POPUP_DEMO", *this); }
+void TitleScene::OnClickPopup() {
+    KelPopup::Create<DemoPopup>("POPUP_DEMO", *this);
+}
 
-void TitleScene::OnBack() { KelPopup::Create<QuitPopup>("POPUP_QUIT", *this); }
+void TitleScene::OnBack() {
+    KelPopup::Create<QuitPopup>("POPUP_QUIT", *this);
+}
 
 }  // namespace pomerel
