@@ -10,7 +10,10 @@ namespace {
 
 TEST_P(SyncTest, LoginAdoptsTheAccountAndSyncsSendOnlyTheChanges) {
     auto& sync = Sync_();
-    EXPECT_TRUE(Sync()) << "nobody logged in: nothing to sync";
+    std::optional<bool> nobody;
+    sync.SyncUser(false, StageSyncMode::DirtyOnly, [&](bool ok) { nobody = ok; });
+    EXPECT_EQ(nobody, std::optional<bool>(true)) << "nobody logged in: nothing to sync, said at once";
+    EXPECT_EQ(HttpClient::Instance().InFlight(), 0u);
     EXPECT_FALSE(sync.userPacket.has_value());
 
     Data().SetCoin(500);  // +300 made before the first login
@@ -37,19 +40,28 @@ TEST_P(SyncTest, LoginAdoptsTheAccountAndSyncsSendOnlyTheChanges) {
 
     // Coins earned while the sync is on its way stay on the device and in the diff.
     Data().SetCoin(650);
+    Data().SetChestUsed(3);
     std::optional<bool> result;
     sync.SyncUser(false, StageSyncMode::DirtyOnly, [&](bool ok) { result = ok; });
     EXPECT_TRUE(sync.isInProgress);
     Data().SetCoin(700);
+    Data().SetItemBomb(Data().ItemBomb() - 1);
+    Data().SetChestUsed(6);
     ASSERT_TRUE(PumpUntil([&] { return result.has_value(); }));
     EXPECT_TRUE(*result);
     EXPECT_FALSE(sync.isInProgress);
     EXPECT_EQ(sync.userPacket->coin, 650);
     EXPECT_EQ(Data().Coin(), 700);
     EXPECT_EQ(Data().CoinDiff(), 50);
+    EXPECT_EQ(Data().ItemBomb(), 2);
+    EXPECT_EQ(Data().ItemBombDiff(), -1);
+    EXPECT_EQ(Data().ChestUsed(), 6) << "a chest opened meanwhile stays opened";
     ASSERT_TRUE(Sync());
     EXPECT_EQ(sync.userPacket->coin, 700);
+    EXPECT_EQ(sync.userPacket->boostBomb, 2);
+    EXPECT_EQ(sync.userPacket->chestUsed, 6);
     EXPECT_EQ(Data().CoinDiff(), 0);
+    EXPECT_EQ(Data().ItemBombDiff(), 0);
 
     // Another device of the same player gets the server's totals, not its own defaults.
     NewDevice("Alice");
