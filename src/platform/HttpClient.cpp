@@ -1,6 +1,7 @@
 #include "platform/HttpClient.h"
 
 #include <chrono>
+#include <thread>
 
 #include "foundation/Log.h"
 #include "platform/HttpWorker.h"
@@ -66,9 +67,12 @@ bool HttpClient::WaitForWork(double seconds) {
     double limit = seconds;
     const double untilTimer = timers_.UntilNext();
     if (untilTimer >= 0 && untilTimer < limit) limit = untilTimer;
-    if (worker_ && worker_->WaitForFinished(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                       std::chrono::duration<double>(limit)))) {
-        return true;
+    const auto wait =
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(limit));
+    if (worker_) {
+        if (worker_->WaitForFinished(wait)) return true;
+    } else if (untilTimer >= 0) {
+        std::this_thread::sleep_for(wait);  // nothing in flight: only a real-time call can come due
     }
     return timers_.UntilNext() == 0.0;
 }
