@@ -30,7 +30,8 @@ struct World {
         const auto grant = credentials.CheckAccess(access);
         auto transaction = storage.BeginWrite();
         bool created = false;
-        const int64_t userId = transaction->LockOrCreateAccount(grant->socialId, "Fuzz", Totals{}, created).userId;
+        const int64_t userId =
+            transaction->LockOrCreateAccount(grant->socialId, "Fuzz", Totals{}, created).userId;
         transaction->Commit();
         transaction.reset();
         storage.SetAdmin(userId, true);
@@ -53,7 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (request.value("sessionToken", nlohmann::json()) == "@") request["sessionToken"] = world.session;
         if (request.value("accessToken", nlohmann::json()) == "@") request["accessToken"] = world.access;
         if (request.value("userID", nlohmann::json()) == "@") request["userID"] = 1;
-        params = pomerel::KelMisc::EncodeBase64(request.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+        params = pomerel::KelMisc::EncodeBase64(
+            request.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     } else if (data[0] & 0x80) {
         params = std::move(text);  // raw bytes as the params field itself
     } else {

@@ -47,13 +47,16 @@ void ThousandSyncs(benchmark::State& state, const std::string& db) {
     std::filesystem::remove_all(data);
 }
 
-void BM_ThousandSyncsSqlite(benchmark::State& state) { ThousandSyncs(state, ""); }
+void BM_ThousandSyncsSqlite(benchmark::State& state) {
+    ThousandSyncs(state, "");
+}
 BENCHMARK(BM_ThousandSyncsSqlite)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 void BM_ThousandSyncsPostgres(benchmark::State& state) {
     const char* url = std::getenv("POMEREL_BENCH_PG_URL");
     if (!url || !*url) {
-        state.SkipWithError("POMEREL_BENCH_PG_URL is not set (bench/server/load.sh starts a cluster and sets it)");
+        state.SkipWithError(
+            "POMEREL_BENCH_PG_URL is not set (bench/server/load.sh starts a cluster and sets it)");
         return;
     }
     ThousandSyncs(state, url);

@@ -5,7 +5,8 @@
 
 namespace pomerel::server {
 
-int RunAdminCommand(Storage& storage, const std::vector<std::string>& words, std::ostream& out, std::ostream& err) {
+int RunAdminCommand(Storage& storage, const std::vector<std::string>& words, std::ostream& out,
+                    std::ostream& err) {
     const std::string& command = words.front();
     if (command == "list" && words.size() == 1) {
         for (const Account& account : storage.ListAdmins()) {
@@ -32,7 +33,8 @@ int RunAdminCommand(Storage& storage, const std::vector<std::string>& words, std
         userId = *found;
     } else {
         const auto [end, error] = std::from_chars(words[1].data(), words[1].data() + words[1].size(), userId);
-        if (words.size() != 2 || error != std::errc() || end != words[1].data() + words[1].size() || userId < 1) {
+        if (words.size() != 2 || error != std::errc() || end != words[1].data() + words[1].size() ||
+            userId < 1) {
             err << "the account must be a userID (a number above 0)\n";
             return 2;
         }
@@ -41,7 +43,8 @@ int RunAdminCommand(Storage& storage, const std::vector<std::string>& words, std
         err << "account " << userId << " does not exist\n";
         return 1;
     }
-    out << "account " << userId << (command == "grant" ? " is now an administrator\n" : " is no longer an administrator\n");
+    out << "account " << userId
+        << (command == "grant" ? " is now an administrator\n" : " is no longer an administrator\n");
     return 0;
 }
 

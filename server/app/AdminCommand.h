@@ -10,6 +10,7 @@ namespace pomerel::server {
 
 // "pomerel-server admin …": marks accounts as administrators (they may use the level editor) or
 // removes the mark, and lists the marked accounts.  Returns the process exit code.
-int RunAdminCommand(Storage& storage, const std::vector<std::string>& words, std::ostream& out, std::ostream& err);
+int RunAdminCommand(Storage& storage, const std::vector<std::string>& words, std::ostream& out,
+                    std::ostream& err);
 
 }  // namespace pomerel::server

@@ -2,11 +2,14 @@
 
 namespace pomerel::server {
 
-BoundedThreadPool::BoundedThreadPool(size_t threads, size_t maxQueued) : maxQueued_(maxQueued == 0 ? 1 : maxQueued) {
+BoundedThreadPool::BoundedThreadPool(size_t threads, size_t maxQueued)
+    : maxQueued_(maxQueued == 0 ? 1 : maxQueued) {
     for (size_t i = 0; i < (threads == 0 ? 1 : threads); ++i) threads_.emplace_back([this] { Work(); });
 }
 
-BoundedThreadPool::~BoundedThreadPool() { shutdown(); }
+BoundedThreadPool::~BoundedThreadPool() {
+    shutdown();
+}
 
 void BoundedThreadPool::enqueue(std::function<void()> task) {
     std::unique_lock guard(lock_);

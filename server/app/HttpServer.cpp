@@ -29,8 +29,12 @@ std::string BearerToken(const httplib::Request& req) {
 
 }  // namespace
 
-HttpServer::HttpServer(GameService& game, IdentityProvider& identity, RemoteConfig& config, HttpSettings settings)
-    : game_(game), identity_(identity), config_(config), settings_(std::move(settings)),
+HttpServer::HttpServer(GameService& game, IdentityProvider& identity, RemoteConfig& config,
+                       HttpSettings settings)
+    : game_(game),
+      identity_(identity),
+      config_(config),
+      settings_(std::move(settings)),
       http_(std::make_unique<httplib::Server>()) {
     const size_t threads = settings_.threads;
     const size_t queue = settings_.queue;
@@ -99,23 +103,28 @@ void HttpServer::Route() {
     http_->Get("/me", [this](const httplib::Request& req, httplib::Response& res) {
         Send(res, identity_.Me(BearerToken(req), "http://" + settings_.host + ":" + std::to_string(port_)));
     });
-    http_->Get(R"(/idp/picture/\d{1,20}\.png)",
-               [](const httplib::Request&, httplib::Response& res) { Send(res, IdentityProvider::Picture()); });
-    http_->Get("/config/remote", [this](const httplib::Request&, httplib::Response& res) { Send(res, config_.Serve()); });
-    http_->Get("/health", [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
+    http_->Get(R"(/idp/picture/\d{1,20}\.png)", [](const httplib::Request&, httplib::Response& res) {
+        Send(res, IdentityProvider::Picture());
+    });
+    http_->Get("/config/remote",
+               [this](const httplib::Request&, httplib::Response& res) { Send(res, config_.Serve()); });
+    http_->Get("/health",
+               [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
 
     http_->set_error_handler([](const httplib::Request&, httplib::Response& res) {
         if (!res.body.empty()) return;
         const Failure failure = res.status == 413 ? Failure{Status::TooLarge, "request body is too large"}
-                                : res.status == 404 ? Failure{Status::NotFound, "no such call"}
-                                                    : Failure{Status::BadEnvelope, "the request could not be read"};
+                                : res.status == 404
+                                    ? Failure{Status::NotFound, "no such call"}
+                                    : Failure{Status::BadEnvelope, "the request could not be read"};
         res.set_content(Envelope::Refusal(failure), "application/json");
     });
     http_->set_exception_handler([](const httplib::Request& req, httplib::Response& res, std::exception_ptr) {
         Log::Error(Log::Text("Request failed on ", req.path));
         res.status = 500;
-        res.set_content(Envelope::Refusal({Status::ServerFailed, "the server could not complete the request"}),
-                        "application/json");
+        res.set_content(
+            Envelope::Refusal({Status::ServerFailed, "the server could not complete the request"}),
+            "application/json");
     });
 }
 
@@ -130,8 +139,12 @@ int HttpServer::Bind() {
     return port_;
 }
 
-bool HttpServer::Run() { return http_->listen_after_bind(); }
+bool HttpServer::Run() {
+    return http_->listen_after_bind();
+}
 
-void HttpServer::Stop() { http_->stop(); }
+void HttpServer::Stop() {
+    http_->stop();
+}
 
 }  // namespace pomerel::server

@@ -22,9 +22,9 @@ struct HttpSettings {
     // The largest real body (a full stage upload or an editor level, both Base64 layers and URL
     // escapes included) stays under 200 KB; 1 MiB leaves room for levels yet to come.
     size_t bodyLimit = 1024 * 1024;
-    int readTimeoutSeconds = 5;     // a client that sends nothing for this long is dropped
-    int writeTimeoutSeconds = 5;    // likewise a client that reads nothing
-    int keepAliveSeconds = 5;       // an idle kept-alive connection is closed after this
+    int readTimeoutSeconds = 5;   // a client that sends nothing for this long is dropped
+    int writeTimeoutSeconds = 5;  // likewise a client that reads nothing
+    int keepAliveSeconds = 5;     // an idle kept-alive connection is closed after this
     size_t keepAliveMaxRequests = 100000;
     // Connections the kernel holds before they are accepted (the library's own is 5, which drops
     // clients that connect at the same moment).

@@ -16,7 +16,8 @@ bool ParseCount(const std::string& text, long min, long max, long& out) {
 
 const char* ServerOptions::Usage() {
     return "usage: pomerel-server [--host H] [--port P] [--port-file F] [--db sqlite:PATH|postgresql://...]\n"
-           "                      [--data-dir D] [--key-file F] [--remote-config F] [--threads N] [--queue N]\n"
+           "                      [--data-dir D] [--key-file F] [--remote-config F] [--threads N] [--queue "
+           "N]\n"
            "                      [--read-timeout S] [--keep-alive S]\n"
            "       pomerel-server admin grant|revoke <userID>|--social-id <id> [--db ...] [--data-dir D]\n"
            "       pomerel-server admin list [--db ...] [--data-dir D]\n";
@@ -101,7 +102,8 @@ std::string ServerOptions::KeyFilePath() const {
 }
 
 std::string ServerOptions::RemoteConfigPath() const {
-    return remoteConfig.empty() ? (std::filesystem::path(dataDir) / "remote-config.json").string() : remoteConfig;
+    return remoteConfig.empty() ? (std::filesystem::path(dataDir) / "remote-config.json").string()
+                                : remoteConfig;
 }
 
 }  // namespace pomerel::server

@@ -12,9 +12,9 @@ namespace pomerel::server {
 struct ServerOptions {
     HttpSettings http;
     std::string portFile;
-    std::string db;          // empty: sqlite:<dataDir>/pomerel.db
+    std::string db;  // empty: sqlite:<dataDir>/pomerel.db
     std::string dataDir = ".";
-    std::string keyFile;     // empty: <dataDir>/pomerel-server.key
+    std::string keyFile;       // empty: <dataDir>/pomerel-server.key
     std::string remoteConfig;  // empty: <dataDir>/remote-config.json
     // "admin grant 17", "admin list": the words after "admin".
     std::vector<std::string> adminWords;

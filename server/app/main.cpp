@@ -1,11 +1,11 @@
 // pomerel-server: the game's own server.  See server/README.md for the calls and the settings.
 #include <signal.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <chrono>
-#include <condition_variable>
 #include <mutex>
 #include <thread>
 
@@ -47,7 +47,8 @@ int Serve(const ServerOptions& options, Storage& storage) {
 
     const int port = http.Bind();
     if (port < 0) {
-        std::cerr << "pomerel-server: cannot listen on " << options.http.host << ":" << options.http.port << "\n";
+        std::cerr << "pomerel-server: cannot listen on " << options.http.host << ":" << options.http.port
+                  << "\n";
         return 1;
     }
     if (!options.portFile.empty()) {
@@ -55,8 +56,8 @@ int Serve(const ServerOptions& options, Storage& storage) {
         std::ofstream(temporary) << port << "\n";
         std::filesystem::rename(temporary, options.portFile);
     }
-    std::cout << "pomerel-server listening on " << options.http.host << ":" << port << " (" << storage.EngineName()
-              << ")" << std::endl;
+    std::cout << "pomerel-server listening on " << options.http.host << ":" << port << " ("
+              << storage.EngineName() << ")" << std::endl;
     std::mutex stopLock;
     std::condition_variable stopped;
     bool stopping = false;
@@ -106,7 +107,8 @@ int main(int argc, char** argv) {
     try {
         std::filesystem::create_directories(options->dataDir);
         auto storage = OpenStorage(options->DatabaseUrl());
-        if (!options->adminWords.empty()) return RunAdminCommand(*storage, options->adminWords, std::cout, std::cerr);
+        if (!options->adminWords.empty())
+            return RunAdminCommand(*storage, options->adminWords, std::cout, std::cerr);
         return Serve(*options, *storage);
     } catch (const StorageError& failure) {
         std::cerr << "pomerel-server: " << failure.what() << "\n";

@@ -23,16 +23,19 @@ constexpr int64_t kIntMax = INT32_MAX;
 constexpr int64_t kMaxLevel = 2001;
 
 // A total after a diff: never below 0 and never past what the game's 32-bit counters hold.
-int64_t AddClamped(int64_t total, int64_t diff) { return std::clamp<int64_t>(total + diff, 0, kIntMax); }
+int64_t AddClamped(int64_t total, int64_t diff) {
+    return std::clamp<int64_t>(total + diff, 0, kIntMax);
+}
 
 struct Diffs {
-    int64_t coin, boostRocket, boostBomb, boostRainbow, actionHammer, actionRocketH, actionRocketV, actionShuffle;
+    int64_t coin, boostRocket, boostBomb, boostRainbow, actionHammer, actionRocketH, actionRocketV,
+        actionShuffle;
 };
 
 Diffs ReadDiffs(FieldReader& fields) {
     auto diff = [&](const char* key) { return fields.Int(key, Need::Optional, -kIntMax, kIntMax); };
-    return Diffs{diff("coinDiff"),          diff("boostRocketDiff"),   diff("boostBombDiff"),
-                 diff("boostRainbowDiff"),  diff("actionHammerDiff"),  diff("actionRocketHDiff"),
+    return Diffs{diff("coinDiff"),          diff("boostRocketDiff"),  diff("boostBombDiff"),
+                 diff("boostRainbowDiff"),  diff("actionHammerDiff"), diff("actionRocketHDiff"),
                  diff("actionRocketVDiff"), diff("actionShuffleDiff")};
 }
 
@@ -49,8 +52,8 @@ void ApplyDiffs(Totals& t, const Diffs& d) {
 
 // The common fields of the game: strings when present, used for nothing else.
 void ReadCommonFields(FieldReader& fields) {
-    for (const char* key : {"deviceID", "platform", "bundleID", "appVersion", "deviceModel", "deviceOS", "OSVersion",
-                            "country", "language"}) {
+    for (const char* key : {"deviceID", "platform", "bundleID", "appVersion", "deviceModel", "deviceOS",
+                            "OSVersion", "country", "language"}) {
         fields.Text(key, Need::Optional);
     }
 }
@@ -70,15 +73,17 @@ std::string PayloadHash(const std::string& path, const nlohmann::json& request) 
     nlohmann::json copy = request;
     copy.erase("sessionToken");
     copy.erase("accessToken");
-    const std::string text = path + "\n" + copy.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    const std::string text =
+        path + "\n" + copy.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
     EVP_Digest(text.data(), text.size(), digest, &length, EVP_sha256(), nullptr);
     return ServerKey::ToHex(std::string_view(reinterpret_cast<const char*>(digest), length));
 }
 
-Outcome AccountCalls::ApplyOnce(AccountTransaction& transaction, Account& account, const std::string& requestId,
-                                const std::string& payloadHash, const Change& change) {
+Outcome AccountCalls::ApplyOnce(AccountTransaction& transaction, Account& account,
+                                const std::string& requestId, const std::string& payloadHash,
+                                const Change& change) {
     if (auto stored = transaction.FindAnswer(account.userId, requestId)) {
         if (stored->payloadHash != payloadHash) {
             return Failure{Status::RequestIdReused, "requestID was already used for a different request"};
@@ -131,18 +136,19 @@ Outcome AccountCalls::Login(const nlohmann::json& request) {
     auto transaction = storage_.BeginWrite();
     bool created = false;
     Account account = transaction->LockOrCreateAccount(grant->socialId, grant->name, initial, created);
-    Outcome outcome = ApplyOnce(*transaction, account, requestId, PayloadHash("/user/Login", request),
-                                [&](AccountTransaction&, Account& a) -> std::variant<nlohmann::ordered_json, Failure> {
-                                    if (!created) {
-                                        // The device's totals already hold its diffs; a known
-                                        // account takes only the diffs.
-                                        ApplyDiffs(a.totals, diffs);
-                                        a.totals.level = std::max(a.totals.level, initial.level);
-                                        a.totals.chestUsed = std::max(a.totals.chestUsed, initial.chestUsed);
-                                    }
-                                    a.name = grant->name;
-                                    return nlohmann::ordered_json{{"user_packet", UserPacket(a, IsStageDirty(a, md5))}};
-                                });
+    Outcome outcome =
+        ApplyOnce(*transaction, account, requestId, PayloadHash("/user/Login", request),
+                  [&](AccountTransaction&, Account& a) -> std::variant<nlohmann::ordered_json, Failure> {
+                      if (!created) {
+                          // The device's totals already hold its diffs; a known
+                          // account takes only the diffs.
+                          ApplyDiffs(a.totals, diffs);
+                          a.totals.level = std::max(a.totals.level, initial.level);
+                          a.totals.chestUsed = std::max(a.totals.chestUsed, initial.chestUsed);
+                      }
+                      a.name = grant->name;
+                      return nlohmann::ordered_json{{"user_packet", UserPacket(a, IsStageDirty(a, md5))}};
+                  });
     auto* answer = std::get_if<std::string>(&outcome);
     if (!answer) return outcome;
     // The session is added outside the stored answer, so no token is ever kept in the database.
@@ -178,7 +184,8 @@ Outcome AccountCalls::SyncUser(const nlohmann::json& request) {
 
     auto transaction = storage_.BeginWrite();
     auto account = transaction->LockAccount(userId);
-    if (!account) return Failure{Status::NotSignedIn, "account " + std::to_string(userId) + " does not exist"};
+    if (!account)
+        return Failure{Status::NotSignedIn, "account " + std::to_string(userId) + " does not exist"};
     return ApplyOnce(*transaction, *account, requestId, PayloadHash("/user/SyncUser", request),
                      [&](AccountTransaction&, Account& a) -> std::variant<nlohmann::ordered_json, Failure> {
                          ApplyDiffs(a.totals, diffs);
@@ -195,7 +202,8 @@ Outcome AccountCalls::SyncStage(const nlohmann::json& request) {
     if (!fields.Failed() && mode != "None" && mode != "DirtyOnly" && mode != "All") {
         fields.Refuse("field 'stageSyncMode' must be \"None\", \"DirtyOnly\" or \"All\"");
     }
-    const std::string stagesBase64 = fields.Text("stages", mode == "None" ? Need::Optional : Need::Required, 768 * 1024);
+    const std::string stagesBase64 =
+        fields.Text("stages", mode == "None" ? Need::Optional : Need::Required, 768 * 1024);
     std::optional<StageRecord> record;
     std::optional<DirtyStages> dirty;
     if (!fields.Failed() && mode != "None") {
@@ -218,7 +226,8 @@ Outcome AccountCalls::SyncStage(const nlohmann::json& request) {
 
     auto transaction = storage_.BeginWrite();
     auto account = transaction->LockAccount(userId);
-    if (!account) return Failure{Status::NotSignedIn, "account " + std::to_string(userId) + " does not exist"};
+    if (!account)
+        return Failure{Status::NotSignedIn, "account " + std::to_string(userId) + " does not exist"};
     return ApplyOnce(
         *transaction, *account, requestId, PayloadHash("/user/SyncStage", request),
         [&](AccountTransaction& tx, Account& a) -> std::variant<nlohmann::ordered_json, Failure> {
@@ -227,7 +236,8 @@ Outcome AccountCalls::SyncStage(const nlohmann::json& request) {
                 std::string why;
                 const auto value = JsonLimits::Parse(*text);
                 if (value) stored = StageRecord::FromJson(*value, why);
-                if (!stored) return Failure{Status::ServerFailed, "the server could not complete the request"};
+                if (!stored)
+                    return Failure{Status::ServerFailed, "the server could not complete the request"};
             }
             if (record || dirty) {
                 StageRecord merged = stored.value_or(StageRecord{});

@@ -19,7 +19,8 @@ class AccountCalls {
 public:
     static constexpr int64_t kAnswerKeptSeconds = 30 * 24 * 3600;
 
-    AccountCalls(Storage& storage, const Credentials& credentials) : storage_(storage), credentials_(credentials) {}
+    AccountCalls(Storage& storage, const Credentials& credentials)
+        : storage_(storage), credentials_(credentials) {}
 
     Outcome Login(const nlohmann::json& request);
     Outcome SyncUser(const nlohmann::json& request);
@@ -28,7 +29,8 @@ public:
 private:
     // Runs change(account) -> payload inside one write transaction on the account, unless the
     // request id was applied before: then the stored answer (same payload) or status 5.
-    using Change = std::function<std::variant<nlohmann::ordered_json, Failure>(AccountTransaction&, Account&)>;
+    using Change =
+        std::function<std::variant<nlohmann::ordered_json, Failure>(AccountTransaction&, Account&)>;
     Outcome ApplyOnce(AccountTransaction& transaction, Account& account, const std::string& requestId,
                       const std::string& payloadHash, const Change& change);
     // The account of the session in the request, checked against its "userID".

@@ -26,7 +26,8 @@ Credentials::Credentials(TokenSigner signer, std::function<int64_t()> now)
 std::string Credentials::SocialIdFor(const std::string& name) const {
     const std::string mac = signer_.Mac("social-id\n" + name);
     uint64_t number = 0;
-    for (int i = 0; i < 8; ++i) number = (number << 8) | static_cast<unsigned char>(mac[static_cast<size_t>(i)]);
+    for (int i = 0; i < 8; ++i)
+        number = (number << 8) | static_cast<unsigned char>(mac[static_cast<size_t>(i)]);
     constexpr uint64_t kSpan = 1'000'000'000'000'000ULL;  // 15 digits after the leading 1
     return std::to_string(kSpan + number % kSpan);
 }
@@ -48,8 +49,9 @@ std::string Credentials::IssueSession(int64_t userId, int64_t& expiresAt) const 
     expiresAt = now_() + kSessionSeconds;
     unsigned char nonce[12];
     RAND_bytes(nonce, sizeof nonce);
-    return signer_.Sign(kSessionKind, {std::to_string(userId), std::to_string(expiresAt),
-                                       TokenSigner::EncodeUrlBase64(std::string(reinterpret_cast<char*>(nonce), 12))});
+    return signer_.Sign(kSessionKind,
+                        {std::to_string(userId), std::to_string(expiresAt),
+                         TokenSigner::EncodeUrlBase64(std::string(reinterpret_cast<char*>(nonce), 12))});
 }
 
 std::optional<int64_t> Credentials::CheckSession(const std::string& token) const {

@@ -24,13 +24,15 @@ std::variant<int64_t, Failure> EditorCalls::Administrator(const nlohmann::json& 
     return *userId;
 }
 
-std::optional<nlohmann::ordered_json> EditorCalls::ListEntry(const nlohmann::ordered_json& level, std::string& why) {
+std::optional<nlohmann::ordered_json> EditorCalls::ListEntry(const nlohmann::ordered_json& level,
+                                                             std::string& why) {
     if (!level.is_object()) {
         why = "the level must be a JSON object";
         return std::nullopt;
     }
     const auto id = level.find("id");
-    if (id == level.end() || !id->is_number_integer() || id->get<int64_t>() < 1 || id->get<int64_t>() > kMaxLevel) {
+    if (id == level.end() || !id->is_number_integer() || id->get<int64_t>() < 1 ||
+        id->get<int64_t>() > kMaxLevel) {
         why = "the level's 'id' must be a level number from 1 to 2001";
         return std::nullopt;
     }
@@ -90,9 +92,11 @@ Outcome EditorCalls::SaveStage(const nlohmann::json& request) {
     const auto entry = ListEntry(*level, why);
     if (!entry) return Failure{Status::BadField, "the level was not saved: " + why};
     if (check_) {
-        if (const auto problem = check_(*text)) return Failure{Status::BadField, "the level was not saved: " + *problem};
+        if (const auto problem = check_(*text))
+            return Failure{Status::BadField, "the level was not saved: " + *problem};
     }
-    storage_.SaveLevel(static_cast<int>((*entry)["id"].get<int64_t>()), *text, entry->dump(), std::get<int64_t>(admin));
+    storage_.SaveLevel(static_cast<int>((*entry)["id"].get<int64_t>()), *text, entry->dump(),
+                       std::get<int64_t>(admin));
     return Envelope::Success();
 }
 

@@ -29,7 +29,8 @@ public:
     Outcome SaveStage(const nlohmann::json& request);
 
     // The list entry of a level object ({"id":…,"isHard":…,"missions":…}), or nothing with why.
-    static std::optional<nlohmann::ordered_json> ListEntry(const nlohmann::ordered_json& level, std::string& why);
+    static std::optional<nlohmann::ordered_json> ListEntry(const nlohmann::ordered_json& level,
+                                                           std::string& why);
 
 private:
     std::variant<int64_t, Failure> Administrator(const nlohmann::json& request);

@@ -4,7 +4,9 @@ namespace pomerel::server {
 
 namespace {
 
-std::string Quoted(const char* key) { return std::string("field '") + key + "'"; }
+std::string Quoted(const char* key) {
+    return std::string("field '") + key + "'";
+}
 
 }  // namespace
 
@@ -59,8 +61,9 @@ std::string FieldReader::Text(const char* key, Need need, size_t maxLength) {
 std::string FieldReader::Id(const char* key, Need need) {
     std::string text = Text(key, need, 64);
     if (failure_ || (text.empty() && need == Need::Optional)) return text;
-    const bool valid = !text.empty() && text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
-                                                               "0123456789-_") == std::string::npos;
+    const bool valid = !text.empty() && text.find_first_not_of(
+                                            "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
+                                            "0123456789-_") == std::string::npos;
     if (!valid) {
         Refuse(Quoted(key) + " must be 1-64 letters, digits, '-' or '_'");
         return {};

@@ -6,12 +6,19 @@
 namespace pomerel::server {
 
 GameService::GameService(Storage& storage, const Credentials& credentials, EditorCalls::LevelCheck levelCheck)
-    : accounts_(storage, credentials), editor_(storage, credentials, std::move(levelCheck)), reports_(storage) {}
+    : accounts_(storage, credentials),
+      editor_(storage, credentials, std::move(levelCheck)),
+      reports_(storage) {}
 
 const std::vector<std::string>& GameService::Paths() {
-    static const std::vector<std::string> paths = {
-        "/user/Login",         "/user/SyncUser",         "/user/SyncStage",      "/user/register_remote_notification_token",
-        "/Editor/load_level_list", "/Editor/load_stage", "/Editor/save_stage", "/Analytics/play_log"};
+    static const std::vector<std::string> paths = {"/user/Login",
+                                                   "/user/SyncUser",
+                                                   "/user/SyncStage",
+                                                   "/user/register_remote_notification_token",
+                                                   "/Editor/load_level_list",
+                                                   "/Editor/load_stage",
+                                                   "/Editor/save_stage",
+                                                   "/Analytics/play_log"};
     return paths;
 }
 

@@ -21,24 +21,37 @@ struct Key {
 };
 
 const Key kKeys[] = {
-    {"ADS_LAUNCH_TIME_LIMIT", Kind::Int},       {"ADS_TIME_LIMIT", Kind::Int},
-    {"ADS_PLAY_COUNT_LIMIT", Kind::Int},        {"ADS_MAIN_COUNT_LIMIT", Kind::Int},
-    {"ADS_BANNER_ENABLED", Kind::Bool},         {"ADS_GAME_INTERSTITIAL_ENABLED", Kind::Bool},
-    {"ADS_MAIN_INTERSTITIAL_ENABLED", Kind::Bool}, {"ADS_GAME_TO_MAIN_INTERSTITIAL_ENABLED", Kind::Bool},
-    {"ADS_FORCE_FIRST_STAGE_ENABLED", Kind::Bool}, {"TUTORIAL_ADS_FREE_LEVEL", Kind::Int},
-    {"EXTRA_MOVE_REWARD_ENABLED", Kind::Bool},  {"REVIEW_POPUP_ID", Kind::Int},
-    {"REVIEW_POPUP_LEVEL", Kind::Int},          {"SHOP_LIST", Kind::TextList},
-    {"ADS_FREE_PROMO_SHOW_RATE", Kind::Int},    {"SHOP_SPECIAL_OFFER_RATE", Kind::Int},
-    {"AB_GROUP", Kind::Text},                   {"STAGE_MOVES", Kind::MoveMap},
-    {"STAGES", Kind::LevelMap},                 {"STAGE_SCENE_ENABLED", Kind::Bool},
+    {"ADS_LAUNCH_TIME_LIMIT", Kind::Int},
+    {"ADS_TIME_LIMIT", Kind::Int},
+    {"ADS_PLAY_COUNT_LIMIT", Kind::Int},
+    {"ADS_MAIN_COUNT_LIMIT", Kind::Int},
+    {"ADS_BANNER_ENABLED", Kind::Bool},
+    {"ADS_GAME_INTERSTITIAL_ENABLED", Kind::Bool},
+    {"ADS_MAIN_INTERSTITIAL_ENABLED", Kind::Bool},
+    {"ADS_GAME_TO_MAIN_INTERSTITIAL_ENABLED", Kind::Bool},
+    {"ADS_FORCE_FIRST_STAGE_ENABLED", Kind::Bool},
+    {"TUTORIAL_ADS_FREE_LEVEL", Kind::Int},
+    {"EXTRA_MOVE_REWARD_ENABLED", Kind::Bool},
+    {"REVIEW_POPUP_ID", Kind::Int},
+    {"REVIEW_POPUP_LEVEL", Kind::Int},
+    {"SHOP_LIST", Kind::TextList},
+    {"ADS_FREE_PROMO_SHOW_RATE", Kind::Int},
+    {"SHOP_SPECIAL_OFFER_RATE", Kind::Int},
+    {"AB_GROUP", Kind::Text},
+    {"STAGE_MOVES", Kind::MoveMap},
+    {"STAGES", Kind::LevelMap},
+    {"STAGE_SCENE_ENABLED", Kind::Bool},
     {"YOUTUBE_URL", Kind::Text},
 };
 
 bool Fits(const nlohmann::json& value, Kind kind) {
     switch (kind) {
-        case Kind::Int: return value.is_number_integer();
-        case Kind::Bool: return value.is_boolean();
-        case Kind::Text: return value.is_string();
+        case Kind::Int:
+            return value.is_number_integer();
+        case Kind::Bool:
+            return value.is_boolean();
+        case Kind::Text:
+            return value.is_string();
         case Kind::TextList:
             if (!value.is_array()) return false;
             for (const auto& entry : value) {
@@ -94,7 +107,8 @@ std::optional<std::string> RemoteConfig::Problem(const std::string& text) {
     if (!value->is_object()) return "it is not a JSON object";
     for (const Key& key : kKeys) {
         const auto it = value->find(key.name);
-        if (it != value->end() && !Fits(*it, key.kind)) return std::string("the value of ") + key.name + " has the wrong type";
+        if (it != value->end() && !Fits(*it, key.kind))
+            return std::string("the value of ") + key.name + " has the wrong type";
     }
     return std::nullopt;
 }

@@ -2,8 +2,8 @@
 
 #include <string>
 #include <utility>
-#include <vector>
 #include <variant>
+#include <vector>
 
 #include "core/Status.h"
 

@@ -9,8 +9,8 @@ namespace {
 constexpr int64_t kMaxScore = 2147483647;
 
 // Reads one integer list of the record; a missing key leaves it empty.
-bool ReadList(const nlohmann::json& value, const char* key, int64_t min, int64_t max, std::vector<int64_t>& out,
-              std::string& why) {
+bool ReadList(const nlohmann::json& value, const char* key, int64_t min, int64_t max,
+              std::vector<int64_t>& out, std::string& why) {
     const auto it = value.find(key);
     if (it == value.end() || it->is_null()) return true;
     if (!it->is_array()) {
@@ -23,7 +23,8 @@ bool ReadList(const nlohmann::json& value, const char* key, int64_t min, int64_t
     }
     out.reserve(it->size());
     for (const auto& entry : *it) {
-        if (!entry.is_number_integer() || (entry.is_number_unsigned() && entry.get<uint64_t>() > uint64_t(max)) ||
+        if (!entry.is_number_integer() ||
+            (entry.is_number_unsigned() && entry.get<uint64_t>() > uint64_t(max)) ||
             entry.get<int64_t>() < min || entry.get<int64_t>() > max) {
             why = std::string("'") + key + "' must hold integers from " + std::to_string(min) + " to " +
                   std::to_string(max);
@@ -94,7 +95,8 @@ std::optional<DirtyStages> DirtyStages::FromJson(const nlohmann::json& value, st
     }
     DirtyStages dirty;
     if (!ReadList(value, "stages", 1, int64_t(StageRecord::kMaxLevels), dirty.stages, why) ||
-        !ReadList(value, "scores", 0, kMaxScore, dirty.scores, why) || !ReadList(value, "stars", 0, 3, dirty.stars, why)) {
+        !ReadList(value, "scores", 0, kMaxScore, dirty.scores, why) ||
+        !ReadList(value, "stars", 0, 3, dirty.stars, why)) {
         return std::nullopt;
     }
     if (dirty.scores.size() != dirty.stages.size() || dirty.stars.size() != dirty.stages.size()) {

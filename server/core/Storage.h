@@ -60,8 +60,8 @@ public:
 
     virtual std::optional<Account> LockAccount(int64_t userId) = 0;
     // The account of a social id, created with the given totals when it does not exist yet.
-    virtual Account LockOrCreateAccount(const std::string& socialId, const std::string& name, const Totals& initial,
-                                        bool& created) = 0;
+    virtual Account LockOrCreateAccount(const std::string& socialId, const std::string& name,
+                                        const Totals& initial, bool& created) = 0;
     // Writes totals, name, stage fingerprint and last sync time.
     virtual void UpdateAccount(const Account& account) = 0;
 
@@ -90,7 +90,8 @@ public:
     virtual bool SetAdmin(int64_t userId, bool isAdmin) = 0;
     virtual std::vector<Account> ListAdmins() = 0;
 
-    virtual void SaveLevel(int level, const std::string& text, const std::string& listEntry, int64_t savedBy) = 0;
+    virtual void SaveLevel(int level, const std::string& text, const std::string& listEntry,
+                           int64_t savedBy) = 0;
     virtual std::optional<std::string> LoadLevel(int level) = 0;
     // The list entries of every stored level, ascending by level.
     virtual std::vector<std::string> LoadLevelList() = 0;

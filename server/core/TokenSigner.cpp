@@ -11,8 +11,8 @@ namespace pomerel::server {
 std::string TokenSigner::Mac(std::string_view data) const {
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
-    HMAC(EVP_sha256(), key_.data(), static_cast<int>(key_.size()), reinterpret_cast<const unsigned char*>(data.data()),
-         data.size(), digest, &length);
+    HMAC(EVP_sha256(), key_.data(), static_cast<int>(key_.size()),
+         reinterpret_cast<const unsigned char*>(data.data()), data.size(), digest, &length);
     return std::string(reinterpret_cast<const char*>(digest), length);
 }
 
@@ -52,7 +52,8 @@ std::string TokenSigner::Sign(std::string_view kind, const std::vector<std::stri
     return signedPart + "." + EncodeUrlBase64(Mac(signedPart));
 }
 
-std::optional<std::vector<std::string>> TokenSigner::Verify(std::string_view kind, std::string_view token) const {
+std::optional<std::vector<std::string>> TokenSigner::Verify(std::string_view kind,
+                                                            std::string_view token) const {
     if (token.size() > 2048) return std::nullopt;
     const size_t lastDot = token.rfind('.');
     if (lastDot == std::string_view::npos) return std::nullopt;
@@ -63,7 +64,8 @@ std::optional<std::vector<std::string>> TokenSigner::Verify(std::string_view kin
     }
     const auto mac = DecodeUrlBase64(token.substr(lastDot + 1));
     const std::string expected = Mac(signedPart);
-    if (!mac || mac->size() != expected.size() || CRYPTO_memcmp(mac->data(), expected.data(), expected.size()) != 0) {
+    if (!mac || mac->size() != expected.size() ||
+        CRYPTO_memcmp(mac->data(), expected.data(), expected.size()) != 0) {
         return std::nullopt;
     }
     const auto joined = DecodeUrlBase64(signedPart.substr(kind.size() + 1));

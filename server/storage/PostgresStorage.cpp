@@ -24,19 +24,23 @@ const std::vector<std::pair<const char*, std::string>>& Statements() {
         {"account_by_id", "SELECT " + kAccountColumns + " FROM accounts WHERE user_id = $1"},
         {"lock_account_by_id", "SELECT " + kAccountColumns + " FROM accounts WHERE user_id = $1 FOR UPDATE"},
         {"account_by_social_id", "SELECT " + kAccountColumns + " FROM accounts WHERE social_id = $1"},
-        {"lock_account_by_social_id", "SELECT " + kAccountColumns + " FROM accounts WHERE social_id = $1 FOR UPDATE"},
+        {"lock_account_by_social_id",
+         "SELECT " + kAccountColumns + " FROM accounts WHERE social_id = $1 FOR UPDATE"},
         {"admins", "SELECT " + kAccountColumns + " FROM accounts WHERE is_admin = 1 ORDER BY user_id"},
         {"create_account",
-         "INSERT INTO accounts (social_id, name, level, coin, chest_used, boost_rocket, boost_bomb, boost_rainbow, "
+         "INSERT INTO accounts (social_id, name, level, coin, chest_used, boost_rocket, boost_bomb, "
+         "boost_rainbow, "
          "action_hammer, action_rocket_h, action_rocket_v, action_shuffle, created_at, last_sync) "
          "VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12, $13, $13) "
          "ON CONFLICT (social_id) DO NOTHING RETURNING user_id"},
         {"update_account",
          "UPDATE accounts SET name = $2, level = $3, coin = $4, chest_used = $5, boost_rocket = $6, "
-         "boost_bomb = $7, boost_rainbow = $8, action_hammer = $9, action_rocket_h = $10, action_rocket_v = $11, "
+         "boost_bomb = $7, boost_rainbow = $8, action_hammer = $9, action_rocket_h = $10, action_rocket_v = "
+         "$11, "
          "action_shuffle = $12, stage_md5 = $13, last_sync = $14 WHERE user_id = $1"},
         {"set_admin", "UPDATE accounts SET is_admin = $2 WHERE user_id = $1"},
-        {"find_answer", "SELECT payload_hash, answer FROM applied_requests WHERE user_id = $1 AND request_id = $2"},
+        {"find_answer",
+         "SELECT payload_hash, answer FROM applied_requests WHERE user_id = $1 AND request_id = $2"},
         {"save_answer",
          "INSERT INTO applied_requests (user_id, request_id, payload_hash, answer, applied_at) "
          "VALUES ($1, $2, $3, $4, $5)"},
@@ -53,11 +57,13 @@ const std::vector<std::pair<const char*, std::string>>& Statements() {
         {"level_list", "SELECT list_entry FROM levels ORDER BY level"},
         {"save_push",
          "INSERT INTO push_registrations (pushwire_id, device_id, token, bundle_id, device_os, updated_at) "
-         "VALUES ($1, $2, $3, $4, $5, $6) ON CONFLICT (pushwire_id) DO UPDATE SET device_id = excluded.device_id, "
+         "VALUES ($1, $2, $3, $4, $5, $6) ON CONFLICT (pushwire_id) DO UPDATE SET device_id = "
+         "excluded.device_id, "
          "token = excluded.token, bundle_id = excluded.bundle_id, device_os = excluded.device_os, "
          "updated_at = excluded.updated_at"},
         {"add_play_log",
-         "INSERT INTO play_logs (received_at, device_id, bundle_id, app_version, ab_group, stage, score, moved, "
+         "INSERT INTO play_logs (received_at, device_id, bundle_id, app_version, ab_group, stage, score, "
+         "moved, "
          "move_left, extra_move, boost_rocket, boost_bomb, boost_rainbow, action_hammer, action_rocket_h, "
          "action_rocket_v, action_shuffle, is_win, win_count) "
          "VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12, $13, $14, $15, $16, $17, $18, $19)"},
@@ -105,7 +111,8 @@ auto Guarded(Fn&& fn) {
 class PostgresTransaction : public AccountTransaction {
 public:
     explicit PostgresTransaction(PostgresStorage::Lease lease)
-        : lease_(std::move(lease)), work_(Guarded([&] { return std::make_unique<pqxx::work>((*lease_).connection); })) {}
+        : lease_(std::move(lease)),
+          work_(Guarded([&] { return std::make_unique<pqxx::work>((*lease_).connection); })) {}
 
     std::optional<Account> LockAccount(int64_t userId) override {
         return Guarded([&] { return FirstAccount(work_->exec_prepared("lock_account_by_id", userId)); });
@@ -119,10 +126,10 @@ public:
                 return *existing;
             }
             // ON CONFLICT: a login of the same new player on another server may have won the race.
-            const auto inserted = work_->exec_prepared("create_account", socialId, name, t.level, t.coin, t.chestUsed,
-                                                       t.boostRocket, t.boostBomb, t.boostRainbow, t.actionHammer,
-                                                       t.actionRocketH, t.actionRocketV, t.actionShuffle,
-                                                       UtcText(UnixNow()));
+            const auto inserted =
+                work_->exec_prepared("create_account", socialId, name, t.level, t.coin, t.chestUsed,
+                                     t.boostRocket, t.boostBomb, t.boostRainbow, t.actionHammer,
+                                     t.actionRocketH, t.actionRocketV, t.actionShuffle, UtcText(UnixNow()));
             created = !inserted.empty();
             return *FirstAccount(work_->exec_prepared("lock_account_by_social_id", socialId));
         });
@@ -131,9 +138,9 @@ public:
     void UpdateAccount(const Account& a) override {
         const Totals& t = a.totals;
         Guarded([&] {
-            work_->exec_prepared("update_account", a.userId, a.name, t.level, t.coin, t.chestUsed, t.boostRocket,
-                                 t.boostBomb, t.boostRainbow, t.actionHammer, t.actionRocketH, t.actionRocketV,
-                                 t.actionShuffle, a.stageMd5, a.lastSync);
+            work_->exec_prepared("update_account", a.userId, a.name, t.level, t.coin, t.chestUsed,
+                                 t.boostRocket, t.boostBomb, t.boostRainbow, t.actionHammer, t.actionRocketH,
+                                 t.actionRocketV, t.actionShuffle, a.stageMd5, a.lastSync);
         });
     }
 
@@ -147,7 +154,10 @@ public:
 
     void SaveAnswer(int64_t userId, const std::string& requestId, const StoredAnswer& answer,
                     int64_t appliedAt) override {
-        Guarded([&] { work_->exec_prepared("save_answer", userId, requestId, answer.payloadHash, answer.answer, appliedAt); });
+        Guarded([&] {
+            work_->exec_prepared("save_answer", userId, requestId, answer.payloadHash, answer.answer,
+                                 appliedAt);
+        });
     }
 
     std::optional<std::string> LoadStages(int64_t userId) override {
@@ -187,7 +197,9 @@ PostgresStorage::Lease::~Lease() {
     owner_->poolReady_.notify_one();
 }
 
-PostgresStorage::PostgresStorage(std::string url) : url_(std::move(url)) { Migrate(); }
+PostgresStorage::PostgresStorage(std::string url) : url_(std::move(url)) {
+    Migrate();
+}
 
 PostgresStorage::~PostgresStorage() = default;
 
@@ -230,12 +242,15 @@ void PostgresStorage::Migrate() {
             pqxx::work work(connection->connection);
             // One migrating server at a time, even when several start together.
             work.exec("SELECT pg_advisory_xact_lock(7370001)");
-            work.exec("CREATE TABLE IF NOT EXISTS schema_migrations (version INTEGER PRIMARY KEY, applied_at TEXT NOT NULL)");
-            const auto done = work.exec_params("SELECT 1 FROM schema_migrations WHERE version = $1", int64_t(version));
+            work.exec(
+                "CREATE TABLE IF NOT EXISTS schema_migrations (version INTEGER PRIMARY KEY, applied_at TEXT "
+                "NOT NULL)");
+            const auto done =
+                work.exec_params("SELECT 1 FROM schema_migrations WHERE version = $1", int64_t(version));
             if (done.empty()) {
                 work.exec(steps[version - 1]);
-                work.exec_params("INSERT INTO schema_migrations (version, applied_at) VALUES ($1, $2)", int64_t(version),
-                                 UtcText(UnixNow()));
+                work.exec_params("INSERT INTO schema_migrations (version, applied_at) VALUES ($1, $2)",
+                                 int64_t(version), UtcText(UnixNow()));
             }
             work.commit();
         }
@@ -266,7 +281,9 @@ std::optional<Account> PostgresStorage::FindAccount(int64_t userId) {
 }
 
 std::optional<int64_t> PostgresStorage::FindUserIdBySocialId(const std::string& socialId) {
-    auto account = Once(*this, [&](pqxx::work& w) { return FirstAccount(w.exec_prepared("account_by_social_id", socialId)); });
+    auto account = Once(*this, [&](pqxx::work& w) {
+        return FirstAccount(w.exec_prepared("account_by_social_id", socialId));
+    });
     if (!account) return std::nullopt;
     return account->userId;
 }
@@ -285,9 +302,11 @@ std::vector<Account> PostgresStorage::ListAdmins() {
     });
 }
 
-void PostgresStorage::SaveLevel(int level, const std::string& text, const std::string& listEntry, int64_t savedBy) {
+void PostgresStorage::SaveLevel(int level, const std::string& text, const std::string& listEntry,
+                                int64_t savedBy) {
     Once(*this, [&](pqxx::work& w) {
-        return w.exec_prepared("save_level", level, text, listEntry, savedBy, UtcText(UnixNow())).affected_rows();
+        return w.exec_prepared("save_level", level, text, listEntry, savedBy, UtcText(UnixNow()))
+            .affected_rows();
     });
 }
 
@@ -309,17 +328,20 @@ std::vector<std::string> PostgresStorage::LoadLevelList() {
 
 void PostgresStorage::SavePushRegistration(const PushRegistration& r) {
     Once(*this, [&](pqxx::work& w) {
-        return w.exec_prepared("save_push", r.pushwireId, r.deviceId, r.token, r.bundleId, r.deviceOs, UtcText(UnixNow()))
+        return w
+            .exec_prepared("save_push", r.pushwireId, r.deviceId, r.token, r.bundleId, r.deviceOs,
+                           UtcText(UnixNow()))
             .affected_rows();
     });
 }
 
 void PostgresStorage::AddPlayLog(const PlayLogEntry& e) {
     Once(*this, [&](pqxx::work& w) {
-        return w.exec_prepared("add_play_log", UtcText(UnixNow()), e.deviceId, e.bundleId, e.appVersion, e.abGroup,
-                               e.stage, e.score, e.moved, e.moveLeft, e.extraMove, e.boostRocket, e.boostBomb,
-                               e.boostRainbow, e.actionHammer, e.actionRocketH, e.actionRocketV, e.actionShuffle,
-                               e.isWin, e.winCount)
+        return w
+            .exec_prepared("add_play_log", UtcText(UnixNow()), e.deviceId, e.bundleId, e.appVersion,
+                           e.abGroup, e.stage, e.score, e.moved, e.moveLeft, e.extraMove, e.boostRocket,
+                           e.boostBomb, e.boostRainbow, e.actionHammer, e.actionRocketH, e.actionRocketV,
+                           e.actionShuffle, e.isWin, e.winCount)
             .affected_rows();
     });
 }

@@ -27,7 +27,8 @@ public:
     std::optional<int64_t> FindUserIdBySocialId(const std::string& socialId) override;
     bool SetAdmin(int64_t userId, bool isAdmin) override;
     std::vector<Account> ListAdmins() override;
-    void SaveLevel(int level, const std::string& text, const std::string& listEntry, int64_t savedBy) override;
+    void SaveLevel(int level, const std::string& text, const std::string& listEntry,
+                   int64_t savedBy) override;
     std::optional<std::string> LoadLevel(int level) override;
     std::vector<std::string> LoadLevelList() override;
     void SavePushRegistration(const PushRegistration& registration) override;

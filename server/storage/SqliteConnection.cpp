@@ -15,7 +15,8 @@ SqliteQuery& SqliteQuery::Bind(int index, int64_t value) {
 }
 
 SqliteQuery& SqliteQuery::Bind(int index, std::string_view text) {
-    if (sqlite3_bind_text64(statement_, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8) != SQLITE_OK) {
+    if (sqlite3_bind_text64(statement_, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8) !=
+        SQLITE_OK) {
         connection_.Fail("bind");
     }
     return *this;
@@ -30,7 +31,8 @@ bool SqliteQuery::Step() {
 
 std::string SqliteQuery::Text(int column) const {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
-    return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement_, column))) : std::string();
+    return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement_, column)))
+                : std::string();
 }
 
 SqliteConnection::SqliteConnection(const std::string& path) {

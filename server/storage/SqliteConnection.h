@@ -16,7 +16,8 @@ class SqliteConnection;
 // cached statement is ready for the next use.
 class SqliteQuery {
 public:
-    SqliteQuery(SqliteConnection& connection, sqlite3_stmt* statement) : connection_(connection), statement_(statement) {}
+    SqliteQuery(SqliteConnection& connection, sqlite3_stmt* statement)
+        : connection_(connection), statement_(statement) {}
     ~SqliteQuery();
     SqliteQuery(const SqliteQuery&) = delete;
     SqliteQuery& operator=(const SqliteQuery&) = delete;
@@ -25,7 +26,10 @@ public:
     SqliteQuery& Bind(int index, std::string_view text);
     // True while a row is there to read; throws StorageError on failure.
     bool Step();
-    void Run() { while (Step()) {} }
+    void Run() {
+        while (Step()) {
+        }
+    }
     int64_t Int(int column) const { return sqlite3_column_int64(statement_, column); }
     std::string Text(int column) const;
 

@@ -33,9 +33,12 @@ Account ReadAccount(const SqliteQuery& row) {
     return account;
 }
 
-const std::string kSelectById = std::string("SELECT ") + kAccountColumns + " FROM accounts WHERE user_id = ?1";
-const std::string kSelectBySocialId = std::string("SELECT ") + kAccountColumns + " FROM accounts WHERE social_id = ?1";
-const std::string kSelectAdmins = std::string("SELECT ") + kAccountColumns + " FROM accounts WHERE is_admin = 1 ORDER BY user_id";
+const std::string kSelectById =
+    std::string("SELECT ") + kAccountColumns + " FROM accounts WHERE user_id = ?1";
+const std::string kSelectBySocialId =
+    std::string("SELECT ") + kAccountColumns + " FROM accounts WHERE social_id = ?1";
+const std::string kSelectAdmins =
+    std::string("SELECT ") + kAccountColumns + " FROM accounts WHERE is_admin = 1 ORDER BY user_id";
 
 std::optional<Account> QueryAccount(SqliteConnection& connection, const std::string& sql, auto key) {
     auto query = connection.Query(sql.c_str());
@@ -72,10 +75,15 @@ public:
         }
         const std::string now = UtcText(UnixNow());
         auto insert = connection_->Query(
-            "INSERT INTO accounts (social_id, name, level, coin, chest_used, boost_rocket, boost_bomb, boost_rainbow, "
+            "INSERT INTO accounts (social_id, name, level, coin, chest_used, boost_rocket, boost_bomb, "
+            "boost_rainbow, "
             "action_hammer, action_rocket_h, action_rocket_v, action_shuffle, created_at, last_sync) "
             "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?13)");
-        insert.Bind(1, socialId).Bind(2, name).Bind(3, initial.level).Bind(4, initial.coin).Bind(5, initial.chestUsed);
+        insert.Bind(1, socialId)
+            .Bind(2, name)
+            .Bind(3, initial.level)
+            .Bind(4, initial.coin)
+            .Bind(5, initial.chestUsed);
         insert.Bind(6, initial.boostRocket).Bind(7, initial.boostBomb).Bind(8, initial.boostRainbow);
         insert.Bind(9, initial.actionHammer).Bind(10, initial.actionRocketH).Bind(11, initial.actionRocketV);
         insert.Bind(12, initial.actionShuffle).Bind(13, now);
@@ -87,7 +95,8 @@ public:
     void UpdateAccount(const Account& a) override {
         auto update = connection_->Query(
             "UPDATE accounts SET name = ?2, level = ?3, coin = ?4, chest_used = ?5, boost_rocket = ?6, "
-            "boost_bomb = ?7, boost_rainbow = ?8, action_hammer = ?9, action_rocket_h = ?10, action_rocket_v = ?11, "
+            "boost_bomb = ?7, boost_rainbow = ?8, action_hammer = ?9, action_rocket_h = ?10, action_rocket_v "
+            "= ?11, "
             "action_shuffle = ?12, stage_md5 = ?13, last_sync = ?14 WHERE user_id = ?1");
         const Totals& t = a.totals;
         update.Bind(1, a.userId).Bind(2, a.name).Bind(3, t.level).Bind(4, t.coin).Bind(5, t.chestUsed);
@@ -110,7 +119,11 @@ public:
         auto insert = connection_->Query(
             "INSERT INTO applied_requests (user_id, request_id, payload_hash, answer, applied_at) "
             "VALUES (?1, ?2, ?3, ?4, ?5)");
-        insert.Bind(1, userId).Bind(2, requestId).Bind(3, answer.payloadHash).Bind(4, answer.answer).Bind(5, appliedAt);
+        insert.Bind(1, userId)
+            .Bind(2, requestId)
+            .Bind(3, answer.payloadHash)
+            .Bind(4, answer.answer)
+            .Bind(5, appliedAt);
         insert.Run();
     }
 
@@ -179,7 +192,9 @@ SqliteStorage::Lease SqliteStorage::Borrow() {
 void SqliteStorage::Migrate() {
     std::lock_guard guard(writeLock_);
     auto connection = Borrow();
-    connection->Execute("CREATE TABLE IF NOT EXISTS schema_migrations (version INTEGER PRIMARY KEY, applied_at TEXT NOT NULL)");
+    connection->Execute(
+        "CREATE TABLE IF NOT EXISTS schema_migrations (version INTEGER PRIMARY KEY, applied_at TEXT NOT "
+        "NULL)");
     const auto& steps = Schema::SqliteSteps();
     for (size_t version = 1; version <= steps.size(); ++version) {
         connection->Execute("BEGIN IMMEDIATE");
@@ -189,7 +204,8 @@ void SqliteStorage::Migrate() {
             const bool alreadyRun = done.Step();
             if (!alreadyRun) {
                 connection->Execute(steps[version - 1]);
-                auto record = connection->Query("INSERT INTO schema_migrations (version, applied_at) VALUES (?1, ?2)");
+                auto record =
+                    connection->Query("INSERT INTO schema_migrations (version, applied_at) VALUES (?1, ?2)");
                 record.Bind(1, static_cast<int64_t>(version)).Bind(2, UtcText(UnixNow()));
                 record.Run();
             }
@@ -201,7 +217,9 @@ void SqliteStorage::Migrate() {
     }
 }
 
-std::unique_ptr<AccountTransaction> SqliteStorage::BeginWrite() { return std::make_unique<SqliteTransaction>(*this); }
+std::unique_ptr<AccountTransaction> SqliteStorage::BeginWrite() {
+    return std::make_unique<SqliteTransaction>(*this);
+}
 
 std::optional<Account> SqliteStorage::FindAccount(int64_t userId) {
     auto connection = Borrow();
@@ -233,14 +251,19 @@ std::vector<Account> SqliteStorage::ListAdmins() {
     return admins;
 }
 
-void SqliteStorage::SaveLevel(int level, const std::string& text, const std::string& listEntry, int64_t savedBy) {
+void SqliteStorage::SaveLevel(int level, const std::string& text, const std::string& listEntry,
+                              int64_t savedBy) {
     std::lock_guard guard(writeLock_);
     auto connection = Borrow();
     auto upsert = connection->Query(
         "INSERT INTO levels (level, body, list_entry, saved_by, saved_at) VALUES (?1, ?2, ?3, ?4, ?5) "
         "ON CONFLICT (level) DO UPDATE SET body = excluded.body, list_entry = excluded.list_entry, "
         "saved_by = excluded.saved_by, saved_at = excluded.saved_at");
-    upsert.Bind(1, int64_t{level}).Bind(2, text).Bind(3, listEntry).Bind(4, savedBy).Bind(5, UtcText(UnixNow()));
+    upsert.Bind(1, int64_t{level})
+        .Bind(2, text)
+        .Bind(3, listEntry)
+        .Bind(4, savedBy)
+        .Bind(5, UtcText(UnixNow()));
     upsert.Run();
 }
 
@@ -265,7 +288,8 @@ void SqliteStorage::SavePushRegistration(const PushRegistration& r) {
     auto connection = Borrow();
     auto upsert = connection->Query(
         "INSERT INTO push_registrations (pushwire_id, device_id, token, bundle_id, device_os, updated_at) "
-        "VALUES (?1, ?2, ?3, ?4, ?5, ?6) ON CONFLICT (pushwire_id) DO UPDATE SET device_id = excluded.device_id, "
+        "VALUES (?1, ?2, ?3, ?4, ?5, ?6) ON CONFLICT (pushwire_id) DO UPDATE SET device_id = "
+        "excluded.device_id, "
         "token = excluded.token, bundle_id = excluded.bundle_id, device_os = excluded.device_os, "
         "updated_at = excluded.updated_at");
     upsert.Bind(1, r.pushwireId).Bind(2, r.deviceId).Bind(3, r.token).Bind(4, r.bundleId).Bind(5, r.deviceOs);
@@ -277,14 +301,18 @@ void SqliteStorage::AddPlayLog(const PlayLogEntry& e) {
     std::lock_guard guard(writeLock_);
     auto connection = Borrow();
     auto insert = connection->Query(
-        "INSERT INTO play_logs (received_at, device_id, bundle_id, app_version, ab_group, stage, score, moved, "
+        "INSERT INTO play_logs (received_at, device_id, bundle_id, app_version, ab_group, stage, score, "
+        "moved, "
         "move_left, extra_move, boost_rocket, boost_bomb, boost_rainbow, action_hammer, action_rocket_h, "
         "action_rocket_v, action_shuffle, is_win, win_count) "
         "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19)");
     insert.Bind(1, UtcText(UnixNow())).Bind(2, e.deviceId).Bind(3, e.bundleId).Bind(4, e.appVersion);
     insert.Bind(5, e.abGroup).Bind(6, e.stage).Bind(7, e.score).Bind(8, e.moved).Bind(9, e.moveLeft);
     insert.Bind(10, e.extraMove).Bind(11, e.boostRocket).Bind(12, e.boostBomb).Bind(13, e.boostRainbow);
-    insert.Bind(14, e.actionHammer).Bind(15, e.actionRocketH).Bind(16, e.actionRocketV).Bind(17, e.actionShuffle);
+    insert.Bind(14, e.actionHammer)
+        .Bind(15, e.actionRocketH)
+        .Bind(16, e.actionRocketV)
+        .Bind(17, e.actionShuffle);
     insert.Bind(18, e.isWin).Bind(19, e.winCount);
     insert.Run();
 }

@@ -41,7 +41,8 @@ nlohmann::json GameClient::Raw(const std::string& path, const std::string& formB
     auto result = http_->Post(path.c_str(), formBody, "application/x-www-form-urlencoded");
     if (httpStatus) *httpStatus = result ? result->status : 0;
     if (!result) {
-        std::fprintf(stderr, "POST %s failed: %s\n", path.c_str(), httplib::to_string(result.error()).c_str());
+        std::fprintf(stderr, "POST %s failed: %s\n", path.c_str(),
+                     httplib::to_string(result.error()).c_str());
         return nullptr;
     }
     auto value = nlohmann::json::parse(result->body, nullptr, false);

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
-
 #include "ServerFixture.h"
 #include "core/TimeText.h"
 #include "device/KelMisc.h"
@@ -44,7 +43,8 @@ TEST_P(ServerAccount, LoginStartsFromTheDeviceThenAddsOnlyDiffs) {
     EXPECT_TRUE(first.packet["isStageDirty"].get<bool>());  // no record on the server yet
     EXPECT_FALSE(first.packet["isAdmin"].get<bool>());
 
-    const auto second = SignIn("Ann", {{"level", 25}, {"coin", 9999}, {"coinDiff", -50}, {"actionHammerDiff", 2}});
+    const auto second =
+        SignIn("Ann", {{"level", 25}, {"coin", 9999}, {"coinDiff", -50}, {"actionHammerDiff", 2}});
     EXPECT_EQ(second.userId, first.userId);
     EXPECT_EQ(second.packet["coin"], 450);  // known account: the diff counts, the device total does not
     EXPECT_EQ(second.packet["level"], 30);  // the level never goes down at login
@@ -54,14 +54,16 @@ TEST_P(ServerAccount, LoginStartsFromTheDeviceThenAddsOnlyDiffs) {
 
 TEST_P(ServerAccount, LoginRefusesClaimsTheTokenDoesNotProve) {
     const std::string token = client_->AccessToken("Cat");
-    auto answer = client_->Call("/user/Login", {{"accessToken", token}, {"requestID", "a1"}, {"fbID", "1000000000000001"}});
+    auto answer = client_->Call("/user/Login",
+                                {{"accessToken", token}, {"requestID", "a1"}, {"fbID", "1000000000000001"}});
     EXPECT_EQ(StatusOf(answer), 3);
     answer = client_->Call("/user/Login", {{"accessToken", token + "x"}, {"requestID", "a2"}});
     EXPECT_EQ(StatusOf(answer), 3);
     answer = client_->Call("/user/Login", {{"requestID", "a3"}, {"fbID", "1000000000000001"}});
     EXPECT_EQ(StatusOf(answer), 2);
     // A token the server itself issued 61 days ago has expired.
-    const std::string expired = CredentialsAt(server::UnixNow() - 61 * 24 * 3600).IssueAccess("Cat", 60 * 24 * 3600);
+    const std::string expired =
+        CredentialsAt(server::UnixNow() - 61 * 24 * 3600).IssueAccess("Cat", 60 * 24 * 3600);
     answer = client_->Call("/user/Login", {{"accessToken", expired}, {"requestID", "a4"}});
     EXPECT_EQ(StatusOf(answer), 3);
     EXPECT_EQ(answer["result_packet"]["message"], "access token is invalid or expired");
@@ -110,8 +112,10 @@ TEST_P(ServerAccount, SyncNeedsTheSessionOfTheSameAccount) {
 TEST_P(ServerAccount, StageUploadsMergeAndTheFingerprintsAgree) {
     const auto player = SignIn("Gus");
     auto upload = [&](const std::string& mode, const std::string& text, const std::string& id = "") {
-        nlohmann::json fields = {{"sessionToken", player.session}, {"userID", player.userId},
-                                 {"requestID", id.empty() ? GameClient::NewRequestId() : id}, {"stageSyncMode", mode}};
+        nlohmann::json fields = {{"sessionToken", player.session},
+                                 {"userID", player.userId},
+                                 {"requestID", id.empty() ? GameClient::NewRequestId() : id},
+                                 {"stageSyncMode", mode}};
         if (!text.empty()) fields["stages"] = KelMisc::EncodeBase64(text);
         return client_->Call("/user/SyncStage", fields);
     };
@@ -124,12 +128,15 @@ TEST_P(ServerAccount, StageUploadsMergeAndTheFingerprintsAgree) {
     scores[0] = 1520;
     stars[0] = 2;
     wins[0] = 3;
-    const std::string device = nlohmann::json{{"scores", scores}, {"stars", stars}, {"winCount", wins}}.dump();
+    const std::string device =
+        nlohmann::json{{"scores", scores}, {"stars", stars}, {"winCount", wins}}.dump();
     answer = upload("All", device);
     ASSERT_EQ(StatusOf(answer), 0) << answer.dump();
     EXPECT_EQ(answer["stages"].dump(), device);
-    EXPECT_FALSE(Sync(player, {{"stageMD5", KelMisc::Md5Sum(device)}})["user_packet"]["isStageDirty"].get<bool>());
-    EXPECT_TRUE(Sync(player, {{"stageMD5", KelMisc::Md5Sum("{}")}})["user_packet"]["isStageDirty"].get<bool>());
+    EXPECT_FALSE(
+        Sync(player, {{"stageMD5", KelMisc::Md5Sum(device)}})["user_packet"]["isStageDirty"].get<bool>());
+    EXPECT_TRUE(
+        Sync(player, {{"stageMD5", KelMisc::Md5Sum("{}")}})["user_packet"]["isStageDirty"].get<bool>());
 
     // Won levels: higher score and stars kept, win counts untouched.
     answer = upload("DirtyOnly", R"({"stages":[1,2],"scores":[1000,800],"stars":[3,1]})");

@@ -29,7 +29,8 @@ TEST_P(ServerConcurrency, EightClientsSyncingOneAccountLoseNoCoin) {
             for (int i = 0; i < kSyncsEach; ++i) {
                 const int coinDiff = coins(random);
                 const int hammerDiff = hammers(random);
-                const auto answer = Sync(player, {{"coinDiff", coinDiff}, {"actionHammerDiff", hammerDiff}}, "", &client);
+                const auto answer =
+                    Sync(player, {{"coinDiff", coinDiff}, {"actionHammerDiff", hammerDiff}}, "", &client);
                 if (StatusOf(answer) == 0) {
                     acknowledgedCoins += coinDiff;
                     acknowledgedHammers += hammerDiff;

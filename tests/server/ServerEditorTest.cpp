@@ -23,7 +23,8 @@ protected:
         return text.str();
     }
 
-    nlohmann::json Editor(const Player& player, const std::string& call, nlohmann::json fields = nlohmann::json::object()) {
+    nlohmann::json Editor(const Player& player, const std::string& call,
+                          nlohmann::json fields = nlohmann::json::object()) {
         fields["sessionToken"] = player.session;
         fields["appVersion"] = "1.0.0";
         return client_->Call("/Editor/" + call, fields);
@@ -38,7 +39,8 @@ TEST_P(ServerEditor, OnlyAdministratorsUseTheEditor) {
     EXPECT_EQ(StatusOf(Editor(player, "load_level_list")), 4);
     EXPECT_EQ(StatusOf(Editor(player, "load_stage", {{"level", 1}})), 4);
     EXPECT_EQ(Editor(player, "save_stage", save)["result_packet"]["message"], "administrators only");
-    EXPECT_EQ(StatusOf(client_->Call("/Editor/load_level_list", {{"appVersion", "1"}})), 2);  // no session at all
+    EXPECT_EQ(StatusOf(client_->Call("/Editor/load_level_list", {{"appVersion", "1"}})),
+              2);  // no session at all
 
     EXPECT_EQ(server_->Admin({"grant", "999999"}), 1);
     EXPECT_EQ(server_->Admin({"grant", "not-a-number"}), 2);
@@ -58,7 +60,8 @@ TEST_P(ServerEditor, OnlyAdministratorsUseTheEditor) {
     EXPECT_EQ(list["level_data"][0]["missions"], nlohmann::json::parse(level)["missions"]);
 
     // Refused levels keep what was stored, and say why.
-    const std::string bad[] = {"[1]", R"({"move":20})", R"({"id":2002})", R"({"id":3,"missions":[1]})", "not json"};
+    const std::string bad[] = {"[1]", R"({"move":20})", R"({"id":2002})", R"({"id":3,"missions":[1]})",
+                               "not json"};
     for (const auto& text : bad) {
         const auto answer = Editor(player, "save_stage", {{"levelData", KelMisc::EncodeBase64(text)}});
         EXPECT_EQ(StatusOf(answer), 2) << text;
@@ -73,14 +76,23 @@ TEST_P(ServerEditor, OnlyAdministratorsUseTheEditor) {
 
 TEST_P(ServerEditor, ReportsNeedNoSessionButTheirFields) {
     EXPECT_EQ(StatusOf(client_->Call("/user/register_remote_notification_token",
-                                     {{"pushwire_id", "pw-1"}, {"device_id", "abc"}, {"token", ""},
-                                      {"bundle_id", "com.korvanta.pomerel"}, {"device_os", "Linux"}})),
+                                     {{"pushwire_id", "pw-1"},
+                                      {"device_id", "abc"},
+                                      {"token", ""},
+                                      {"bundle_id", "com.korvanta.pomerel"},
+                                      {"device_os", "Linux"}})),
               0);
     EXPECT_EQ(StatusOf(client_->Call("/user/register_remote_notification_token", {{"device_id", "abc"}})), 2);
-    EXPECT_EQ(StatusOf(client_->Call("/Analytics/play_log",
-                                     {{"bundleID", "b"}, {"appVersion", "1"}, {"deviceID", "d"}, {"stage", 4},
-                                      {"score", 12000}, {"moved", 20}, {"moveLeft", 3}, {"isWin", 1},
-                                      {"winCount", 2}, {"AbGroup", "Default"}})),
+    EXPECT_EQ(StatusOf(client_->Call("/Analytics/play_log", {{"bundleID", "b"},
+                                                             {"appVersion", "1"},
+                                                             {"deviceID", "d"},
+                                                             {"stage", 4},
+                                                             {"score", 12000},
+                                                             {"moved", 20},
+                                                             {"moveLeft", 3},
+                                                             {"isWin", 1},
+                                                             {"winCount", 2},
+                                                             {"AbGroup", "Default"}})),
               0);
     EXPECT_EQ(StatusOf(client_->Call("/Analytics/play_log", {{"score", 5}})), 2);
     EXPECT_EQ(StatusOf(client_->Call("/Analytics/play_log", {{"stage", 4}, {"isWin", "yes"}})), 2);

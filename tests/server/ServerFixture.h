@@ -40,7 +40,8 @@ protected:
         std::ifstream in(database_->DataDir() / "pomerel-server.key");
         std::stringstream hex;
         hex << in.rdbuf();
-        return server::Credentials(server::TokenSigner(*server::ServerKey::FromHex(hex.str())), [now] { return now; });
+        return server::Credentials(server::TokenSigner(*server::ServerKey::FromHex(hex.str())),
+                                   [now] { return now; });
     }
 
     Player SignIn(const std::string& name, nlohmann::json fields = nlohmann::json::object()) {
@@ -68,6 +69,8 @@ protected:
     std::unique_ptr<GameClient> client_;
 };
 
-inline std::string EngineName(const testing::TestParamInfo<std::string>& info) { return info.param; }
+inline std::string EngineName(const testing::TestParamInfo<std::string>& info) {
+    return info.param;
+}
 
 }  // namespace pomerel::test

@@ -8,8 +8,8 @@
 
 #include <chrono>
 #include <fstream>
-#include <thread>
 #include <sstream>
+#include <thread>
 
 #include "ServerFixture.h"
 #include "core/Credentials.h"
@@ -55,7 +55,8 @@ TEST_P(ServerInput, EveryBadRequestIsRefusedWithAMessageAndChangesNothing) {
     const std::string session = player.session;
     const std::string id = std::to_string(player.userId);
     auto sync = [&](const std::string& extra) {
-        return envelope(R"({"sessionToken":")" + session + R"(","userID":)" + id + R"(,"requestID":"bad-1")" + extra + "}");
+        return envelope(R"({"sessionToken":")" + session + R"(","userID":)" + id + R"(,"requestID":"bad-1")" +
+                        extra + "}");
     };
     const Case cases[] = {
         {"no params", "other=1", 1},
@@ -63,17 +64,23 @@ TEST_P(ServerInput, EveryBadRequestIsRefusedWithAMessageAndChangesNothing) {
         {"broken escape", "params=%4", 1},
         {"not JSON", envelope("coin=5"), 1},
         {"not an object", envelope("[1]"), 1},
-        {"nested too deeply", envelope(R"({"coinDiff":)" + std::string(64, '[') + std::string(64, ']') + "}"), 1},
+        {"nested too deeply", envelope(R"({"coinDiff":)" + std::string(64, '[') + std::string(64, ']') + "}"),
+         1},
         {"diff as text", sync(R"(,"coinDiff":"5")"), 2},
         {"diff as fraction", sync(R"(,"coinDiff":5.5)"), 2},
         {"diff out of range", sync(R"(,"coinDiff":99999999999)"), 2},
-        {"user id as text", envelope(R"({"sessionToken":")" + session + R"(","userID":")" + id + R"(","requestID":"x"})"), 2},
+        {"user id as text",
+         envelope(R"({"sessionToken":")" + session + R"(","userID":")" + id + R"(","requestID":"x"})"), 2},
         {"request id missing", envelope(R"({"sessionToken":")" + session + R"(","userID":)" + id + "}"), 2},
-        {"request id with spaces", envelope(R"({"sessionToken":")" + session + R"(","userID":)" + id + R"(,"requestID":"a b"})"), 2},
+        {"request id with spaces",
+         envelope(R"({"sessionToken":")" + session + R"(","userID":)" + id + R"(,"requestID":"a b"})"), 2},
         {"session missing", envelope(R"({"userID":)" + id + R"(,"requestID":"x","coinDiff":5})"), 2},
-        {"unknown session", envelope(R"({"sessionToken":"ps1.AAAA.BBBB","userID":)" + id + R"(,"requestID":"x"})"), 3},
-        {"expired session", envelope(R"({"sessionToken":")" + SessionAt(player.userId, server::UnixNow() - 8 * 24 * 3600) +
-                                     R"(","userID":)" + id + R"(,"requestID":"x","coinDiff":5})"), 3},
+        {"unknown session",
+         envelope(R"({"sessionToken":"ps1.AAAA.BBBB","userID":)" + id + R"(,"requestID":"x"})"), 3},
+        {"expired session",
+         envelope(R"({"sessionToken":")" + SessionAt(player.userId, server::UnixNow() - 8 * 24 * 3600) +
+                  R"(","userID":)" + id + R"(,"requestID":"x","coinDiff":5})"),
+         3},
     };
     for (const auto& c : cases) {
         int http = 0;
@@ -101,15 +108,18 @@ TEST_P(ServerInput, KeepsServingWhileClientsHangUpOrStall) {
         const int fd = Connect(server_->Port());
         ASSERT_GE(fd, 0);
         std::string request =
-            "POST /user/SyncUser HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n";
+            "POST /user/SyncUser HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
+            "application/x-www-form-urlencoded\r\n";
         if (i % 2 == 0) {
             // Hangs up half-way through the body.
             request += "Content-Length: 5000\r\n\r\nparams=eyJj";
         } else {
             // Sends a whole sync and hangs up before the answer.
             const std::string body = "params=" + KelMisc::EncodeBase64(nlohmann::json{
-                {"sessionToken", player.session}, {"userID", player.userId}, {"requestID", "gone-" + std::to_string(i)},
-                {"coinDiff", 1}}.dump());
+                                                     {"sessionToken", player.session},
+                                                     {"userID", player.userId},
+                                                     {"requestID", "gone-" + std::to_string(i)},
+                                                     {"coinDiff", 1}}.dump());
             request += "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
         }
         ASSERT_GT(send(fd, request.data(), request.size(), MSG_NOSIGNAL), 0);

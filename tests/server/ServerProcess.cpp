@@ -34,15 +34,19 @@ int Spawn(const std::vector<std::string>& args, const std::filesystem::path& out
 
 }  // namespace
 
-std::filesystem::path ServerProcess::Binary() { return std::filesystem::path(POMEREL_BINARY_DIR) / "server" / "pomerel-server"; }
+std::filesystem::path ServerProcess::Binary() {
+    return std::filesystem::path(POMEREL_BINARY_DIR) / "server" / "pomerel-server";
+}
 
-ServerProcess::ServerProcess(std::string db, std::filesystem::path dataDir, std::vector<std::string> extraArgs)
+ServerProcess::ServerProcess(std::string db, std::filesystem::path dataDir,
+                             std::vector<std::string> extraArgs)
     : db_(std::move(db)), dataDir_(std::move(dataDir)) {
     std::filesystem::create_directories(dataDir_);
     const auto portFile = dataDir_ / "port";
     std::filesystem::remove(portFile);
-    std::vector<std::string> args = {Binary().string(), "--port", "0", "--port-file", portFile.string(),
-                                     "--db", db_, "--data-dir", dataDir_.string()};
+    std::vector<std::string> args = {Binary().string(), "--port", "0", "--port-file",
+                                     portFile.string(), "--db",   db_, "--data-dir",
+                                     dataDir_.string()};
     args.insert(args.end(), extraArgs.begin(), extraArgs.end());
     pid_ = Spawn(args, dataDir_ / "server.log");
     // Start-up is real time (a process and its database); give it up to 20 s under the sanitizers.

@@ -33,7 +33,8 @@ TEST(ServerStageRecord, MergeKeepsTheHigherOfEachSideAndTheLongerRecord) {
 TEST(ServerStageRecord, WonLevelsRaiseScoreAndStarsButNotWinCounts) {
     StageRecord server = Read(R"({"scores":[100],"stars":[1],"winCount":[3]})");
     std::string why;
-    const auto dirty = DirtyStages::FromJson(nlohmann::json::parse(R"({"stages":[1,3],"scores":[50,700],"stars":[3,2]})"), why);
+    const auto dirty = DirtyStages::FromJson(
+        nlohmann::json::parse(R"({"stages":[1,3],"scores":[50,700],"stars":[3,2]})"), why);
     ASSERT_TRUE(dirty) << why;
     dirty->MergeInto(server);
     EXPECT_EQ(server.Text(), R"({"scores":[100,0,700],"stars":[3,0,2],"winCount":[3]})");
@@ -57,9 +58,12 @@ TEST(ServerStageRecord, RefusesRecordsTheGameCannotHave) {
     }
     std::string why;
     EXPECT_FALSE(StageRecord::FromJson(nlohmann::json{{"scores", std::vector<int>(2002, 0)}}, why));
-    EXPECT_FALSE(DirtyStages::FromJson(nlohmann::json::parse(R"({"stages":[1,2],"scores":[1],"stars":[1,1]})"), why));
-    EXPECT_FALSE(DirtyStages::FromJson(nlohmann::json::parse(R"({"stages":[0],"scores":[1],"stars":[1]})"), why));
-    EXPECT_FALSE(DirtyStages::FromJson(nlohmann::json::parse(R"({"stages":[2002],"scores":[1],"stars":[1]})"), why));
+    EXPECT_FALSE(
+        DirtyStages::FromJson(nlohmann::json::parse(R"({"stages":[1,2],"scores":[1],"stars":[1,1]})"), why));
+    EXPECT_FALSE(
+        DirtyStages::FromJson(nlohmann::json::parse(R"({"stages":[0],"scores":[1],"stars":[1]})"), why));
+    EXPECT_FALSE(
+        DirtyStages::FromJson(nlohmann::json::parse(R"({"stages":[2002],"scores":[1],"stars":[1]})"), why));
 }
 
 }  // namespace

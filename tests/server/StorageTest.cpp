@@ -67,7 +67,8 @@ TEST_P(ServerStorageEngine, TextFromPlayersIsStoredAsData) {
     const std::string name = "Robert'); DROP TABLE accounts;--";
     auto transaction = storage->BeginWrite();
     bool created = false;
-    const int64_t userId = transaction->LockOrCreateAccount("1000000000000003", name, Totals{}, created).userId;
+    const int64_t userId =
+        transaction->LockOrCreateAccount("1000000000000003", name, Totals{}, created).userId;
     transaction->Commit();
     transaction.reset();
     EXPECT_EQ(storage->FindAccount(userId)->name, name);

@@ -27,13 +27,15 @@ TestDatabase::TestDatabase(const std::string& engine) {
     }
     const char* clusterDir = std::getenv("POMEREL_TEST_PG_DIR");
     if (!clusterDir || !*clusterDir) {
-        skipReason_ = "PostgreSQL tests need the cluster of the test command (POMEREL_TEST_PG_DIR is not set)";
+        skipReason_ =
+            "PostgreSQL tests need the cluster of the test command (POMEREL_TEST_PG_DIR is not set)";
         return;
     }
     clusterUrl_ = ReadLine(std::filesystem::path(clusterDir) / "url");
     if (clusterUrl_.empty()) {
         const std::string why = ReadLine(std::filesystem::path(clusterDir) / "skip");
-        skipReason_ = "PostgreSQL is not available: " + (why.empty() ? std::string("no cluster was started") : why);
+        skipReason_ =
+            "PostgreSQL is not available: " + (why.empty() ? std::string("no cluster was started") : why);
         return;
     }
     static std::atomic<int> counter{0};
