@@ -1,13 +1,73 @@
 #include "app/AdminCommand.h"
 
 #include <charconv>
+#include <filesystem>
+#include <fstream>
 #include <ostream>
+#include <regex>
+#include <sstream>
+
+#include "core/JsonLimits.h"
 
 namespace pomerel::server {
 
-int RunAdminCommand(Storage& storage, const std::vector<std::string>& words, std::ostream& out,
-                    std::ostream& err) {
+namespace {
+
+// Stores every level file of the folder that the game reads; the others are named and skipped.
+int ImportLevels(Storage& storage, const std::filesystem::path& folder, const EditorCalls::LevelCheck& check,
+                 std::ostream& out, std::ostream& err) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) {
+        err << folder.string() << " is not a folder\n";
+        return 1;
+    }
+    const std::regex levelFile(R"(level_(\d{1,4})\.txt)");
+    int imported = 0;
+    int refused = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        std::smatch match;
+        const std::string name = entry.path().filename().string();
+        if (!entry.is_regular_file() || !std::regex_match(name, match, levelFile)) continue;
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string why;
+        const auto level = JsonLimits::ParseOrdered(text.str());
+        std::string body = text.str();
+        auto listEntry = level ? EditorCalls::ListEntry(*level, why) : std::nullopt;
+        if (level && !listEntry && !level->contains("id")) {
+            // A file that leaves its id out takes the number of its name.
+            auto numbered = *level;
+            numbered["id"] = std::stoi(match[1].str());
+            listEntry = EditorCalls::ListEntry(numbered, why);
+            body = numbered.dump();
+        }
+        std::optional<std::string> problem;
+        if (!level)
+            problem = "it is not JSON";
+        else if (!listEntry)
+            problem = why;
+        else if (check)
+            problem = check(body);
+        if (problem) {
+            err << name << " skipped: " << *problem << "\n";
+            ++refused;
+            continue;
+        }
+        storage.SaveLevel(static_cast<int>((*listEntry)["id"].get<int64_t>()), body, listEntry->dump(), 0);
+        ++imported;
+    }
+    out << imported << " levels imported, " << refused << " skipped\n";
+    return refused == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int RunAdminCommand(Storage& storage, const std::vector<std::string>& words,
+                    const EditorCalls::LevelCheck& check, std::ostream& out, std::ostream& err) {
     const std::string& command = words.front();
+    if (command == "import-levels" && words.size() == 2)
+        return ImportLevels(storage, words[1], check, out, err);
     if (command == "list" && words.size() == 1) {
         for (const Account& account : storage.ListAdmins()) {
             out << account.userId << '\t' << account.socialId << '\t' << account.name << '\n';
@@ -16,7 +76,7 @@ int RunAdminCommand(Storage& storage, const std::vector<std::string>& words, std
     }
     if ((command != "grant" && command != "revoke") || words.size() < 2 || words.size() > 3) {
         err << "admin commands: grant <userID>, grant --social-id <id>, revoke <userID>, "
-               "revoke --social-id <id>, list\n";
+               "revoke --social-id <id>, list, import-levels <folder>\n";
         return 2;
     }
     int64_t userId = 0;

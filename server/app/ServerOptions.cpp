@@ -20,7 +20,8 @@ const char* ServerOptions::Usage() {
            "N]\n"
            "                      [--read-timeout S] [--keep-alive S]\n"
            "       pomerel-server admin grant|revoke <userID>|--social-id <id> [--db ...] [--data-dir D]\n"
-           "       pomerel-server admin list [--db ...] [--data-dir D]\n";
+           "       pomerel-server admin list [--db ...] [--data-dir D]\n"
+           "       pomerel-server admin import-levels <folder> [--db ...] [--data-dir D]\n";
 }
 
 std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>& args, std::string& error) {

@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
         std::filesystem::create_directories(options->dataDir);
         auto storage = OpenStorage(options->DatabaseUrl());
         if (!options->adminWords.empty())
-            return RunAdminCommand(*storage, options->adminWords, std::cout, std::cerr);
+            return RunAdminCommand(*storage, options->adminWords, GameLevelCheck, std::cout, std::cerr);
         return Serve(*options, *storage);
     } catch (const StorageError& failure) {
         std::cerr << "pomerel-server: " << failure.what() << "\n";

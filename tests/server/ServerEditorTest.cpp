@@ -4,6 +4,7 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -72,6 +73,25 @@ TEST_P(ServerEditor, OnlyAdministratorsUseTheEditor) {
 
     ASSERT_EQ(server_->Admin({"revoke", std::to_string(player.userId)}), 0);
     EXPECT_EQ(StatusOf(Editor(player, "load_level_list")), 4);  // takes effect at once
+}
+
+TEST_P(ServerEditor, ShippedLevelsCanBeImported) {
+    size_t files = 0;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::string(POMEREL_RESOURCES) + "/Levels")) {
+        if (entry.path().filename().string().rfind("level_", 0) == 0) ++files;
+    }
+    ASSERT_EQ(server_->Admin({"import-levels", std::string(POMEREL_RESOURCES) + "/Levels"}), 0);
+    EXPECT_EQ(server_->Admin({"import-levels", "/no/such/folder"}), 1);
+    const auto player = SignIn("Kit");
+    ASSERT_EQ(server_->Admin({"grant", "--social-id", client_->Login("Kit")["user_packet"]["userID"].dump()}),
+              1);
+    ASSERT_EQ(server_->Admin({"grant", std::to_string(player.userId)}), 0);
+    const auto list = Editor(player, "load_level_list");
+    ASSERT_EQ(list["level_data"].size(), files);
+    EXPECT_EQ(list["level_data"][0]["id"], 1);
+    EXPECT_EQ(Editor(player, "load_stage", {{"level", 3}})["level_data"],
+              nlohmann::json::parse(ShippedLevel(3)));
 }
 
 TEST_P(ServerEditor, ReportsNeedNoSessionButTheirFields) {
