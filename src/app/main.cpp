@@ -18,6 +18,7 @@
 #include "foundation/Log.h"
 #include "foundation/Timeline.h"
 #include "screens/meta/DemoPopup.h"
+#include "screens/meta/EventSystemDragModifier.h"
 #include "screens/meta/KelPopup.h"
 #include "screens/meta/MetaScreens.h"
 #ifdef POMEREL_HAS_GAME_SCREEN
@@ -142,6 +143,12 @@ int Run(const AppOptions& options) {
         if (dt > 0.1) dt = 0.1;  // after a stall the game slows down rather than jumping
         if (report) dt = Timeline::kFrame;
         if (!window->PumpEvents(director)) break;
+        if (frame == 0) {
+            // Half a centimetre of finger travel before a press turns into a drag.
+            float dpi = 0;
+            if (SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) != 0) dpi = 0;
+            EventSystemDragModifier{}.Apply(director.Input(), dpi, window->Renderer().PixelsPerUnit());
+        }
         Timeline::Main().AdvanceBy(dt);
         TweenManager::Instance().Update();
         if (report && frame >= warmup / 2) KeepPopupAnimating();

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/Input.h"
+#include "engine/InputRouter.h"
 #include "engine/ScrollView.h"
 #include "foundation/Log.h"
 #include "foundation/Timeline.h"
+#include "screens/meta/EventSystemDragModifier.h"
 #include "screens/meta/ScreenSafeArea.h"
 #include "screens/meta/ScrollRectSnap.h"
 #include "screens/meta/SpritePool.h"
@@ -111,6 +113,24 @@ TEST(SpritePool, PicturesByFieldAndColourAndAMissingFieldLoggedOnce) {
     EXPECT_EQ(pool.Get("noSuchField"), "");
     EXPECT_EQ(pool.Get("noSuchField"), "");
     EXPECT_EQ(log.Count("noSuchField"), 1);
+}
+
+}  // namespace
+}  // namespace pomerel
+
+namespace pomerel {
+namespace {
+
+TEST(DragThreshold, HalfACentimetreInWholePixelsWhateverTheDensity) {
+    Node root("Canvas");
+    InputRouter input(root);
+    EventSystemDragModifier modifier;
+    EXPECT_EQ(modifier.ThresholdPixels(96), 18);   // 0.5 × 96 ÷ 2.54 = 18.9
+    EXPECT_EQ(modifier.ThresholdPixels(480), 94);  // a dense phone
+    modifier.Apply(input, 480, 1.5f);
+    EXPECT_FLOAT_EQ(input.dragThreshold, 94 / 1.5f);
+    modifier.Apply(input, 0, 1.5f);  // unknown density keeps what was there
+    EXPECT_FLOAT_EQ(input.dragThreshold, 94 / 1.5f);
 }
 
 }  // namespace
