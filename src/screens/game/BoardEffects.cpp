@@ -6,6 +6,7 @@
 #include "device/MathUtil.h"
 #include "engine/Image.h"
 #include "engine/Tweens.h"
+#include "foundation/Timeline.h"
 #include "screens/game/BoardView.h"
 #include "screens/game/GameArt.h"
 
@@ -41,8 +42,18 @@ Image* BoardEffects::Sprite(const char* sprite, Vector2 at, Vector2 size, Color 
     return image;
 }
 
+void BoardEffects::Track(int n, double seconds) {
+    *live_ += n;
+    std::weak_ptr<int> live = live_;
+    Timeline::Main().After(seconds, [live, n] {
+        if (auto count = live.lock()) *count -= n;
+    });
+}
+
 void BoardEffects::Burst(Vector2 at, Color color, int count, float reach, double seconds, const char* sprite,
                          float size) {
+    if (Crowded()) count = std::max(2, count / 3);
+    Track(count, seconds);
     for (int i = 0; i < count; ++i) {
         const float angle = 2 * kPi * (static_cast<float>(i) + Noise() * 0.6f) / static_cast<float>(count);
         const float distance = reach * (0.6f + 0.4f * Noise());
@@ -56,6 +67,9 @@ void BoardEffects::Burst(Vector2 at, Color color, int count, float reach, double
 }
 
 void BoardEffects::Flash(Vector2 at, Color color, float radius, double seconds) {
+    // In a crowd, only the big flashes still show.
+    if (Crowded() && radius < 60) return;
+    Track(1, seconds);
     Image* glow = Sprite("game/dot", at, {radius * 2, radius * 2}, color);
     glow->SetScale(0.5f);
     Tweens::Eased(Tweens::Scale(*glow, 1.2f, seconds), Ease::OutCubic);
@@ -74,8 +88,8 @@ void BoardEffects::Show(std::string_view name, Vector2 at, int color, double del
     Later(delay, [this, effect, at, color] {
         const Color tint = GameArt::BlockColor(color);
         if (effect == "EFFECT_BLOCK_BREAK") {
-            Flash(at, tint.WithAlpha(0.8f), 44, 0.25);
-            Burst(at, tint, 7, 70, 0.45, "game/disc", 14);
+            Flash(at, tint.WithAlpha(0.8f), 34, 0.2);
+            Burst(at, tint, 6, 70, 0.45, "game/disc", 14);
         } else if (effect == "EFFECT_BLOCK_GLOW") {
             Flash(at, tint, 52, 0.4);
             Burst(at, Color::White(), 4, 30, 0.3, "game/spark", 14);

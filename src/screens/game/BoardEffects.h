@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string_view>
 
 #include "engine/Geometry.h"
@@ -42,10 +43,17 @@ private:
     void Hammer(Vector2 at);
     void Sweeper(Vector2 at, bool horizontal);
     float Noise();  // the effects' own variation, apart from the game's random draws
+    // Big blasts break most of the board within a few frames: past this many live particles, the
+    // small effects thin out, so a frame never draws hundreds of them.
+    static constexpr int kParticleBudget = 160;
+    bool Crowded() const { return *live_ > kParticleBudget; }
+    // Counts `n` particles alive for `seconds`.
+    void Track(int n, double seconds);
 
     WeakNode<Node> layer_;
     BoardView& view_;
     uint32_t seed_ = 2463534242u;
+    std::shared_ptr<int> live_ = std::make_shared<int>(0);
 };
 
 }  // namespace pomerel

@@ -72,9 +72,9 @@ void BoardEffects::SuperBomb(Vector2 at) {
     // 2.9 s of charge: two rainbow discs turning ever faster inside a growing glow; then a wave that
     // crosses the board at the speed the model hits it.
     const double charge = 2.9;
-    Image* glow = Sprite("game/dot", at, {360, 360}, Color::Bytes(255, 245, 210, 220));
+    Image* glow = Sprite("game/dot", at, {260, 260}, Color::Bytes(255, 245, 210, 220));
     glow->SetScale(0.2f);
-    Tweens::Eased(Tweens::Scale(*glow, 1.3f, charge), Ease::InCubic);
+    Tweens::Eased(Tweens::Scale(*glow, 1.f, charge), Ease::InCubic);
     for (int k = 0; k < 2; ++k) {
         Image* disc = Sprite(k == 0 ? "game/rainbow_2" : "game/rainbow_5", at, {90, 90}, Color::White());
         Tweens::Eased(Tweens::Rotate(*disc, k == 0 ? 1440.f : -1440.f, charge), Ease::InQuad);
@@ -90,14 +90,19 @@ void BoardEffects::SuperBomb(Vector2 at) {
     }
     Later(charge, [this, at, glow] {
         glow->Destroy();
+        // The wave front: beads of light leaving in a circle at the speed of the hits, cheap to draw
+        // however far they go (one ring picture the size of the board would cost every pixel).
         const float reach = 12 * kCell;
         const double crossing = reach * kWaveSecondsPerUnit;
-        Image* wave = Sprite("game/ring", at, {reach * 2, reach * 2}, Color::Bytes(255, 255, 255, 230));
-        wave->SetScale(0.02f);
-        Tweens::Eased(Tweens::Scale(*wave, 1.f, crossing), Ease::Linear);
-        Tweens::Fade(*wave, 0.f, crossing)->SetEase(Ease::InQuad).OnComplete([wave] { wave->Destroy(); });
-        Flash(at, Color::White(), 6 * kCell, 0.6);
-        Burst(at, kFire, 24, 5 * kCell, 0.8, "game/spark", 30);
+        constexpr int kBeads = 36;
+        for (int i = 0; i < kBeads; ++i) {
+            const float angle = 2 * 3.14159265f * static_cast<float>(i) / kBeads;
+            Image* bead = Sprite("game/dot", at, {70, 70}, Color::Bytes(255, 250, 225, 230));
+            Tweens::Eased(Tweens::Move(*bead, at + Vector2{std::cos(angle), std::sin(angle)} * reach, crossing), Ease::Linear);
+            Tweens::Fade(*bead, 0.f, crossing)->SetEase(Ease::InQuad).OnComplete([bead] { bead->Destroy(); });
+        }
+        Flash(at, Color::White(), 2.5f * kCell, 0.4);
+        Burst(at, kFire, 20, 4 * kCell, 0.7, "game/spark", 30);
     });
 }
 

@@ -35,7 +35,9 @@ BoardView::BoardView(Node& parent) {
     root_ = root;
     outlineLayer_ = Layer(*root, "OutlineLayer");
     cellLayer_ = Layer(*root, "CellLayer");
+    // Pieces waiting above the board for a refill, and pieces falling in, show only inside the grid.
     blockLayer_ = Layer(*root, "BlockLayer");
+    blockLayer_->mask = true;
     coverLayer_ = Layer(*root, "CoverLayer");
     effectLayer_ = Layer(*root, "EffectLayer");
     touchLayer_ = Layer(*root, "TouchLayer");
@@ -77,16 +79,7 @@ void BoardView::BuildOutline(Board& board) {
     // marked, so straight runs, outer and inner corners and diagonal joints all meet cleanly.
     static constexpr float kLine = 6;
     const Color line = Color::Bytes(235, 242, 255);
-    const Color shade = Color::Bytes(24, 30, 80, 150);
     Node* layer = outlineLayer_.Get();
-    // The playing area's dark bed under the cells.
-    for (Cell& cell : board.cells) {
-        if (cell.IsHole) continue;
-        auto* bed = layer->Create<Image>("Bed");
-        bed->size = {kCell + 2, kCell + 2};
-        bed->position = Item::CellPosition(cell.IndexX, cell.IndexY);
-        bed->color = shade;
-    }
     for (const CellBorder& border : board.cellBorders) {
         const Vector2 at = Item::CellPosition(border.IndexX, border.IndexY);
         for (int slot = 1; slot <= 9; ++slot) {

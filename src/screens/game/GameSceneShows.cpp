@@ -11,7 +11,6 @@
 #include "screens/game/GameArt.h"
 #include "screens/game/GameScene.h"
 #include "screens/game/GoalPanel.h"
-#include "screens/meta/Indicator.h"
 
 namespace pomerel {
 
@@ -78,9 +77,9 @@ void GameScene::Shake(Node& node, double duration, Vector2 strength, int vibrato
 
 void GameScene::ShockWave(Vector3 origin) {
     // A wave crossing the board from the super bomb: each piece is pushed out and back as the front
-    // passes it, the board and the HUD shudder, and the screen flashes white.
+    // passes it, and the HUD shudders.  (A white flash over the whole screen was tried: it costs a
+    // full-screen blend each frame on software drawing for little effect.)
     EventManager::Vibrate();
-    Indicator::Instance().ShowWhiteEffect(0.6f, 0.15f, 0);
     Shake(*uiTop, 0.6, {-20, -20}, 20);
     Shake(*uiBottom, 0.6, {-20, -20}, 20);
     if (!boardView) return;
