@@ -92,8 +92,9 @@ private:
     enum class Outcome { Applied, Refused, SessionEnded, Unknown };
     class Report;
 
-    void ServerLogin(BoolEventHandler callback);
-    void SendLogin(const std::string& profileText, std::shared_ptr<Report> report);
+    // `syncFollows`: the caller syncs right after the login, so a pending sync is left to it.
+    void ServerLogin(BoolEventHandler callback, bool syncFollows = false);
+    void SendLogin(const std::string& profileText, std::shared_ptr<Report> report, bool syncFollows);
     void SyncUserOnce(bool isForce, StageSyncMode stageSyncMode, BoolEventHandler callback,
                       bool mayLogInAgain);
     void FinishSync();

@@ -76,25 +76,26 @@ void SyncManager::SwitchAccountIfNeeded(const std::string& socialId) {
     store.SetString(SettingKeys::FACEBOOK_ID, socialId);
 }
 
-void SyncManager::ServerLogin(BoolEventHandler callback) {
+void SyncManager::ServerLogin(BoolEventHandler callback, bool syncFollows) {
     auto report = std::make_shared<Report>(std::move(callback));
     auto& http = HttpClient::Instance();
     // Real seconds: the wait goes on while the game's clock is slowed or paused.
     const auto timer = http.AfterRealTime(kProfileWait, [report] { (*report)(false); });
     std::weak_ptr<int> alive = alive_;
-    SocialLogin::Current().GraphGet(kProfileQuery,
-                                    [this, alive, report, timer](const SocialLogin::GraphResult& result) {
-                                        if (alive.expired()) return;
-                                        HttpClient::Instance().Timers().Cancel(timer);
-                                        if (result.cancelled || !result.error.empty()) {
-                                            (*report)(false);
-                                            return;
-                                        }
-                                        SendLogin(result.rawResponse, report);
-                                    });
+    SocialLogin::Current().GraphGet(
+        kProfileQuery, [this, alive, report, timer, syncFollows](const SocialLogin::GraphResult& result) {
+            if (alive.expired()) return;
+            HttpClient::Instance().Timers().Cancel(timer);
+            if (result.cancelled || !result.error.empty()) {
+                (*report)(false);
+                return;
+            }
+            SendLogin(result.rawResponse, report, syncFollows);
+        });
 }
 
-void SyncManager::SendLogin(const std::string& profileText, std::shared_ptr<Report> report) {
+void SyncManager::SendLogin(const std::string& profileText, std::shared_ptr<Report> report,
+                            bool syncFollows) {
     const auto token = SocialLogin::Current().CurrentAccessToken();
     if (!token) {
         (*report)(false);
@@ -155,7 +156,8 @@ void SyncManager::SendLogin(const std::string& profileText, std::shared_ptr<Repo
     std::weak_ptr<int> alive = alive_;
     KelWWW::Instance().POST(
         Url(sync_detail::kLoginPath), ServerEnvelope::Form(params),
-        [this, alive, report, profileText, sentParams, holdDiffs](const std::optional<std::string>& text) {
+        [this, alive, report, profileText, sentParams, holdDiffs,
+         syncFollows](const std::optional<std::string>& text) {
             if (alive.expired()) return;
             const auto answer = ServerEnvelope::Read(text);
             const auto packetIt = answer.ok ? answer.body.find("user_packet") : answer.body.end();
@@ -179,7 +181,7 @@ void SyncManager::SendLogin(const std::string& profileText, std::shared_ptr<Repo
             ApplyUserPacket(*userPacket, sync_detail::DiffsOf(sent), sync_detail::ChestUsedOf(sent),
                             wasPending);
             me = FBUserProfile::FromGraph(profileText);
-            if (holdDiffs) SyncUserOnce(false, StageSyncMode::None, nullptr, false);
+            if (holdDiffs && !syncFollows) SyncUserOnce(false, StageSyncMode::None, nullptr, false);
             if (userPacket->isStageDirty) {
                 SyncStages(StageSyncMode::All, report->Forward(report));
             } else {

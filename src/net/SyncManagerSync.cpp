@@ -56,14 +56,16 @@ void SyncManager::SyncUserOnce(bool isForce, StageSyncMode stageSyncMode, BoolEv
             callback(false);
             return;
         }
-        ServerLogin([this, alive, isForce, stageSyncMode, callback](bool ok) {
-            if (alive.expired()) return;
-            if (ok) {
-                SyncUserOnce(isForce, stageSyncMode, callback, false);
-            } else {
-                callback(false);
-            }
-        });
+        ServerLogin(
+            [this, alive, isForce, stageSyncMode, callback](bool ok) {
+                if (alive.expired()) return;
+                if (ok) {
+                    SyncUserOnce(isForce, stageSyncMode, callback, false);
+                } else {
+                    callback(false);
+                }
+            },
+            true);
         return;
     }
 
@@ -129,14 +131,16 @@ void SyncManager::SyncUserOnce(bool isForce, StageSyncMode stageSyncMode, BoolEv
                     session_.clear();
                     if (mayLogInAgain) {
                         // The session ran out: log in again and send the same sync once more.
-                        ServerLogin([this, alive, isForce, stageSyncMode, callback](bool ok) {
-                            if (alive.expired()) return;
-                            if (ok) {
-                                SyncUserOnce(isForce, stageSyncMode, callback, false);
-                            } else if (callback) {
-                                callback(false);
-                            }
-                        });
+                        ServerLogin(
+                            [this, alive, isForce, stageSyncMode, callback](bool ok) {
+                                if (alive.expired()) return;
+                                if (ok) {
+                                    SyncUserOnce(isForce, stageSyncMode, callback, false);
+                                } else if (callback) {
+                                    callback(false);
+                                }
+                            },
+                            true);
                     } else if (callback) {
                         callback(false);
                     }

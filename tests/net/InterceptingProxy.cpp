@@ -2,7 +2,10 @@
 
 #include <httplib.h>
 
+#include <nlohmann/json.hpp>
+
 #include "device/KelMisc.h"
+#include "platform/WWWForm.h"
 
 namespace pomerel::test {
 
@@ -16,6 +19,13 @@ InterceptingProxy::InterceptingProxy(int serverPort)
             std::string params;
             if (body.rfind("params=", 0) == 0) params = httplib::detail::decode_url(body.substr(7), false);
             sent_.push_back({request.path, KelMisc::DecodeBase64(params).value_or("")});
+            if (endNextSession_ && sent_.back().params.find("\"sessionToken\"") != std::string::npos) {
+                // The server sees the session of someone whose session has run out.
+                endNextSession_ = false;
+                auto fields = nlohmann::ordered_json::parse(sent_.back().params);
+                fields["sessionToken"] = "pa1.ended.session";
+                body = "params=" + WWWForm::Escape(KelMisc::EncodeBase64(fields.dump()));
+            }
         }
         httplib::Client server("127.0.0.1", serverPort_);
         httplib::Headers headers;

@@ -31,12 +31,15 @@ public:
 
     std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
     void DropAnswers(bool drop) { dropAnswers_ = drop; }
+    // The next request that carries a session arrives with one the server no longer knows.
+    void EndNextSession() { endNextSession_ = true; }
     std::vector<Sent> Requests();
 
 private:
     int serverPort_;
     int port_ = 0;
     std::atomic<bool> dropAnswers_{false};
+    bool endNextSession_ = false;  // guarded by mutex_
     std::mutex mutex_;
     std::vector<Sent> sent_;
     std::unique_ptr<httplib::Server> server_;

@@ -123,6 +123,27 @@ TEST_P(SyncTest, ALoginWhoseAnswerWasLostIsNotCountedTwice) {
     EXPECT_EQ(Sync_().userPacket->coin, 250);
 }
 
+TEST_P(SyncTest, ASyncWhoseSessionHasEndedLogsInAgainAndGoesOnce) {
+    ASSERT_TRUE(Login());
+    InterceptingProxy proxy(server->Port());
+    PointAt(proxy.BaseUrl());
+    proxy.EndNextSession();
+    Data().SetCoin(340);
+    ASSERT_TRUE(Sync());
+    const auto sent = proxy.Requests();
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent[0].path, "/user/SyncUser");
+    EXPECT_EQ(sent[1].path, "/user/Login");
+    EXPECT_EQ(sent[2].path, "/user/SyncUser");
+    const auto first = nlohmann::json::parse(sent[0].params), again = nlohmann::json::parse(sent[2].params);
+    EXPECT_EQ(first["requestID"], again["requestID"]);
+    EXPECT_EQ(nlohmann::json::parse(sent[1].params)["coinDiff"], 0)
+        << "the login leaves the sync's diffs to it";
+    EXPECT_EQ(Sync_().userPacket->coin, 340);
+    EXPECT_EQ(Data().Coin(), 340);
+    EXPECT_EQ(Data().CoinDiff(), 0);
+}
+
 // Holds the profile answer until the test lets it through: a social network that answers late.
 class LateProfile : public SocialLogin {
 public:
