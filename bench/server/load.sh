@@ -31,11 +31,11 @@ wait_port() {  # file
     echo "a server did not start" >&2; exit 1
 }
 
-start_server() {  # name db -> port
+start_server() {  # name db; the port lands in $port (not a subshell, so the pid is remembered)
     mkdir -p "$work/$1"
     "$server" --port 0 --port-file "$work/$1/port" --db "$2" --data-dir "$work/$1" >"$work/$1/log" 2>&1 &
     pids+=($!)
-    wait_port "$work/$1/port"
+    port="$(wait_port "$work/$1/port")"
 }
 
 login_accounts() {  # port name -> lua accounts file
@@ -65,13 +65,15 @@ run_wrk() {  # label port accounts
 }
 
 echo "pomerel-server load on loopback: wrk -t4 -c64 -d${seconds}s, POST /user/SyncUser, 64 accounts, $(nproc) cores"
-sqlite_port="$(start_server sqlite "sqlite:$work/sqlite/pomerel.db")"
+start_server sqlite "sqlite:$work/sqlite/pomerel.db"
+sqlite_port="$port"
 sqlite_accounts="$(login_accounts "$sqlite_port" sqlite)"
 
 pg_url="$(bash "$root/tests/server/pg-cluster.sh" start "$work/pg" --durable | tail -n 1)"
 pg_port=""
 if [[ "$pg_url" == postgresql://* ]]; then
-    pg_port="$(start_server postgresql "$pg_url")"
+    start_server postgresql "$pg_url"
+    pg_port="$port"
     pg_accounts="$(login_accounts "$pg_port" postgresql)"
 fi
 
