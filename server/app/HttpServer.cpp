@@ -101,7 +101,15 @@ void HttpServer::Route() {
         Send(res, identity_.Login(name, expiresIn));
     });
     http_->Get("/me", [this](const httplib::Request& req, httplib::Response& res) {
-        Send(res, identity_.Me(BearerToken(req), "http://" + settings_.host + ":" + std::to_string(port_)));
+        // The picture is served from the address the player reached this server at.
+        const std::string host = req.get_header_value("Host");
+        const bool plainHost =
+            !host.empty() && host.size() < 256 &&
+            host.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.-:[]") ==
+                std::string::npos;
+        Send(res,
+             identity_.Me(BearerToken(req),
+                          "http://" + (plainHost ? host : settings_.host + ":" + std::to_string(port_))));
     });
     http_->Get(R"(/idp/picture/\d{1,20}\.png)", [](const httplib::Request&, httplib::Response& res) {
         Send(res, IdentityProvider::Picture());
