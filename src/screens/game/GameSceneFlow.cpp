@@ -56,7 +56,7 @@ std::optional<LevelModel> ReadLevelFile(const std::string& path, std::string* pr
     text << in.rdbuf();
     std::string error;
     auto level = LevelText::ReadLevel(text.str(), &error);
-    if (!level) *problem = "The file " + path + " is not a level: " + error;
+    if (!level) *problem = "The file " + path + " is not a level: " + error + ".";
     return level;
 }
 }  // namespace

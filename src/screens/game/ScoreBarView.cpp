@@ -22,6 +22,7 @@ ScoreBarView::ScoreBarView() : Node("ScoreBar") {
     for (size_t i = 0; i < 3; ++i) {
         auto* star = Create<Image>("Star" + std::to_string(i + 1), "game/star_empty");
         star->size = {44, 44};
+        star->position = {(static_cast<float>(i + 1) / 3 * 120 - 60) * kWidth / 120, 4};
         stars_[i] = star;
     }
     moved_ = ScoreManager::OnScoreBarMoved.Subscribe([this](float target, float duration, float) { OnMoved(target, duration); });

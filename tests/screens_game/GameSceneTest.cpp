@@ -1,0 +1,169 @@
+// The level screen headless: levels that cannot be loaded, the action items' arming, goal icons
+// landing on their counters, pause and the back key, and a lost level's retry.
+#include <fstream>
+
+#include "BoardViewFixture.h"
+#include "GameSceneFixture.h"
+#include "TempDir.h"
+#include "board/Cell.h"
+#include "board/SolidBlock.h"
+#include "data/GameData.h"
+#include "engine/Label.h"
+#include "goals/MissionManager.h"
+#include "level/LevelText.h"
+#include "screens/game/ActionItemButton.h"
+#include "screens/game/GamePanel.h"
+#include "screens/game/GoalPanel.h"
+#include "screens/meta/KelPopup.h"
+
+namespace pomerel::test {
+namespace {
+
+std::string TopPanel() {
+    return KelPopup::GetPopupCount() > 0 ? KelPopup::Popups().back()->TypeName() : std::string("none");
+}
+
+std::string PanelText() {
+    if (KelPopup::GetPopupCount() == 0) return {};
+    auto* text = dynamic_cast<Label*>(KelPopup::Popups().back()->Find("Text"));
+    return text ? text->Text() : std::string();
+}
+
+struct BadLevel {
+    const char* name;
+    std::string text;     // written to the file; empty: no file at all
+    const char* mention;  // what the message must say
+    bool onPlay = false;  // the text reads as a level; the board finds it unplayable when it starts
+};
+
+class BadLevelFile : public GameSceneTest, public testing::WithParamInterface<BadLevel> {};
+
+TEST_P(BadLevelFile, ShowsWhyAndGoesOnWithAPlayableLevel) {
+    TempDir dir;
+    const auto path = dir / "level.txt";
+    if (!GetParam().text.empty()) std::ofstream(path) << GetParam().text;
+    GameScreens::SetLevelFile(path.string());
+
+    Open();
+    if (GetParam().onPlay) {
+        ASSERT_EQ(TopPanel(), "StartPanel");
+        ASSERT_TRUE(Tap("ButtonPlay"));
+        Frames(0.3);
+    }
+    ASSERT_EQ(TopPanel(), "LevelProblemPanel");
+    EXPECT_NE(PanelText().find(GetParam().mention), std::string::npos) << PanelText();
+    EXPECT_NE(PanelText().find("Playing level 1 instead"), std::string::npos) << PanelText();
+    ASSERT_TRUE(Tap("ButtonOk"));
+    Frames(0.3);
+    ASSERT_EQ(TopPanel(), "StartPanel");
+    ASSERT_TRUE(Tap("ButtonPlay"));
+    Frames(2.0);
+    ASSERT_NE(GameBoard(), nullptr);
+    EXPECT_TRUE(GameBoard()->IsTouchable);
+    EXPECT_EQ(LevelManager::Instance().CurrentLevel, 1);
+}
+
+std::string UnplayableLevel() {
+    // Cells that need a random colour in a level that allows none.
+    LevelModel level = LevelModel::NewLevel(7);
+    for (auto& ratio : level.blockRatio) ratio = {};
+    return LevelText::WriteLevel(level);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadLevelFile,
+    testing::Values(BadLevel{"missing", "", "cannot be opened"}, BadLevel{"notJson", "hello, level", "is not a level"},
+                    BadLevel{"wrongShape", R"({"id":"three","move":[]})", "is not a level"},
+                    BadLevel{"unplayable", UnplayableLevel(), "cannot be played", true}),
+    [](const testing::TestParamInfo<BadLevel>& info) { return std::string(info.param.name); });
+
+TEST_F(GameSceneTest, ArmedActionItemDimsTheOthersAndASecondClickDisarms) {
+    GameScene& scene = Open();
+    ASSERT_TRUE(Tap("ButtonPlay"));
+    Frames(2.0);
+    ASSERT_TRUE(Tap("ButtonItemHammer"));
+    EXPECT_EQ(GameBoard()->ActiveActionItem, UserItemType::Hammer);
+    EXPECT_EQ(scene.actionItemButtons[0]->State(), ItemButtonState::Active);
+    for (int i = 1; i < 4; ++i) EXPECT_EQ(scene.actionItemButtons[static_cast<size_t>(i)]->State(), ItemButtonState::Inactive);
+    EXPECT_TRUE(scene.blackCoverTop->active && scene.blackCoverGame->active);
+    // The others cannot be pressed while the hammer is armed; the hammer's own button disarms.
+    Tap("ButtonItemVertical");
+    EXPECT_EQ(GameBoard()->ActiveActionItem, UserItemType::Hammer);
+    ASSERT_TRUE(Tap("ButtonItemHammer"));
+    Frames(0.1);
+    EXPECT_EQ(GameBoard()->ActiveActionItem, UserItemType::None);
+    EXPECT_EQ(KelPopup::GetPopupCount(), 0);
+    for (auto* button : scene.actionItemButtons) EXPECT_EQ(button->State(), ItemButtonState::Default);
+
+    // Armed again and used on a cell: one hammer fewer, and the buttons come back.
+    const int before = GameData::Instance().ItemCount(UserItemType::Hammer);
+    ASSERT_TRUE(Tap("ButtonItemHammer"));
+    ASSERT_TRUE(scene.boardView->TapCell(0, 0));
+    Frames(4.0);
+    EXPECT_EQ(GameData::Instance().ItemCount(UserItemType::Hammer), before - 1);
+    EXPECT_EQ(scene.actionItemButtons[0]->txtValue->Text(), std::to_string(before - 1));
+    EXPECT_EQ(KelPopup::GetPopupCount(), 0);
+}
+
+TEST_F(GameSceneTest, GoalCounterDropsWhenItsIconLandsAndTicksAtZero) {
+    LevelModel level = DrawLevel({"123123123", "231231231", "312312312", "123123123", "231231231",
+                                  "312312312", "123123123", "211231231", "112312312"});
+    level.missions = {};
+    level.missions.SetValue(MissionType::Block_1, 3);
+    level.missions.SetValue(MissionType::Block_2, 50);
+    LevelManager::Instance().SetLevelData(level);
+    LevelManager::Instance().CurrentLevel = 1;
+    GameScene& scene = Open();
+    ASSERT_TRUE(Tap("ButtonPlay"));
+    Frames(2.0);
+    // The three 1s in the bottom-left corner.
+    ASSERT_TRUE(scene.boardView->TapCell(0, 0));
+    Frames(0.05);
+    EXPECT_EQ(MissionManager::Instance().GetMissionCount(MissionType::Block_1), 0);  // the model, at once
+    EXPECT_EQ(scene.missionPanel->CountOf(MissionType::Block_1)->Text(), "3");        // the icons are flying
+    Frames(0.9);
+    EXPECT_EQ(scene.missionPanel->CountOf(MissionType::Block_1)->Text(), "0");
+    EXPECT_TRUE(scene.missionPanel->TickShown(MissionType::Block_1));
+    EXPECT_FALSE(scene.missionPanel->TickShown(MissionType::Block_2));
+}
+
+TEST_F(GameSceneTest, BackKeyPausesAndResumes) {
+    Open();
+    ASSERT_TRUE(Tap("ButtonPlay"));
+    Frames(2.0);
+    SceneDirector::Instance().BackKey();
+    Frames(0.1);
+    EXPECT_EQ(TopPanel(), "PausePopup");
+    SceneDirector::Instance().BackKey();
+    Frames(0.1);
+    EXPECT_EQ(KelPopup::GetPopupCount(), 0);
+    // Losing focus in the middle of a level pauses it too.
+    SceneDirector::Instance().SetApplicationPaused(true);
+    Frames(0.1);
+    EXPECT_EQ(TopPanel(), "PausePopup");
+}
+
+TEST_F(GameSceneTest, OutOfMovesOffersARetryThatStartsAFreshBoard) {
+    LevelManager::Instance().SetLevelData(DrawLevel(
+        {"123123123", "231231231", "312312312", "123123123", "231231231", "312312312", "123123123", "211231231",
+         "112312312"},
+        1));
+    LevelManager::Instance().CurrentLevel = 1;
+    GameScene& scene = Open();
+    ASSERT_TRUE(Tap("ButtonPlay"));
+    Frames(2.0);
+    ASSERT_TRUE(scene.boardView->TapCell(0, 0));
+    Frames(4.0);
+    EXPECT_EQ(TopPanel(), "RetryPanel");
+    EXPECT_EQ(scene.gameBoard, nullptr);
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_FALSE(logs[0].isWin);
+    ASSERT_TRUE(Tap("ButtonRetry"));
+    Frames(2.0);
+    ASSERT_NE(GameBoard(), nullptr);
+    EXPECT_TRUE(GameBoard()->IsTouchable);
+    EXPECT_EQ(LevelManager::Instance().MoveLeft(), 1);
+}
+
+}  // namespace
+}  // namespace pomerel::test
