@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <vector>
 #include <string>
 
 #include "board/Board.h"
@@ -32,6 +34,12 @@ protected:
         GameScene::PlayLogSender() = [this](const PlayLogRecord& r) { logs.push_back(r); };
         GameScene::WinCount() = 0;
         SceneDirector::Instance().SetCanvasSize({720, 1280});
+        // The level screen's pictures live in a folder of their own.
+        std::vector<std::string> sprites;
+        for (const auto& entry : std::filesystem::directory_iterator(std::string(POMEREL_RESOURCES) + "/Sprites/game")) {
+            sprites.push_back("game/" + entry.path().stem().string());
+        }
+        renderer.SetKnownSprites(sprites);
         RegisterMetaScreens();
         RegisterGameScreens();
     }

@@ -5,6 +5,8 @@
 #include "BoardViewFixture.h"
 #include "GameSceneFixture.h"
 #include "TempDir.h"
+#include "audio/AudioDevice.h"
+#include "audio/RecordingAudioDevice.h"
 #include "board/Cell.h"
 #include "board/SolidBlock.h"
 #include "data/GameData.h"
@@ -163,6 +165,28 @@ TEST_F(GameSceneTest, OutOfMovesOffersARetryThatStartsAFreshBoard) {
     ASSERT_NE(GameBoard(), nullptr);
     EXPECT_TRUE(GameBoard()->IsTouchable);
     EXPECT_EQ(LevelManager::Instance().MoveLeft(), 1);
+}
+
+TEST_F(GameSceneTest, TheBoardsSoundsReachTheSoundServiceAtTheirTimes) {
+    GameScene& scene = Open();
+    ASSERT_TRUE(Tap("ButtonPlay"));
+    Frames(2.0);
+    auto& device = dynamic_cast<RecordingAudioDevice&>(AudioDevice::Current());
+    EXPECT_EQ(device.MusicStarts().back().name, "BGM");
+    // Level 1's rocket, bomb and rainbow touch: the rainbow with a bomb.
+    const double tapped = Timeline::Main().Now();
+    ASSERT_TRUE(scene.boardView->TapCell(5, 4));
+    Frames(3.0);
+    auto at = [&](const char* name) {
+        for (const auto& play : device.Effects()) {
+            if (play.name == name && play.time >= tapped) return play.time - tapped;
+        }
+        return -1.0;
+    };
+    // A frame's rounding either way: sounds start on the frame of their time.
+    EXPECT_NEAR(at("ITEM_COMBINE"), 0.0, 1.0 / 30);
+    EXPECT_NEAR(at("RECORD"), 0.4, 1.0 / 30);
+    EXPECT_NEAR(at("TRAIL_EFFECT"), 0.65, 1.0 / 30);
 }
 
 }  // namespace

@@ -104,7 +104,6 @@ private:
     void BuildBottom();
     void Subscribe();
     void RefreshItemButtons();
-    void Tick();
     // GameSceneFlow.cpp: start, end and panels.
     void ShowStartPanel();
     void OpenRetryPanel();
@@ -122,7 +121,6 @@ private:
 
     std::vector<Subscription> subscriptions_;
     std::map<MissionType, int> flying_;  // goal icons in the air, per goal
-    std::string pendingProblem_;
     TaskRunner runner_;
 };
 

@@ -64,33 +64,27 @@ std::optional<LevelModel> ReadLevelFile(const std::string& path, std::string* pr
 bool GameScene::PrepareLevel(std::string* problem) {
     LevelManager& levels = LevelManager::Instance();
     if (auto path = GameScreens::TakeLevelFile()) {
-        if (auto level = ReadLevelFile(*path, problem)) {
-            if (level->id <= 0) level->id = 1;
-            levels.CurrentLevel = level->id;
-            levels.SetLevelData(std::move(level));
-            Log::Error(Log::Text("Trying the level file ", *path));
-            return true;
-        }
+        auto level = ReadLevelFile(*path, problem);
+        if (!level) return false;
+        if (level->id <= 0) level->id = 1;
+        levels.CurrentLevel = level->id;
+        levels.SetLevelData(std::move(level));
+        Log::Error(Log::Text("Trying the level file ", *path));
+        return true;
     }
     if (levels.CurrentLevel <= 0) levels.CurrentLevel = std::max(1, GameData::Instance().Level());
-    if (levels.CurrentLevelData()) return problem->empty();
-    if (problem->empty()) problem->assign("Level " + std::to_string(levels.CurrentLevel) + " cannot be read.");
-    levels.CurrentLevel = 1;
-    return levels.CurrentLevelData() != nullptr && false;
+    if (levels.CurrentLevelData()) return true;
+    *problem = "Level " + std::to_string(levels.CurrentLevel) + " cannot be read.";
+    return false;
 }
 
 void GameScene::ShowStartPanel() {
     std::string problem;
-    const bool ok = PrepareLevel(&problem);
-    if (!ok && !problem.empty()) {
+    if (!PrepareLevel(&problem)) {
         ShowLevelProblem(problem);
         return;
     }
     LevelModel* level = LevelManager::Instance().CurrentLevelData();
-    if (!level) {
-        ShowLevelProblem("No level can be read: the game's level files are missing.");
-        return;
-    }
     txtLevel->SetText("Level " + std::to_string(level->id));
     txtMoveCount->SetNumber(level->move);
     std::string goals;
@@ -115,7 +109,8 @@ void GameScene::ShowLevelProblem(const std::string& message) {
     const bool playable = levels.CurrentLevelData() != nullptr;
     GamePanel* panel = OpenPanel("LevelProblemPanel");
     if (!panel) return;
-    const std::string next = playable ? "\nPlaying level " + std::to_string(levels.CurrentLevel) + " instead." : "";
+    const std::string next = playable ? "\nPlaying level " + std::to_string(levels.CurrentLevel) + " instead."
+                                      : "\nNo level of the game can be read: its level files are missing.";
     panel->Setup("LevelProblemPanel", "Level not loaded", message + next,
                  {{"ButtonOk", playable ? "Play" : "OK", [this, playable] {
                        if (playable) ShowStartPanel();
