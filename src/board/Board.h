@@ -175,7 +175,9 @@ private:
     void PlaceBlockLayer(Cell& cell, const LevelModel::CellModel& model);
     void PlaceCoverLayer(Cell& cell, const LevelModel::CellModel& model);
     Task coStartLevel(float delay);
-    void StartOfLevelGroupCheck();
+    void SettleAtStart();
+    // False when the board took the no-shuffle path.
+    bool StartOfLevelGroupCheck();
     void PlaceBoosters(std::vector<UserItemType> boosters);
     void GetAroundBlocks(Cell& origin, std::vector<Cell*>& list);
     bool FindMoveWithoutHints();

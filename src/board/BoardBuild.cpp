@@ -125,10 +125,11 @@ bool Board::StartGame() {
     std::vector<UserItemType> boosters = levels.SelectedBoostItems;
     if (boosters.empty()) {
         OnMoveCountChanged.Raise(levels.MoveLeft());
-        Falldown(true);
-        StartOfLevelGroupCheck();
+        SettleAtStart();
+        const bool playable = StartOfLevelGroupCheck();
         MakeBlockGroups();
-        IsTouchable = true;
+        // After the no-shuffle path the screen ends the level; the board takes no taps.
+        if (playable) IsTouchable = true;
     } else {
         PlaceBoosters(std::move(boosters));
     }
@@ -274,25 +275,32 @@ void Board::PlaceBoosters(std::vector<UserItemType> boosters) {
 Task Board::coStartLevel(float delay) {
     co_await Wait(delay);
     OnMoveCountChanged.Raise(LevelManager::Instance().MoveLeft());
-    Falldown(true);
-    StartOfLevelGroupCheck();
-    IsTouchable = true;
+    SettleAtStart();
+    if (StartOfLevelGroupCheck()) IsTouchable = true;
 }
 
-void Board::StartOfLevelGroupCheck() {
+void Board::SettleAtStart() {
+    // The first falldown brings in new blocks too: a cell the level leaves empty (a block without a
+    // colour) is filled by the refill, as after any move.
+    Falldown(true);
+    if (MakeBlocks()) Falldown(true);
+}
+
+bool Board::StartOfLevelGroupCheck() {
     // Recolouring two blocks makes a shuffle possible, so the loop ends within a few rounds; the bound
     // only guards boards with fewer than two free blocks.
     for (int round = 0; !MakeBlockGroups(); ++round) {
-        if (ShuffleBlocks(false)) return;
+        if (ShuffleBlocks(false)) return true;
         if (blocks.size() < 2 || round >= 8) {
             NoShuffle();
-            return;
+            return false;
         }
         const int color = LevelManager::Instance().RandomColor();
         blocks[0]->SetColor(color);
         blocks[1]->SetColor(color);
         Log::Error("No Groups, change color");
     }
+    return true;
 }
 
 void Board::MakeAsItem(Cell& cell, ItemType itemType, float delay) {

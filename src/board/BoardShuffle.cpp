@@ -5,6 +5,7 @@
 #include "board/Board.h"
 #include "device/KelMisc.h"
 #include "foundation/Log.h"
+#include "level/LevelManager.h"
 #include "obstacles/BlockObstacleImpl.h"
 
 namespace pomerel {
@@ -92,6 +93,9 @@ Task Board::coShuffleBlocks(bool animate) {
             // No arrangement gives a move: the board takes the no-shuffle path.
             for (auto* block : blocks) block->IsMoved = false;
             isShuffling = false;
+            // The move that called for the shuffle may have won the level meanwhile (the end-of-move
+            // checks go on while a shuffle runs): a won level is not ended as lost.
+            if (LevelManager::Instance().GameState == GameState::Win) co_return;
             NoShuffle();
             co_return;
         }

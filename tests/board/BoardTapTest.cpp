@@ -217,14 +217,20 @@ TEST_F(BoardTest, NewPiecesWaitAboveTheBoardAndFallIn) {
     for (int y = 0; y < 3; ++y)
         level.cells[9 * y].blockLayer = BlockLayerType::Block, level.cells[9 * y].blockOptions.reset();
     Start(level);
-    // Column 0 is empty up to row 8; the refill makes its nine pieces lowest first.
-    ASSERT_TRUE(board->MakeBlocks());
-    EXPECT_FLOAT_EQ(At(0, 0).Block->position.y, 520 + 95.2f);
-    EXPECT_FLOAT_EQ(At(0, 1).Block->position.y, 520 + 2 * 95.2f);
-    EXPECT_NEAR(At(0, 2).Block->position.y, 805.6f, 1e-3);
-    const float distance = 520 + 9 * 95.2f - (8 - 4) * 68.0f;
-    EXPECT_NEAR(board->Falldown(false), distance * board->blockDownSpeed * 0.7f, 1e-4);
-    EXPECT_FLOAT_EQ(At(0, 8).Block->position.y, 4 * 68.0f);
+    // Column 0 starts empty up to row 8: the first falldown's refill makes its nine pieces lowest
+    // first, each 95.2 units above the one below from the height 520, and they fall in at 0.7 of the
+    // speed of a fall inside the board.
+    for (int y = 0; y < 9; ++y) {
+        ASSERT_NE(At(0, y).Block, nullptr) << "row " << y;
+        const float distance = 520 + (y + 1) * 95.2f - (y - 4) * 68.0f;
+        std::vector<int> durations;
+        for (const auto& e : recorder.Find("move", "")) {
+            if (e.x == 0 && e.y == y) durations.push_back(e.value);
+        }
+        ASSERT_EQ(durations.size(), 1u) << "row " << y;
+        EXPECT_NEAR(durations[0], distance * board->blockDownSpeed * 0.7f * 1000, 1) << "row " << y;
+    }
+    EXPECT_FALSE(board->MakeBlocks());
 }
 
 TEST_F(BoardTest, ABoardDestroyedMidMoveLeavesNothingBehind) {
