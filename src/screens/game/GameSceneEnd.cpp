@@ -1,0 +1,117 @@
+// The end of a level on the level screen: show time, the win and retry panels, pause, and the play
+// log of each finished attempt.
+#include "audio/MusicManager.h"
+#include "audio/SFXManager.h"
+#include "board/Board.h"
+#include "config/ConfigManager.h"
+#include "data/GameData.h"
+#include "foundation/Log.h"
+#include "goals/ScoreManager.h"
+#include "level/LevelManager.h"
+#include "net/PlayLog.h"
+#include "screens/game/GamePanel.h"
+#include "screens/game/GameScene.h"
+
+namespace pomerel {
+
+std::function<void(const PlayLogRecord&)>& GameScene::PlayLogSender() {
+    static std::function<void(const PlayLogRecord&)> sender = [](const PlayLogRecord& r) { SendPlayLog(r); };
+    return sender;
+}
+
+int& GameScene::WinCount() {
+    static int count = 0;
+    return count;
+}
+
+void GameScene::OnShowTimeBegin() {
+    GamePanel* panel = OpenPanel("ShowTimePopup");
+    if (!panel) return;
+    SFXManager::Instance().PlayEffect("UI_SHOW_TIME");
+    panel->Setup("ShowTimePopup", "Show time!", "Your moves left turn into rockets.",
+                 {{"ButtonSkip", "Skip", [this] {
+                       if (gameBoard) gameBoard->SkipShowTime();
+                   }}});
+    panel->SetCompact(true);
+    showTimePopup = panel;
+}
+
+void GameScene::OnShowTimeEnd() {
+    if (GamePanel* panel = showTimePopup.Get(); panel && !panel->IsClosed()) panel->Close();
+    showTimePopup = {};
+    if (GameData::Instance().isEditing) return;
+    OpenWinPanel();
+}
+
+void GameScene::OpenWinPanel() {
+    PlayLog(true);
+    ++WinCount();
+    MusicManager::Instance().Stop(true);
+    isFreeBoostActive = false;
+    btnFreeBoost->active = false;
+    LevelManager& levels = LevelManager::Instance();
+    const int level = levels.CurrentLevel;
+    const int stars = ScoreManager::Instance().StarCount;
+    GamePanel* panel = OpenPanel("WinPanel");
+    if (!panel) return;
+    SFXManager::Instance().PlayEffect("UI_CLEAR");
+    std::string starText = std::string(static_cast<size_t>(stars), '*');
+    panel->Setup("WinPanel", "Level " + std::to_string(level) + " complete!",
+                 "Score " + std::to_string(ScoreManager::Instance().Score) + "   Stars " + std::to_string(stars) + "/3",
+                 {{"ButtonNext", "Next", [this, level] {
+                       DestroyBoard();
+                       LevelManager::Instance().SetLevelData(std::nullopt);
+                       LevelManager::Instance().CurrentLevel = level + 1;
+                       ShowStartPanel();
+                   }},
+                  {"ButtonReplay", "Replay", [this] { StartGame(); }}},
+                 0);
+}
+
+void GameScene::OpenRetryPanel() {
+    PlayLog(false);
+    DestroyBoard();
+    MusicManager::Instance().Stop(true);
+    isFreeBoostActive = false;
+    btnFreeBoost->active = false;
+    GamePanel* panel = OpenPanel("RetryPanel");
+    if (!panel) return;
+    SFXManager::Instance().PlayEffect("UI_FAIL");
+    panel->Setup("RetryPanel", "Out of moves", "Try level " + std::to_string(LevelManager::Instance().CurrentLevel) + " again?",
+                 {{"ButtonRetry", "Retry", [this] { StartGame(); }}}, 0);
+}
+
+void GameScene::OnClickPause() {
+    if (KelPopup::GetPopupCount() > 0) return;
+    GamePanel* panel = OpenPanel("PausePopup");
+    if (!panel) return;
+    SFXManager::Instance().PlayEffect("UI_COMMON_POPUP");
+    panel->Setup("PausePopup", "Paused", "Level " + std::to_string(LevelManager::Instance().CurrentLevel),
+                 {{"ButtonResume", "Resume", [this] { RefreshItemButtons(); }},
+                  {"ButtonRestart", "Restart", [this] {
+                       if (LevelManager::Instance().GameState == GameState::Playing) PlayLog(false);
+                       StartGame();
+                   }}},
+                 0);
+}
+
+void GameScene::PlayLog(bool isWin) {
+    if (GameData::Instance().isEditing) return;
+    LevelManager& l = LevelManager::Instance();
+    PlayLogRecord r;
+    r.stage = l.CurrentLevel;
+    r.score = ScoreManager::Instance().Score;
+    r.moved = l.UserMoved;
+    r.moveLeft = l.MoveLeft();
+    r.extraMove = l.ExtraMove;
+    r.boostRocket = l.UsedBoostRocket, r.boostBomb = l.UsedBoostBomb, r.boostRainbow = l.UsedBoostRainbow;
+    r.actionHammer = l.UsedActionHammer, r.actionRocketH = l.UsedActionRocketH;
+    r.actionRocketV = l.UsedActionRocketV, r.actionShuffle = l.UsedActionShuffle;
+    r.isWin = isWin;
+    r.winCount = GameData::Instance().GetStageWinCount(l.CurrentLevel);
+    r.abGroup = ConfigManager::Instance().AB_GROUP;
+    Log::Error(Log::Text("Play log : stage ", r.stage, " score ", r.score, " moved ", r.moved, " win ", isWin ? 1 : 0));
+    if (PlayLogSender()) PlayLogSender()(r);
+}
+
+}  // namespace pomerel
