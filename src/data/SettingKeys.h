@@ -49,6 +49,11 @@ struct SettingKeys {
     static constexpr std::string_view LAST_EDIT_LEVEL = "LAST_EDIT_LEVEL";            // editor list: level
     static constexpr std::string_view PUSHWIRE_ID = "pushwire_id";                    // push: device id
     static constexpr std::string_view GAME_CENTER_FAIL = "GameCenterFail";            // leaderboard sign-in
+    static constexpr std::string_view SYNC_PENDING = "SYNC_PENDING";                  // sync: request awaiting its outcome, text
+    static constexpr std::string_view SYNC_PENDING_ACTIVE = "SYNC_PENDING_ACTIVE";    // sync: 1 while it awaits
+    static constexpr std::string_view SOCIAL_LOGIN_NAME = "SOCIAL_LOGIN_NAME";        // social login: player's name
+    static constexpr std::string_view REMOTE_CONFIG = "REMOTE_CONFIG";                // remote config: active document
+    static constexpr std::string_view REMOTE_CONFIG_TIME = "REMOTE_CONFIG_TIME";      // remote config: fetch time, s
     // Store products are counted under their own product id (one int per product).
 };
 
