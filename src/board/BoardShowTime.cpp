@@ -16,8 +16,9 @@ void Board::Win() {
     auto& levels = LevelManager::Instance();
     if (levels.GameState != GameState::Playing) return;
     auto& score = ScoreManager::Instance();
-    // The last points the level can gain: the moves left.
-    score.IncreaseScore(levels.MoveLeft() * Define::MOVE_COUNT_SCORE);
+    // The last points the level can gain: the moves left (none when a level without moves was won
+    // by its one tap, never a deduction).
+    score.IncreaseScore(std::max(0, levels.MoveLeft()) * Define::MOVE_COUNT_SCORE);
     levels.GameState = GameState::Win;
     UngroupBlocks();
 

@@ -127,7 +127,9 @@ void Board::FinishMove() {
     auto& levels = LevelManager::Instance();
     if (MissionManager::Instance().SummaryAll() < 1) {
         Win();
-    } else if (levels.MoveLeft() != 0) {
+    } else if (levels.MoveLeft() > 0) {
+        // A level given no moves at all (a move limit of 0 from remote configuration) ends after its
+        // one tap instead of counting on below zero for ever.
         IsTouchable = true;
     } else {
         OnNoMoves.Raise();
