@@ -40,6 +40,14 @@ bool Board::CheckLevel(const LevelModel& level) {
         const auto& cell = level.cells[i];
         const int x = i % 9, y = i / 9;
         if (cell.isHole) continue;
+        // A block or rainbow of a colour past 6 would count for the goal numbered like its colour,
+        // which is an obstacle's (7 is the box).
+        const bool colored = cell.blockLayer == BlockLayerType::Block || cell.blockLayer == BlockLayerType::Rainbow;
+        if (colored && cell.Color() > 6) {
+            Log::Error(Log::Text(name, "cell (", x, ",", y, ") has the colour ", cell.Color(),
+                                 "; colours run from 1 to 6"));
+            return false;
+        }
         if (!hasColors && NeedsRandomColor(cell)) {
             Log::Error(
                 Log::Text(name, "cell (", x, ",", y, ") needs a random colour but the level allows none"));

@@ -1,6 +1,7 @@
-// The start of a level: the first falldown also refills, and a board that starts on the no-shuffle
-// path takes no taps.
+// The start of a level: colours out of range refuse the level, the first falldown also refills, and
+// a board that starts on the no-shuffle path takes no taps.
 #include "BoardFixture.h"
+#include "foundation/Log.h"
 
 namespace pomerel::test {
 namespace {
@@ -49,6 +50,25 @@ TEST_F(BoardTest, AStartOnTheNoShufflePathTakesNoTaps) {
     EXPECT_EQ(noShuffle, 1);
     EXPECT_FALSE(board->IsTouchable);
     EXPECT_FALSE(Tap(0, 0));
+}
+
+// Colours run from 1 to 6: a block or rainbow of another colour would count for the goal numbered
+// like it (7 is the box), so such a level is refused with a logged error.
+TEST_F(BoardTest, ColoursPastSixRefuseTheLevel) {
+    struct Case {
+        char piece;  // as drawn: a block or a rainbow
+        int color;
+        bool plays;
+    };
+    const Case cases[] = {{'1', 6, true}, {'1', 7, false}, {'r', 6, true}, {'r', 9, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.piece << " of colour " << c.color);
+        LogCapture log;
+        LevelModel level = DrawLevel({"", "", "", "", "", "", "", "", std::string(1, c.piece) + "1122"});
+        level.cells[0].SetColor(c.color);
+        EXPECT_EQ(Start(level), c.plays);
+        EXPECT_EQ(log.Contains("colours run from 1 to 6"), !c.plays);
+    }
 }
 
 }  // namespace
