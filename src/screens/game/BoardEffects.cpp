@@ -52,7 +52,7 @@ void BoardEffects::Track(int n, double seconds) {
 
 void BoardEffects::Burst(Vector2 at, Color color, int count, float reach, double seconds, const char* sprite,
                          float size) {
-    if (Crowded()) count = std::max(2, count / 3);
+    if (Crowded()) count = std::max(1, count / 4);
     Track(count, seconds);
     for (int i = 0; i < count; ++i) {
         const float angle = 2 * kPi * (static_cast<float>(i) + Noise() * 0.6f) / static_cast<float>(count);

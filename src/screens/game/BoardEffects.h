@@ -45,7 +45,7 @@ private:
     float Noise();  // the effects' own variation, apart from the game's random draws
     // Big blasts break most of the board within a few frames: past this many live particles, the
     // small effects thin out, so a frame never draws hundreds of them.
-    static constexpr int kParticleBudget = 160;
+    static constexpr int kParticleBudget = 80;
     bool Crowded() const { return *live_ > kParticleBudget; }
     // Counts `n` particles alive for `seconds`.
     void Track(int n, double seconds);
