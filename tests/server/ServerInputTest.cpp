@@ -141,6 +141,15 @@ TEST_P(ServerInput, KeepsServingWhileClientsHangUpOrStall) {
     EXPECT_TRUE(server_->Running());
 }
 
+TEST_P(ServerInput, ASecondServerCannotShareThePort) {
+    test::TempDir other;
+    EXPECT_THROW(ServerProcess("sqlite:" + (other / "other.db").string(), other / "data",
+                               {"--port", std::to_string(server_->Port())}),
+                 std::runtime_error);
+    EXPECT_EQ(StatusOf(client_->Call("/user/SyncUser", nlohmann::json::object())),
+              2);  // the first still answers
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, ServerInput, testing::Values("sqlite", "postgresql"), EngineName);
 
 }  // namespace
