@@ -4,13 +4,17 @@
 #include <cstring>
 #include <string_view>
 
+#include "config/BuildSettings.h"
+
 namespace pomerel {
 
 const char* AppOptions::Usage() {
-    return "usage: pomerel [--scene NAME] [--size WxH] [--automation FILE] [--frame-report [FRAMES]] "
-           "[--offscreen]\n"
+    return "usage: pomerel [--scene NAME] [--server URL] [--data-dir DIR] [--size WxH] [--automation FILE]\n"
+           "               [--frame-report [FRAMES]] [--offscreen]\n"
            "  --scene NAME        start in Splash (default), Title, Stage or Game\n"
            "  --level-file FILE   open the level screen on the level text in FILE (for level designers)\n"
+           "  --server URL        talk to the game server at URL (default: resources/settings.json)\n"
+           "  --data-dir DIR      keep the stored settings in DIR (default: $XDG_DATA_HOME/pomerel)\n"
            "  --size WxH          window size in pixels (default 540x960; the design is 720x1280)\n"
            "  --automation FILE   run the steps of FILE: tap NAME, tapcell X Y, back, wait SECONDS,\n"
            "                      screenshot PATH.png, quit\n"
@@ -32,6 +36,17 @@ AppOptions AppOptions::Parse(int argc, char** argv) {
             if (const char* v = next("a file")) o.automation = v;
         } else if (arg == "--level-file") {
             if (const char* v = next("a level file")) o.levelFile = v;
+        } else if (arg == "--server") {
+            if (const char* v = next("a server address")) {
+                std::string error;
+                o.serverUrl = BuildSettings::NormalisedServerUrl(v, &error);
+                if (o.serverUrl.empty()) o.errors.push_back(std::string("--server ") + v + ": " + error);
+            }
+        } else if (arg == "--data-dir") {
+            if (const char* v = next("a folder")) {
+                o.dataDir = v;
+                if (o.dataDir.empty()) o.errors.push_back("--data-dir needs a folder");
+            }
         } else if (arg == "--scene") {
             if (const char* v = next("a scene name")) o.scene = v;
         } else if (arg == "--frame-report") {

@@ -11,6 +11,7 @@
 
 #include "app/AppOptions.h"
 #include "app/FrameReport.h"
+#include "app/Services.h"
 #include "engine/Automation.h"
 #include "engine/SceneDirector.h"
 #include "engine/TweenManager.h"
@@ -34,9 +35,6 @@
 #include "audio/sdl/SdlAudioDevice.h"
 #include "engine/Button.h"
 #endif
-#ifdef POMEREL_HAS_DATA
-#include "data/SqliteSettingsStore.h"
-#endif
 
 using namespace pomerel;
 
@@ -52,15 +50,12 @@ double ProcessCpuMs() {
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-// The sound service and the stored settings, when those parts of the game are built in.
+// The sound service, when that part of the game is built in.
 struct Services {
 #ifdef POMEREL_HAS_AUDIO
     Subscription clickSounds;
 #endif
     void Start() {
-#ifdef POMEREL_HAS_DATA
-        SqliteSettingsStore::InstallForGame();
-#endif
 #ifdef POMEREL_HAS_AUDIO
         AudioDevice::Install(std::make_shared<SdlAudioDevice>());
         clickSounds = ButtonClickSound::Listen(Button::OnClickSound);
@@ -100,6 +95,7 @@ int Run(const AppOptions& options) {
         SDL_Quit();
         return 1;
     }
+    GameServices::Start({options.serverUrl, options.dataDir, {}, {}});
     Services services;
     services.Start();
 
@@ -143,6 +139,7 @@ int Run(const AppOptions& options) {
         if (dt > 0.1) dt = 0.1;  // after a stall the game slows down rather than jumping
         if (report) dt = Timeline::kFrame;
         if (!window->PumpEvents(director)) break;
+        GameServices::PollFrame();
         if (frame == 0) {
             // Half a centimetre of finger travel before a press turns into a drag.
             float dpi = 0;

@@ -43,7 +43,9 @@ const std::vector<std::pair<std::string_view, Field>>& TextKeys() {
     return keys;
 }
 
-std::string AchievementKey(int index) { return "ACHIEVEMENT_LEVEL_" + std::to_string((index + 1) * 100); }
+std::string AchievementKey(int index) {
+    return "ACHIEVEMENT_LEVEL_" + std::to_string((index + 1) * 100);
+}
 
 void AddName(std::string& list, std::string_view name) {
     if (!list.empty()) list += ", ";
@@ -103,15 +105,19 @@ bool BuildSettings::LoadText(std::string_view json, std::string_view origin) {
         for (int i = 0; i < kAchievementCount; ++i) known = known || AchievementKey(i) == key;
         if (!known) AddName(unknown, key);
     }
-    if (!wrongType.empty()) Log::Error(Log::Text("Build settings: ", origin, ": not a text, left empty: ", wrongType));
-    if (!missing.empty()) Log::Error(Log::Text("Build settings: ", origin, ": missing, left empty: ", missing));
-    if (!unknown.empty()) Log::Error(Log::Text("Build settings: ", origin, ": unknown keys ignored: ", unknown));
+    if (!wrongType.empty())
+        Log::Error(Log::Text("Build settings: ", origin, ": not a text, left empty: ", wrongType));
+    if (!missing.empty())
+        Log::Error(Log::Text("Build settings: ", origin, ": missing, left empty: ", missing));
+    if (!unknown.empty())
+        Log::Error(Log::Text("Build settings: ", origin, ": unknown keys ignored: ", unknown));
 
     if (!serverUrl.empty()) {
         std::string error;
         serverUrl = NormalisedServerUrl(serverUrl, &error);
         if (serverUrl.empty())
-            Log::Error(Log::Text("Build settings: ", origin, ": serverUrl ", error, "; the game plays offline"));
+            Log::Error(
+                Log::Text("Build settings: ", origin, ": serverUrl ", error, "; the game plays offline"));
     }
     return true;
 }
@@ -136,7 +142,8 @@ std::string BuildSettings::NormalisedServerUrl(std::string_view url, std::string
         return fail("must start with http:// or https://");
     }
     for (const char c : url) {
-        if (static_cast<unsigned char>(c) <= ' ' || c == 0x7f) return fail("may not hold spaces or control characters");
+        if (static_cast<unsigned char>(c) <= ' ' || c == 0x7f)
+            return fail("may not hold spaces or control characters");
         // The endpoints are appended to the address, so a query or a fragment would swallow them.
         if (c == '?' || c == '#') return fail("may not hold a query or a fragment");
     }

@@ -167,9 +167,10 @@ bool ConfigManager::ApplyRemoteValues(std::string_view text) {
                 moves[level] = Low32(*n);
             }
         }
+        // An empty map is the server's "no changes" and keeps the field without a word.
         if (ok)
             STAGE_MOVES = std::move(moves);
-        else if (map)
+        else if (map && !(map->is_object() && map->empty()))
             Skipped("STAGE_MOVES", "is not a map of level numbers to moves; keeping the old one");
     }
 
@@ -194,7 +195,7 @@ bool ConfigManager::ApplyRemoteValues(std::string_view text) {
         }
         if (ok)
             STAGES = std::move(levels);
-        else
+        else if (!(map && map->is_object() && map->empty()))
             Skipped("STAGES", "is not a map of level numbers to levels; keeping the old one");
     }
 

@@ -49,11 +49,14 @@ struct SettingKeys {
     static constexpr std::string_view LAST_EDIT_LEVEL = "LAST_EDIT_LEVEL";            // editor list: level
     static constexpr std::string_view PUSHWIRE_ID = "pushwire_id";                    // push: device id
     static constexpr std::string_view GAME_CENTER_FAIL = "GameCenterFail";            // leaderboard sign-in
-    static constexpr std::string_view SYNC_PENDING = "SYNC_PENDING";                  // sync: request awaiting its outcome, text
-    static constexpr std::string_view SYNC_PENDING_ACTIVE = "SYNC_PENDING_ACTIVE";    // sync: 1 while it awaits
-    static constexpr std::string_view SOCIAL_LOGIN_NAME = "SOCIAL_LOGIN_NAME";        // social login: player's name
-    static constexpr std::string_view REMOTE_CONFIG = "REMOTE_CONFIG";                // remote config: active document
-    static constexpr std::string_view REMOTE_CONFIG_TIME = "REMOTE_CONFIG_TIME";      // remote config: fetch time, s
+    // Account sync: the request awaiting its outcome (text) and 1 while it awaits.
+    static constexpr std::string_view SYNC_PENDING = "SYNC_PENDING";
+    static constexpr std::string_view SYNC_PENDING_ACTIVE = "SYNC_PENDING_ACTIVE";
+    // Social login: the player's name (never the token).
+    static constexpr std::string_view SOCIAL_LOGIN_NAME = "SOCIAL_LOGIN_NAME";
+    // Remote configuration: the active document and its fetch time (seconds since 1970, text).
+    static constexpr std::string_view REMOTE_CONFIG = "REMOTE_CONFIG";
+    static constexpr std::string_view REMOTE_CONFIG_TIME = "REMOTE_CONFIG_TIME";
     // Store products are counted under their own product id (one int per product).
 };
 

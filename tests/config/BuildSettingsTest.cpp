@@ -23,9 +23,10 @@ TEST(BuildSettingsTest, TheShippedFilePointsAtALocalServerAndNamesEveryService) 
     for (const std::string* field :
          {&settings.bundleId, &settings.appVersion, &settings.supportEmail, &settings.storeReviewUrl,
           &settings.storePageUrl, &settings.shortStoreUrl, &settings.youtubeUrl, &settings.appStoreId,
-          &settings.pushApplicationId, &settings.pushSenderId, &settings.adApplicationId, &settings.adBannerId,
-          &settings.adRewardedVideoId, &settings.adInterstitialMainId, &settings.adInterstitialGameId,
-          &settings.adInterstitialBackId, &settings.adNativeId, &settings.LEADER_BOARD_LEVEL})
+          &settings.pushApplicationId, &settings.pushSenderId, &settings.adApplicationId,
+          &settings.adBannerId, &settings.adRewardedVideoId, &settings.adInterstitialMainId,
+          &settings.adInterstitialGameId, &settings.adInterstitialBackId, &settings.adNativeId,
+          &settings.LEADER_BOARD_LEVEL})
         EXPECT_FALSE(field->empty());
     std::set<std::string> achievements(settings.achievementLevel.begin(), settings.achievementLevel.end());
     EXPECT_EQ(achievements.size(), 20u) << "twenty different achievement ids";
@@ -119,7 +120,8 @@ TEST(BuildSettingsTest, ARefusedServerAddressMeansOfflineButKeepsTheOtherIdentif
     ASSERT_TRUE(settings.LoadText(R"({"serverUrl": "game.example", "adNativeId": "n"})", "x.json"));
     EXPECT_EQ(settings.serverUrl, "");
     EXPECT_EQ(settings.adNativeId, "n");
-    EXPECT_TRUE(log.Contains("x.json: serverUrl must start with http:// or https://; the game plays offline"));
+    EXPECT_TRUE(
+        log.Contains("x.json: serverUrl must start with http:// or https://; the game plays offline"));
 }
 
 }  // namespace

@@ -120,8 +120,11 @@ TEST_F(ConfigManagerTest, Stages) {
     EXPECT_EQ(config.STAGES.at("3"), R"({"id":3,"move":9,"cells":[]})");
     EXPECT_FALSE(log.Contains("Stages is null"));
 
-    // An empty object or a text that does not parse leaves the levels as they were.
-    ASSERT_TRUE(config.ApplyRemoteValues(R"({"STAGES":{}})"));
+    // An empty object (the server's document when nothing is replaced) or a text that does not
+    // parse leaves the levels as they were; only the second is worth a log line.
+    log.Clear();
+    ASSERT_TRUE(config.ApplyRemoteValues(R"({"STAGES":{},"STAGE_MOVES":{}})"));
+    EXPECT_FALSE(log.Contains("keeping the old one"));
     ASSERT_TRUE(config.ApplyRemoteValues(R"({"STAGES":"{\"5\":"})"));
     ASSERT_TRUE(config.ApplyRemoteValues(R"({"STAGES":{"5":[1]}})"));
     EXPECT_EQ(config.STAGES.size(), 1u);

@@ -1,0 +1,93 @@
+#include "app/Services.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <memory>
+
+#include "config/BuildSettings.h"
+#include "config/ConfigManager.h"
+#include "data/SettingKeys.h"
+#include "data/SqliteSettingsStore.h"
+#include "engine/Resources.h"
+#include "foundation/Log.h"
+#include "foundation/SettingsStore.h"
+#include "level/LevelResources.h"
+#include "net/KelWWW.h"
+#include "net/RemoteConfigLoader.h"
+#include "net/SyncManager.h"
+#include "platform/DevSocialLogin.h"
+#include "platform/HttpClient.h"
+
+namespace pomerel {
+
+namespace {
+
+// The desktop's stand-in for the social network's account: the login name of the user at the
+// computer, which the development identity provider turns into an account.
+std::string UserName() {
+    if (const passwd* entry = getpwuid(getuid());
+        entry != nullptr && entry->pw_name != nullptr && entry->pw_name[0] != '\0')
+        return entry->pw_name;
+    return "Player";
+}
+
+void CountLaunch() {
+    auto& store = SettingsStore::Current();
+    store.SetInt(SettingKeys::KEY_LAUNCH_COUNT, store.GetInt(SettingKeys::KEY_LAUNCH_COUNT, 0) + 1);
+    if (store.GetString(SettingKeys::FIRST_OPEN, "").empty()) {
+        const auto now = std::chrono::system_clock::now().time_since_epoch();
+        const long long seconds = std::chrono::duration_cast<std::chrono::seconds>(now).count();
+        store.SetString(SettingKeys::FIRST_OPEN, std::to_string(GameServices::TicksSinceYearOne(seconds)));
+    }
+}
+
+}  // namespace
+
+long long GameServices::TicksSinceYearOne(long long unixSeconds) {
+    constexpr long long kTicksAtUnixEpoch = 621'355'968'000'000'000LL;  // 1970-01-01 in such ticks
+    return kTicksAtUnixEpoch + unixSeconds * 10'000'000LL;
+}
+
+void GameServices::Start(const Options& options) {
+    // Stored settings first: every later service reads or writes them.
+    SqliteSettingsStore::InstallForGame(options.dataDir);
+    if (!options.dataDir.empty()) KelWWW::Instance().persistentDataPath = options.dataDir;
+    LevelResources::SetRoot(Resources::Root());
+
+    auto& settings = BuildSettings::Instance();
+    settings.Load(options.settingsFile.empty() ? Resources::Root() / BuildSettings::FileName
+                                               : options.settingsFile);
+    if (!options.serverUrl.empty()) {
+        std::string error;
+        const std::string url = BuildSettings::NormalisedServerUrl(options.serverUrl, &error);
+        if (url.empty()) Log::Error(Log::Text("--server ", options.serverUrl, ": ", error));
+        settings.serverUrl = url;
+    }
+    const std::string& server = settings.serverUrl;
+    if (server.empty()) {
+        // Without an address every request answers "no network" at once instead of going nowhere.
+        HttpClient::Instance().SetReachable(false);
+        Log::Error("No game server address: playing offline");
+    }
+
+    auto& client = SyncManager::Instance().client;
+    client.serverUrl = server;
+    if (!settings.bundleId.empty()) client.bundleID = settings.bundleId;
+    if (!settings.appVersion.empty()) client.appVersion = settings.appVersion;
+
+    SocialLogin::Install(std::make_shared<DevSocialLogin>(
+        server, options.playerName.empty() ? UserName() : options.playerName));
+    SocialLogin::Current().Init({});
+    CountLaunch();
+
+    ConfigManager::Instance().YOUTUBE_URL = settings.youtubeUrl;
+    RemoteConfigLoader::Instance().Start(server);
+}
+
+void GameServices::PollFrame() {
+    HttpClient::Instance().Poll();
+}
+
+}  // namespace pomerel

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace pomerel {
+
+// The game's long-lived outside services, started once before the first scene: the stored
+// settings, the resources, the build settings, the social login, the server's address for the
+// account sync, and the remote configuration fetched from the server.  Nothing here waits for the
+// network: a server that cannot be reached leaves the game playing offline on its stored values.
+class GameServices {
+public:
+    struct Options {
+        std::string serverUrl;          // overrides the build settings' server address when set
+        std::filesystem::path dataDir;  // folder of the stored settings; the player's data folder when empty
+        std::filesystem::path settingsFile;  // the build settings; resources/settings.json when empty
+        std::string playerName;              // the name the social login asks for; the user's name when empty
+    };
+
+    static void Start(const Options& options);
+    // Once a frame: delivers the answers of the outside services even while the game clock is paused.
+    static void PollFrame();
+
+    // The first start's time as stored under "FirstOpen": 100-nanosecond ticks since 0001-01-01 UTC.
+    static long long TicksSinceYearOne(long long unixSeconds);
+};
+
+}  // namespace pomerel

@@ -1,0 +1,50 @@
+// The real game under a virtual display, started with --server against the real pomerel-server:
+// the remote configuration the operator set reaches the game and is kept in its settings file.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "ServerProcess.h"
+#include "TempDir.h"
+#include "data/SqliteSettingsStore.h"
+
+namespace pomerel {
+namespace {
+
+bool OnPath(const char* program) {
+    return std::system((std::string("command -v ") + program + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(GameServerSmoke, TheGameFetchesTheRemoteConfigurationFromTheServerItIsPointedAt) {
+    if (!OnPath("xvfb-run"))
+        GTEST_SKIP() << "xvfb-run is not installed (apt-get install xvfb): the game cannot be started";
+    test::TempDir dir;
+    std::filesystem::create_directories(dir / "server");
+    std::ofstream(dir / "server" / "remote-config.json") << R"({"AB_GROUP":"WiringSmoke"})";
+    test::ServerProcess server("sqlite:" + (dir / "server" / "pomerel.db").string(), dir / "server");
+
+    std::ofstream(dir / "script.txt") << "wait 2\nquit\n";
+    const std::string command = std::string("xvfb-run -a -s '-screen 0 720x1300x24' ") + POMEREL_BINARY_DIR +
+                                "/src/app/pomerel --server " + server.BaseUrl() + " --data-dir " +
+                                (dir / "game").string() + " --automation " + (dir / "script.txt").string() +
+                                " > " + (dir / "log.txt").string() + " 2>&1";
+    const int status = std::system(command.c_str());
+    const std::string log = ReadFile(dir / "log.txt");
+    ASSERT_EQ(status, 0) << log;
+    EXPECT_NE(log.find("Fetch completed successfully!"), std::string::npos) << log;
+
+    auto store = SqliteSettingsStore::Open(dir / "game" / SqliteSettingsStore::FileName);
+    ASSERT_NE(store, nullptr);
+    EXPECT_NE(store->GetString("REMOTE_CONFIG", "").find(R"("AB_GROUP":"WiringSmoke")"), std::string::npos)
+        << store->GetString("REMOTE_CONFIG", "");
+    EXPECT_EQ(store->GetInt("LAUNCH_COUNT", 0), 1);
+}
+
+}  // namespace
+}  // namespace pomerel

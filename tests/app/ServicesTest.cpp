@@ -1,0 +1,96 @@
+// The game's start-up services against the real pomerel-server: the remote configuration the
+// server serves reaches the game and is kept for a launch without the server; the settings file,
+// the launch counter and the server's address are in place.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "ServerProcess.h"
+#include "TempDir.h"
+#include "app/Services.h"
+#include "config/BuildSettings.h"
+#include "config/ConfigManager.h"
+#include "foundation/KelSingleton.h"
+#include "foundation/Log.h"
+#include "foundation/SettingsStore.h"
+#include "net/SyncManager.h"
+#include "platform/HttpClient.h"
+
+namespace pomerel {
+namespace {
+
+const std::filesystem::path kShipped = std::filesystem::path(POMEREL_RESOURCES) / "settings.json";
+
+bool PumpUntil(const std::function<bool()>& done, double seconds = 10.0) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!done()) {
+        const double left = std::chrono::duration<double>(end - std::chrono::steady_clock::now()).count();
+        if (left <= 0) return false;
+        HttpClient::Instance().WaitForWork(left);
+        GameServices::PollFrame();
+    }
+    return true;
+}
+
+class ServicesTest : public testing::Test {
+protected:
+    test::TempDir dir;
+
+    // A server whose operator has put the game in the A/B group "Wiring".
+    std::unique_ptr<test::ServerProcess> StartServer() {
+        std::filesystem::create_directories(dir / "server");
+        std::ofstream(dir / "server" / "remote-config.json")
+            << R"({"AB_GROUP":"Wiring","REVIEW_POPUP_LEVEL":33})";
+        return std::make_unique<test::ServerProcess>("sqlite:" + (dir / "server" / "pomerel.db").string(),
+                                                     dir / "server");
+    }
+};
+
+TEST_F(ServicesTest, TheServersRemoteConfigurationIsAppliedAndKeptForALaunchWithoutIt) {
+    {
+        auto server = StartServer();
+        GameServices::Start({server->BaseUrl(), dir / "game", kShipped, "ada"});
+        EXPECT_EQ(SyncManager::Instance().client.serverUrl, server->BaseUrl());
+        EXPECT_EQ(SyncManager::Instance().client.bundleID, "com.korvanta.pomerel");
+        EXPECT_EQ(ConfigManager::Instance().YOUTUBE_URL, BuildSettings::Instance().youtubeUrl);
+        ASSERT_TRUE(PumpUntil([] { return ConfigManager::Instance().AB_GROUP == "Wiring"; }));
+        EXPECT_EQ(ConfigManager::Instance().REVIEW_POPUP_LEVEL, 33);
+        EXPECT_TRUE(std::filesystem::exists(dir / "game" / "settings.db"));
+        EXPECT_EQ(SettingsStore::Current().GetInt("LAUNCH_COUNT", 0), 1);
+        // The game ends here: its client lets go of the kept-alive connection before the server stops.
+        SingletonRegistry::ResetAllForTests();
+    }
+    const std::string firstOpen = SettingsStore::Current().GetString("FirstOpen", "");
+    EXPECT_GT(firstOpen.size(), 17u);
+
+    // The next launch has no build settings at all: offline at once, on the values of the last fetch.
+    SettingsStore::Install(nullptr);
+    LogCapture log;
+    GameServices::Start({{}, dir / "game", dir / "missing.json", "ada"});
+    EXPECT_FALSE(HttpClient::Instance().IsReachable());
+    EXPECT_TRUE(log.Contains("missing.json is missing"));
+    EXPECT_TRUE(log.Contains("No game server address: playing offline"));
+    EXPECT_TRUE(log.Contains("Fetch encountered an error."));
+    EXPECT_EQ(ConfigManager::Instance().AB_GROUP, "Wiring");
+    EXPECT_EQ(SettingsStore::Current().GetInt("LAUNCH_COUNT", 0), 2);
+    EXPECT_EQ(SettingsStore::Current().GetString("FirstOpen", ""), firstOpen) << "written once";
+}
+
+TEST_F(ServicesTest, AServerThatIsNotThereLeavesTheBuiltInValuesAndNothingWaits) {
+    LogCapture log;
+    // Port 9 on loopback: nobody listens, the connection is refused at once.
+    GameServices::Start({"http://127.0.0.1:9", dir / "game", kShipped, "ada"});
+    ASSERT_TRUE(PumpUntil([&] { return log.Contains("Fetch encountered an error."); }));
+    EXPECT_EQ(ConfigManager::Instance().AB_GROUP, "Default");
+    EXPECT_TRUE(HttpClient::Instance().IsReachable());
+    EXPECT_EQ(HttpClient::Instance().InFlight(), 0u);
+}
+
+TEST(ServicesTicks, FirstOpenCountsTicksOfAHundredNanosecondsFromYearOne) {
+    EXPECT_EQ(GameServices::TicksSinceYearOne(0), 621'355'968'000'000'000LL);
+    // 2026-12-23 00:00:00 UTC.
+    EXPECT_EQ(GameServices::TicksSinceYearOne(1'797'984'000LL), 639'335'808'000'000'000LL);
+}
+
+}  // namespace
+}  // namespace pomerel
