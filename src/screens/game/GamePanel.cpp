@@ -56,10 +56,30 @@ void GamePanel::Setup(std::string kind, std::string title, std::string text, std
 
 void GamePanel::SetCompact(bool compact) {
     if (!compact) return;
+    // A strip just above the action-item bar: the board, the moves counter (show time's trails start
+    // there) and the action buttons (a second click disarms) all stay in view and in reach.
     backdrop_->active = false;
-    frame_->size = {frame_->size.x, choices_.empty() ? 200.f : 300.f};
-    // A compact panel sits over the top of the board and lets taps reach the board elsewhere.
-    frame_->position = {0, 330};
+    frame_->anchorMin = frame_->anchorMax = {0.5f, 0};
+    frame_->size = {660, 108};
+    frame_->position = {0, 236};
+    const bool withButton = !choices_.empty();
+    if (auto* heading = dynamic_cast<Label*>(frame_->Find("Title"))) {
+        heading->anchorMin = heading->anchorMax = {0.5f, 0.5f};
+        heading->size = {withButton ? 400.f : 600.f, 50};
+        heading->position = {withButton ? -110.f : 0.f, 20};
+        heading->font.size = 40;
+    }
+    if (auto* body = dynamic_cast<Label*>(frame_->Find("Text"))) {
+        body->size = {withButton ? 400.f : 600.f, 40};
+        body->position = {withButton ? -110.f : 0.f, -26};
+        body->font.size = 28;
+    }
+    if (withButton) {
+        if (Node* button = frame_->Find(choices_[0].buttonName)) {
+            button->size = {190, 80};
+            button->position = {210, 0};
+        }
+    }
 }
 
 void GamePanel::Choose(size_t index) {

@@ -25,6 +25,9 @@ int& GameScene::WinCount() {
 }
 
 void GameScene::OnShowTimeBegin() {
+    // The level is won: nothing is left to boost.
+    isFreeBoostActive = false;
+    btnFreeBoost->active = false;
     GamePanel* panel = OpenPanel("ShowTimePopup");
     if (!panel) return;
     SFXManager::Instance().PlayEffect("UI_SHOW_TIME");
