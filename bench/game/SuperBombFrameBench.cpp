@@ -57,7 +57,8 @@ LevelModel FullBoardWithTwoRainbows() {
 double Percentile(std::vector<double> v, double p) {
     if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
-    const size_t rank = static_cast<size_t>(std::max(0.0, std::ceil(p / 100.0 * static_cast<double>(v.size())) - 1));
+    const size_t rank =
+        static_cast<size_t>(std::max(0.0, std::ceil(p / 100.0 * static_cast<double>(v.size())) - 1));
     return v[std::min(rank, v.size() - 1)];
 }
 

@@ -26,11 +26,16 @@ namespace pomerel::test {
 // Every call goes to the recorder and to the view.
 class TeeView : public PieceView {
 public:
-    TeeView(std::unique_ptr<PieceView> a, std::unique_ptr<PieceView> b) : a_(std::move(a)), b_(std::move(b)) {}
+    TeeView(std::unique_ptr<PieceView> a, std::unique_ptr<PieceView> b)
+        : a_(std::move(a)), b_(std::move(b)) {}
     void Play(std::string_view s, double d) override { a_->Play(s, d), b_->Play(s, d); }
-    void SetSprite(std::string_view s, int e, double d) override { a_->SetSprite(s, e, d), b_->SetSprite(s, e, d); }
+    void SetSprite(std::string_view s, int e, double d) override {
+        a_->SetSprite(s, e, d), b_->SetSprite(s, e, d);
+    }
     void Place(Vector2 p) override { a_->Place(p), b_->Place(p); }
-    void MoveTo(Vector2 t, double du, PieceEase e, double d) override { a_->MoveTo(t, du, e, d), b_->MoveTo(t, du, e, d); }
+    void MoveTo(Vector2 t, double du, PieceEase e, double d) override {
+        a_->MoveTo(t, du, e, d), b_->MoveTo(t, du, e, d);
+    }
     void Land(float bump, double d) override { a_->Land(bump, d), b_->Land(bump, d); }
     void SetVisible(bool v, double d) override { a_->SetVisible(v, d), b_->SetVisible(v, d); }
     void SetConnected(bool c) override { a_->SetConnected(c), b_->SetConnected(c); }
@@ -47,7 +52,9 @@ public:
     std::unique_ptr<PieceView> CreateView(Item& p) override {
         return std::make_unique<TeeView>(rec_.CreateView(p), view_.CreateView(p));
     }
-    void ShowEffect(std::string_view n, Vector2 p, int c, double d) override { rec_.ShowEffect(n, p, c, d), view_.ShowEffect(n, p, c, d); }
+    void ShowEffect(std::string_view n, Vector2 p, int c, double d) override {
+        rec_.ShowEffect(n, p, c, d), view_.ShowEffect(n, p, c, d);
+    }
     void PlaySound(std::string_view n, double d) override { rec_.PlaySound(n, d), view_.PlaySound(n, d); }
     void ShowTrail(std::string_view n, Vector2 f, Vector2 t, double du, double d) override {
         rec_.ShowTrail(n, f, t, du, d), view_.ShowTrail(n, f, t, du, d);
@@ -74,12 +81,24 @@ inline LevelModel DrawLevel(const std::vector<std::string>& rows, int moves = 20
             cell.x = x, cell.y = y;
             const char c = rows[row][x];
             switch (c) {
-                case 'h': cell.blockLayer = BlockLayerType::RocketH; break;
-                case 'v': cell.blockLayer = BlockLayerType::RocketV; break;
-                case 'b': cell.blockLayer = BlockLayerType::Bomb; break;
-                case 'r': cell.blockLayer = BlockLayerType::Rainbow, cell.SetColor(1); break;
-                case '_': cell.blockLayer = BlockLayerType::Block; break;
-                default: cell.blockLayer = BlockLayerType::Block, cell.SetColor(c - '0'); break;
+                case 'h':
+                    cell.blockLayer = BlockLayerType::RocketH;
+                    break;
+                case 'v':
+                    cell.blockLayer = BlockLayerType::RocketV;
+                    break;
+                case 'b':
+                    cell.blockLayer = BlockLayerType::Bomb;
+                    break;
+                case 'r':
+                    cell.blockLayer = BlockLayerType::Rainbow, cell.SetColor(1);
+                    break;
+                case '_':
+                    cell.blockLayer = BlockLayerType::Block;
+                    break;
+                default:
+                    cell.blockLayer = BlockLayerType::Block, cell.SetColor(c - '0');
+                    break;
             }
         }
     }

@@ -28,7 +28,9 @@ std::vector<std::string> Board(char centre, char right = '3', char up = '3') {
 
 class TapTiming : public BoardViewTest, public testing::WithParamInterface<TapCase> {};
 
-bool Near(double a, double b) { return std::fabs(a - b) < 1e-5; }
+bool Near(double a, double b) {
+    return std::fabs(a - b) < 1e-5;
+}
 
 TEST_P(TapTiming, ViewMovementsFollowTheRecording) {
     const TapCase& tap = GetParam();
@@ -39,10 +41,12 @@ TEST_P(TapTiming, ViewMovementsFollowTheRecording) {
     // Walk the clock to every moment a movement ends, checking the pictures there, then let the tap
     // finish.  Collected as they come: later steps of the tap start movements of their own.
     std::vector<size_t> checked;
-    for (int guard = 0; guard < 5000 && !Timeline::Main().Idle() && Timeline::Main().NextTime() < t0 + 30; ++guard) {
+    for (int guard = 0; guard < 5000 && !Timeline::Main().Idle() && Timeline::Main().NextTime() < t0 + 30;
+         ++guard) {
         double next = t0 + 30;
         for (size_t i = 0; i < view->tweenLog.size(); ++i) {
-            if (std::find(checked.begin(), checked.end(), i) == checked.end()) next = std::min(next, view->tweenLog[i].end);
+            if (std::find(checked.begin(), checked.end(), i) == checked.end())
+                next = std::min(next, view->tweenLog[i].end);
         }
         if (next >= t0 + 30) {
             // Nothing moving yet: on to the next thing the tap does (it may start movements).
@@ -60,7 +64,8 @@ TEST_P(TapTiming, ViewMovementsFollowTheRecording) {
             if (r.kind == "trail") {
                 EXPECT_TRUE(node && !node->IsDestroyed()) << tap.name << " trail gone before its end";
             } else if (node && (r.from - r.to).Length() >= 1) {
-                EXPECT_GT((node->position - r.to).Length(), 0.05f) << tap.name << " " << r.kind << " arrived early at " << r.to.x << "," << r.to.y;
+                EXPECT_GT((node->position - r.to).Length(), 0.05f)
+                    << tap.name << " " << r.kind << " arrived early at " << r.to.x << "," << r.to.y;
             }
         }
         // At the end (the tweens' own clock may round a hair past it).
@@ -72,9 +77,11 @@ TEST_P(TapTiming, ViewMovementsFollowTheRecording) {
             Node* node = r.node.Get();
             if (r.kind == "trail") {
                 // A trail is gone the moment it lands.
-                EXPECT_TRUE(node == nullptr || node->IsDestroyed()) << tap.name << " trail outlived its flight";
+                EXPECT_TRUE(node == nullptr || node->IsDestroyed())
+                    << tap.name << " trail outlived its flight";
             } else if (node && !node->IsDestroyed() && !r.stopped) {
-                EXPECT_LT((node->position - r.to).Length(), 0.01f) << tap.name << " " << r.kind << " not at its cell";
+                EXPECT_LT((node->position - r.to).Length(), 0.01f)
+                    << tap.name << " " << r.kind << " not at its cell";
             }
         }
     }
@@ -85,26 +92,30 @@ TEST_P(TapTiming, ViewMovementsFollowTheRecording) {
     for (const auto& e : recorder.Entries()) {
         if (e.kind == "move") {
             ++moves;
-            auto twin = std::find_if(view->tweenLog.begin(), view->tweenLog.end(), [&](const BoardView::TweenRecord& r) {
-                return (r.kind == "fall" || r.kind == "move") && r.x == e.x && r.y == e.y && Near(r.start, e.time) &&
-                       std::lround((r.end - r.start) * 1000) == e.value;
-            });
+            auto twin = std::find_if(
+                view->tweenLog.begin(), view->tweenLog.end(), [&](const BoardView::TweenRecord& r) {
+                    return (r.kind == "fall" || r.kind == "move") && r.x == e.x && r.y == e.y &&
+                           Near(r.start, e.time) && std::lround((r.end - r.start) * 1000) == e.value;
+                });
             EXPECT_NE(twin, view->tweenLog.end()) << tap.name << ": no view move for\n" << recorder.Dump();
             // A fall ends in the landing bump, 0.4 s long, at once.
             if (twin != view->tweenLog.end() && twin->kind == "fall") {
                 const double landAt = twin->end;
-                const bool landed = std::any_of(view->tweenLog.begin(), view->tweenLog.end(), [&](const BoardView::TweenRecord& r) {
-                    return r.kind == "land" && r.x == e.x && r.y == e.y && Near(r.start, landAt) && Near(r.end, landAt + 0.4);
-                });
+                const bool landed = std::any_of(view->tweenLog.begin(), view->tweenLog.end(),
+                                                [&](const BoardView::TweenRecord& r) {
+                                                    return r.kind == "land" && r.x == e.x && r.y == e.y &&
+                                                           Near(r.start, landAt) && Near(r.end, landAt + 0.4);
+                                                });
                 EXPECT_TRUE(landed) << tap.name << ": a fall without its landing at " << landAt;
             }
         } else if (e.kind == "trail") {
             ++trails;
             const double length = e.name == "EFFECT_BLOCK_OUTLINE" ? 0.4 : 0.5;
-            const bool twin = std::any_of(view->tweenLog.begin(), view->tweenLog.end(), [&](const BoardView::TweenRecord& r) {
-                return r.kind == "trail" && r.name == e.name && r.x == e.x && r.y == e.y && Near(r.start, e.time) &&
-                       Near(r.end, e.time + length);
-            });
+            const bool twin = std::any_of(
+                view->tweenLog.begin(), view->tweenLog.end(), [&](const BoardView::TweenRecord& r) {
+                    return r.kind == "trail" && r.name == e.name && r.x == e.x && r.y == e.y &&
+                           Near(r.start, e.time) && Near(r.end, e.time + length);
+                });
             EXPECT_TRUE(twin) << tap.name << ": no view trail " << e.name << " at " << e.time;
         }
     }
@@ -119,9 +130,12 @@ TEST_P(TapTiming, ViewMovementsFollowTheRecording) {
 INSTANTIATE_TEST_SUITE_P(
     OneTapOfEachKind, TapTiming,
     testing::Values(TapCase{"group", Board('2', '3', '2'), 4, 4, nullptr},
-                    TapCase{"groupOfFive", {"111111111", "222222222", "333333333", "111111111", "222223333",
-                                            "333333333", "111111111", "222222222", "333333333"},
-                            0, 4, "EFFECT_BLOCK_OUTLINE"},
+                    TapCase{"groupOfFive",
+                            {"111111111", "222222222", "333333333", "111111111", "222223333", "333333333",
+                             "111111111", "222222222", "333333333"},
+                            0,
+                            4,
+                            "EFFECT_BLOCK_OUTLINE"},
                     TapCase{"rocket", Board('h'), 4, 4, nullptr}, TapCase{"bomb", Board('b'), 4, 4, nullptr},
                     TapCase{"rainbow", Board('r'), 4, 4, "EFFECT_RAINBOW_TRAIL"},
                     TapCase{"rocketAndBomb", Board('h', 'b'), 4, 4, nullptr},

@@ -7,8 +7,8 @@
 
 #include <filesystem>
 #include <memory>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "board/Board.h"
 #include "engine/Automation.h"
@@ -36,7 +36,8 @@ protected:
         SceneDirector::Instance().SetCanvasSize({720, 1280});
         // The level screen's pictures live in a folder of their own.
         std::vector<std::string> sprites;
-        for (const auto& entry : std::filesystem::directory_iterator(std::string(POMEREL_RESOURCES) + "/Sprites/game")) {
+        for (const auto& entry :
+             std::filesystem::directory_iterator(std::string(POMEREL_RESOURCES) + "/Sprites/game")) {
             sprites.push_back("game/" + entry.path().stem().string());
         }
         renderer.SetKnownSprites(sprites);

@@ -74,7 +74,8 @@ std::string UnplayableLevel() {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadLevelFile,
-    testing::Values(BadLevel{"missing", "", "cannot be opened"}, BadLevel{"notJson", "hello, level", "is not a level"},
+    testing::Values(BadLevel{"missing", "", "cannot be opened"},
+                    BadLevel{"notJson", "hello, level", "is not a level"},
                     BadLevel{"wrongShape", R"({"id":"three","move":[]})", "is not a level"},
                     BadLevel{"unplayable", UnplayableLevel(), "cannot be played", true}),
     [](const testing::TestParamInfo<BadLevel>& info) { return std::string(info.param.name); });
@@ -86,7 +87,8 @@ TEST_F(GameSceneTest, ArmedActionItemDimsTheOthersAndASecondClickDisarms) {
     ASSERT_TRUE(Tap("ButtonItemHammer"));
     EXPECT_EQ(GameBoard()->ActiveActionItem, UserItemType::Hammer);
     EXPECT_EQ(scene.actionItemButtons[0]->State(), ItemButtonState::Active);
-    for (int i = 1; i < 4; ++i) EXPECT_EQ(scene.actionItemButtons[static_cast<size_t>(i)]->State(), ItemButtonState::Inactive);
+    for (int i = 1; i < 4; ++i)
+        EXPECT_EQ(scene.actionItemButtons[static_cast<size_t>(i)]->State(), ItemButtonState::Inactive);
     EXPECT_TRUE(scene.blackCoverTop->active && scene.blackCoverGame->active);
     // The others cannot be pressed while the hammer is armed; the hammer's own button disarms.
     Tap("ButtonItemVertical");
@@ -122,7 +124,7 @@ TEST_F(GameSceneTest, GoalCounterDropsWhenItsIconLandsAndTicksAtZero) {
     ASSERT_TRUE(scene.boardView->TapCell(0, 0));
     Frames(0.05);
     EXPECT_EQ(MissionManager::Instance().GetMissionCount(MissionType::Block_1), 0);  // the model, at once
-    EXPECT_EQ(scene.missionPanel->CountOf(MissionType::Block_1)->Text(), "3");        // the icons are flying
+    EXPECT_EQ(scene.missionPanel->CountOf(MissionType::Block_1)->Text(), "3");       // the icons are flying
     Frames(0.9);
     EXPECT_EQ(scene.missionPanel->CountOf(MissionType::Block_1)->Text(), "0");
     EXPECT_TRUE(scene.missionPanel->TickShown(MissionType::Block_1));
@@ -146,10 +148,10 @@ TEST_F(GameSceneTest, BackKeyPausesAndResumes) {
 }
 
 TEST_F(GameSceneTest, OutOfMovesOffersARetryThatStartsAFreshBoard) {
-    LevelManager::Instance().SetLevelData(DrawLevel(
-        {"123123123", "231231231", "312312312", "123123123", "231231231", "312312312", "123123123", "211231231",
-         "112312312"},
-        1));
+    LevelManager::Instance().SetLevelData(
+        DrawLevel({"123123123", "231231231", "312312312", "123123123", "231231231", "312312312", "123123123",
+                   "211231231", "112312312"},
+                  1));
     LevelManager::Instance().CurrentLevel = 1;
     GameScene& scene = Open();
     ASSERT_TRUE(Tap("ButtonPlay"));

@@ -10,18 +10,26 @@ namespace pomerel {
 namespace {
 const char* IconOf(UserItemType type) {
     switch (type) {
-        case UserItemType::Hammer: return "game/icon_hammer";
-        case UserItemType::Horizontal: return "game/icon_horizontal";
-        case UserItemType::Vertical: return "game/icon_vertical";
-        default: return "game/icon_shuffle";
+        case UserItemType::Hammer:
+            return "game/icon_hammer";
+        case UserItemType::Horizontal:
+            return "game/icon_horizontal";
+        case UserItemType::Vertical:
+            return "game/icon_vertical";
+        default:
+            return "game/icon_shuffle";
     }
 }
 const char* NameOf(UserItemType type) {
     switch (type) {
-        case UserItemType::Hammer: return "ButtonItemHammer";
-        case UserItemType::Horizontal: return "ButtonItemHorizontal";
-        case UserItemType::Vertical: return "ButtonItemVertical";
-        default: return "ButtonItemShuffle";
+        case UserItemType::Hammer:
+            return "ButtonItemHammer";
+        case UserItemType::Horizontal:
+            return "ButtonItemHorizontal";
+        case UserItemType::Vertical:
+            return "ButtonItemVertical";
+        default:
+            return "ButtonItemShuffle";
     }
 }
 }  // namespace

@@ -148,7 +148,8 @@ void BoardEffects::Trail(std::string_view name, Vector2 from, Vector2 to, double
             core->Stretch({-16, -16});
             Tweens::Rotate(*core, 720, duration);
             std::vector<Vector2> points;
-            for (const Vector3& p : MathUtil::CurvedPath(Vector3(from), Vector3(to), 150)) points.push_back({p.x, p.y});
+            for (const Vector3& p : MathUtil::CurvedPath(Vector3(from), Vector3(to), 150))
+                points.push_back({p.x, p.y});
             flight = Tweens::Eased(Tweens::Path(*trail, std::move(points), duration), Ease::OutCubic);
         }
         flight->OnComplete([handle] {

@@ -31,7 +31,8 @@ private:
     void Later(double delay, std::function<void()> fn);
     Image* Sprite(const char* sprite, Vector2 at, Vector2 size, Color color);
     // `count` pieces thrown out from `at` over `seconds`, fading as they go.
-    void Burst(Vector2 at, Color color, int count, float reach, double seconds, const char* sprite, float size);
+    void Burst(Vector2 at, Color color, int count, float reach, double seconds, const char* sprite,
+               float size);
     void Flash(Vector2 at, Color color, float radius, double seconds);
     void Ring(Vector2 at, Color color, float from, float to, double seconds);
     // Two flames leaving `at` along a row (or a column) `halfWidth` cells wide at the rocket's speed,

@@ -36,11 +36,12 @@ void BoardEffects::Rockets(Vector2 at, bool horizontal, double start, int halfWi
             Later(start, [beam, flame, end, reach, flight] {
                 flame->active = true;
                 Tweens::Rotate(*flame, 540, flight);
-                Tweens::Eased(Tweens::Move(*flame, end, flight), Ease::Linear)->OnComplete([flame] { flame->Destroy(); });
-                auto grow = Tweens::Eased(Tweens::Size(*beam, {reach, 30}, flight), Ease::Linear);
-                grow->OnComplete([beam] {
-                    Tweens::Fade(*beam, 0.f, 0.25)->OnComplete([beam] { beam->Destroy(); });
+                Tweens::Eased(Tweens::Move(*flame, end, flight), Ease::Linear)->OnComplete([flame] {
+                    flame->Destroy();
                 });
+                auto grow = Tweens::Eased(Tweens::Size(*beam, {reach, 30}, flight), Ease::Linear);
+                grow->OnComplete(
+                    [beam] { Tweens::Fade(*beam, 0.f, 0.25)->OnComplete([beam] { beam->Destroy(); }); });
             });
         }
     }
@@ -57,7 +58,9 @@ void BoardEffects::Blast(Vector2 at, float radius, double charge) {
             Image* spark = Sprite("game/spark", at, {24, 24}, kFire);
             const float angle = 2 * 3.14159265f * static_cast<float>(i) / 10;
             spark->position = at + Vector2{std::cos(angle), std::sin(angle)} * radius * 0.6f;
-            Tweens::Eased(Tweens::Move(*spark, at, charge), Ease::InCubic)->OnComplete([spark] { spark->Destroy(); });
+            Tweens::Eased(Tweens::Move(*spark, at, charge), Ease::InCubic)->OnComplete([spark] {
+                spark->Destroy();
+            });
         }
     }
     Later(charge, [this, at, radius, glow] {
@@ -85,7 +88,9 @@ void BoardEffects::SuperBomb(Vector2 at) {
         const float angle = 2 * 3.14159265f * static_cast<float>(i) / 16;
         Image* spark = Sprite("game/spark", at + Vector2{std::cos(angle), std::sin(angle)} * 260, {26, 26},
                               GameArt::BlockColor(i % 6 + 1));
-        Tweens::Eased(Tweens::Move(*spark, at, charge), Ease::InCubic)->OnComplete([spark] { spark->Destroy(); });
+        Tweens::Eased(Tweens::Move(*spark, at, charge), Ease::InCubic)->OnComplete([spark] {
+            spark->Destroy();
+        });
         Tweens::Rotate(*spark, 720, charge);
     }
     Later(charge, [this, at, glow] {
@@ -98,7 +103,9 @@ void BoardEffects::SuperBomb(Vector2 at) {
         for (int i = 0; i < kBeads; ++i) {
             const float angle = 2 * 3.14159265f * static_cast<float>(i) / kBeads;
             Image* bead = Sprite("game/dot", at, {70, 70}, Color::Bytes(255, 250, 225, 230));
-            Tweens::Eased(Tweens::Move(*bead, at + Vector2{std::cos(angle), std::sin(angle)} * reach, crossing), Ease::Linear);
+            Tweens::Eased(
+                Tweens::Move(*bead, at + Vector2{std::cos(angle), std::sin(angle)} * reach, crossing),
+                Ease::Linear);
             Tweens::Fade(*bead, 0.f, crossing)->SetEase(Ease::InQuad).OnComplete([bead] { bead->Destroy(); });
         }
         Flash(at, Color::White(), 2.5f * kCell, 0.4);
@@ -149,7 +156,8 @@ void BoardEffects::Sweeper(Vector2 at, bool horizontal) {
     const double first = horizontal ? 0.4 : 0.469, last = horizontal ? 0.92 : 0.957;
     const Vector2 from = horizontal ? Vector2{-4 * kCell, at.y} : Vector2{at.x, -4 * kCell};
     const Vector2 to = horizontal ? Vector2{4 * kCell, at.y} : Vector2{at.x, 4 * kCell};
-    Image* sweeper = Sprite(horizontal ? "game/icon_horizontal" : "game/icon_vertical", from, {80, 80}, Color::White());
+    Image* sweeper =
+        Sprite(horizontal ? "game/icon_horizontal" : "game/icon_vertical", from, {80, 80}, Color::White());
     sweeper->sortOrder = 4;
     sweeper->alpha = 0;
     Tweens::Fade(*sweeper, 1.f, 0.15)->SetDelay(first - 0.15);

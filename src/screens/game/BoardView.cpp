@@ -20,7 +20,9 @@ namespace pomerel {
 namespace {
 constexpr float kCell = Item::kCellSize;
 
-int CellOf(float coordinate) { return static_cast<int>(std::lround(coordinate / kCell)) + 4; }
+int CellOf(float coordinate) {
+    return static_cast<int>(std::lround(coordinate / kCell)) + 4;
+}
 
 Node* Layer(Node& root, const char* name) {
     auto* layer = root.Create<Node>(name);
@@ -50,7 +52,9 @@ BoardView::~BoardView() {
     if (Node* root = root_.Get()) root->DestroyImmediate();
 }
 
-double BoardView::Now() const { return Timeline::Main().Now(); }
+double BoardView::Now() const {
+    return Timeline::Main().Now();
+}
 
 void BoardView::Build(Board& board) {
     if (Node* root = root_.Get()) root->position = board.Position();
@@ -64,7 +68,8 @@ void BoardView::BuildCells(Board& board) {
         if (cell.IsHole) continue;
         const Vector2 at = Item::CellPosition(cell.IndexX, cell.IndexY);
         // A soft checker, so the eye finds rows and columns.
-        auto* tile = cellLayer_->Create<Image>("Cell", (cell.IndexX + cell.IndexY) % 2 ? "game/cell" : "game/cell_alt");
+        auto* tile = cellLayer_->Create<Image>(
+            "Cell", (cell.IndexX + cell.IndexY) % 2 ? "game/cell" : "game/cell_alt");
         tile->size = {kCell, kCell};
         tile->position = at;
         auto* button = touchLayer_->Create<CellButton>(cell);
@@ -85,7 +90,8 @@ void BoardView::BuildOutline(Board& board) {
         for (int slot = 1; slot <= 9; ++slot) {
             const auto direction = static_cast<Direction>(slot);
             const Border shape = border.Get(direction);
-            if (shape == Border::None || shape == Border::Center || border.removed[static_cast<size_t>(slot - 1)]) {
+            if (shape == Border::None || shape == Border::Center ||
+                border.removed[static_cast<size_t>(slot - 1)]) {
                 continue;
             }
             const int col = (slot - 1) % 3 - 1, row = (slot - 1) / 3 - 1;  // -1, 0, 1 across and up
@@ -179,9 +185,11 @@ void BoardView::LogTween(std::string_view kind, Node* node, Vector2 target, doub
     LogTween(kind, node, node ? node->position : target, target, start, end);
 }
 
-void BoardView::LogTween(std::string_view kind, Node* node, Vector2 from, Vector2 target, double start, double end) {
+void BoardView::LogTween(std::string_view kind, Node* node, Vector2 from, Vector2 target, double start,
+                         double end) {
     if (logTweens) {
-        tweenLog.push_back({std::string(kind), {}, CellOf(target.x), CellOf(target.y), start, end, node, target, from});
+        tweenLog.push_back(
+            {std::string(kind), {}, CellOf(target.x), CellOf(target.y), start, end, node, target, from});
     }
 }
 
@@ -193,7 +201,8 @@ void BoardView::LogStop(Node* node) {
     }
 }
 
-void BoardView::LogTrail(std::string_view name, Vector2 from, Vector2 target, double start, double end, Node* node) {
+void BoardView::LogTrail(std::string_view name, Vector2 from, Vector2 target, double start, double end,
+                         Node* node) {
     if (logTweens) {
         tweenLog.push_back(
             {"trail", std::string(name), CellOf(target.x), CellOf(target.y), start, end, node, target, from});

@@ -58,10 +58,10 @@ public:
         std::string name;  // the trail's template
         int x, y;          // the cell of the target
         double start, end;
-        WeakNode<Node> node;  // the piece or trail that moves
-        Vector2 to;           // where it ends, in board units
-        Vector2 from;         // where it was when asked
-        bool stopped = false; // a later movement of the same picture cut it short
+        WeakNode<Node> node;   // the piece or trail that moves
+        Vector2 to;            // where it ends, in board units
+        Vector2 from;          // where it was when asked
+        bool stopped = false;  // a later movement of the same picture cut it short
     };
     bool logTweens = false;
     std::vector<TweenRecord> tweenLog;

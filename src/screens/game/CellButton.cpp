@@ -4,8 +4,12 @@
 
 namespace pomerel {
 
-CellButton::CellButton(Cell& cell) : Node("CellButton"), cell_(cell) { raycastTarget = true; }
+CellButton::CellButton(Cell& cell) : Node("CellButton"), cell_(cell) {
+    raycastTarget = true;
+}
 
-void CellButton::OnPointerClick(const PointerEvent&) { Cell::OnCellTouched.Raise(cell_); }
+void CellButton::OnPointerClick(const PointerEvent&) {
+    Cell::OnCellTouched.Raise(cell_);
+}
 
 }  // namespace pomerel

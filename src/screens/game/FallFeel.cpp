@@ -10,7 +10,8 @@ float CurveBlockDown(float t) {
     struct Key {
         float t, v;
     };
-    static constexpr std::array<Key, 5> keys{{{0.f, 0.f}, {0.22f, -1.f}, {0.55f, 0.28f}, {0.8f, -0.06f}, {1.f, 0.f}}};
+    static constexpr std::array<Key, 5> keys{
+        {{0.f, 0.f}, {0.22f, -1.f}, {0.55f, 0.28f}, {0.8f, -0.06f}, {1.f, 0.f}}};
     if (t <= 0) return 0;
     if (t >= 1) return 0;
     for (std::size_t i = 1; i < keys.size(); ++i) {

@@ -10,13 +10,20 @@ namespace pomerel::GameArt {
 
 Color BlockColor(int colorIndex) {
     switch (colorIndex) {
-        case 1: return Color::Bytes(255, 90, 110);
-        case 2: return Color::Bytes(74, 168, 255);
-        case 3: return Color::Bytes(95, 220, 106);
-        case 4: return Color::Bytes(255, 210, 63);
-        case 5: return Color::Bytes(183, 123, 255);
-        case 6: return Color::Bytes(255, 154, 69);
-        default: return Color::White();
+        case 1:
+            return Color::Bytes(255, 90, 110);
+        case 2:
+            return Color::Bytes(74, 168, 255);
+        case 3:
+            return Color::Bytes(95, 220, 106);
+        case 4:
+            return Color::Bytes(255, 210, 63);
+        case 5:
+            return Color::Bytes(183, 123, 255);
+        case 6:
+            return Color::Bytes(255, 154, 69);
+        default:
+            return Color::White();
     }
 }
 
@@ -34,17 +41,23 @@ std::string SpriteFor(std::string_view modelSprite, int entry) {
     if (modelSprite == "blockHintBomb") return Colored("hint_bomb_", entry);
     if (modelSprite == "blockHintRainbow") return Colored("hint_rainbow_", entry);
     if (modelSprite == "rainbow") return Colored("rainbow_", entry);
-    if (modelSprite == "obstacleBox") return "game/box_" + std::to_string(entry >= 1 && entry <= 3 ? entry : 1);
+    if (modelSprite == "obstacleBox")
+        return "game/box_" + std::to_string(entry >= 1 && entry <= 3 ? entry : 1);
     return {};
 }
 
 std::string ItemSprite(ItemType type, int colorIndex) {
     switch (type) {
-        case ItemType::None: return SpriteFor("block", colorIndex);
-        case ItemType::RocketH: return "game/rocket_h";
-        case ItemType::RocketV: return "game/rocket_v";
-        case ItemType::Bomb: return "game/bomb";
-        default: return SpriteFor("rainbow", colorIndex);
+        case ItemType::None:
+            return SpriteFor("block", colorIndex);
+        case ItemType::RocketH:
+            return "game/rocket_h";
+        case ItemType::RocketV:
+            return "game/rocket_v";
+        case ItemType::Bomb:
+            return "game/bomb";
+        default:
+            return SpriteFor("rainbow", colorIndex);
     }
 }
 
@@ -52,9 +65,12 @@ std::string MissionSprite(MissionType type) {
     const int value = static_cast<int>(type);
     if (value >= 1 && value <= 6) return Colored("block_", value);
     switch (type) {
-        case MissionType::Box: return "game/box_1";
-        case MissionType::Bubble: return "game/bubble";
-        default: return "game/disc";
+        case MissionType::Box:
+            return "game/box_1";
+        case MissionType::Bubble:
+            return "game/bubble";
+        default:
+            return "game/disc";
     }
 }
 
@@ -79,8 +95,8 @@ void RegisterSprites() {
     std::vector<std::string> missions;
     for (int type = 1; type <= 60; ++type) missions.push_back(MissionSprite(static_cast<MissionType>(type)));
     pool.Set("missions", missions);
-    pool.Set("gameBlockNormal", {"game/block_1", "game/block_2", "game/block_3", "game/block_4", "game/block_5",
-                                 "game/block_6"});
+    pool.Set("gameBlockNormal", {"game/block_1", "game/block_2", "game/block_3", "game/block_4",
+                                 "game/block_5", "game/block_6"});
     pool.Set("gameItems", {"game/rocket_h", "game/rocket_v", "game/bomb"});
 }
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Geometry.h"
 #include "board/LevelTypes.h"
+#include "engine/Geometry.h"
 #include "foundation/Enums.h"
 
 namespace pomerel {

@@ -9,7 +9,8 @@ namespace pomerel {
 
 GamePanel::GamePanel() : KelPopup("GamePanel") {}
 
-void GamePanel::Setup(std::string kind, std::string title, std::string text, std::vector<Choice> choices, int backChoice) {
+void GamePanel::Setup(std::string kind, std::string title, std::string text, std::vector<Choice> choices,
+                      int backChoice) {
     kind_ = std::move(kind);
     name = kind_;
     choices_ = std::move(choices);
@@ -39,9 +40,11 @@ void GamePanel::Setup(std::string kind, std::string title, std::string text, std
     const float spread = choices_.size() > 1 ? 130.f : 0.f;
     for (size_t i = 0; i < choices_.size(); ++i) {
         const bool primary = i == 0;
-        auto* button = frame->Create<Button>(choices_[i].buttonName, primary ? "game/button_green" : "game/button_orange");
+        auto* button = frame->Create<Button>(choices_[i].buttonName,
+                                             primary ? "game/button_green" : "game/button_orange");
         button->size = {choices_.size() > 1 ? 230.f : 300.f, 96};
-        button->position = {(static_cast<float>(i) * 2 - static_cast<float>(choices_.size() - 1)) * spread, -130};
+        button->position = {(static_cast<float>(i) * 2 - static_cast<float>(choices_.size() - 1)) * spread,
+                            -130};
         button->type = ImageType::Sliced;
         button->SetBorder(40);
         if (!primary) button->soundType = ButtonSoundType::Close;

@@ -21,7 +21,8 @@ public:
 
     GamePanel();
     // Fills the panel; `backChoice` is the choice the back key takes (-1: the back key does nothing).
-    void Setup(std::string kind, std::string title, std::string text, std::vector<Choice> choices, int backChoice = -1);
+    void Setup(std::string kind, std::string title, std::string text, std::vector<Choice> choices,
+               int backChoice = -1);
     // A small panel that does not dim the board (show time, action-item hints).
     void SetCompact(bool compact);
 

@@ -141,7 +141,8 @@ void GameScene::Subscribe() {
         btnFreeBoost->SetScale(0.2f);
         Tweens::Eased(Tweens::Scale(*btnFreeBoost, 1.f, 0.35), Ease::OutBack);
     }));
-    subscriptions_.push_back(Board::OnMoveCountChanged.Subscribe([this](int value) { OnMoveCountChanged(value); }));
+    subscriptions_.push_back(
+        Board::OnMoveCountChanged.Subscribe([this](int value) { OnMoveCountChanged(value); }));
     subscriptions_.push_back(Board::OnNoMoves.Subscribe([this] {
         // Until the extra-moves offer exists, running out of moves goes straight to the retry panel.
         runner_.Start([](GameScene* self) -> Task {
@@ -158,12 +159,18 @@ void GameScene::Subscribe() {
     }));
     subscriptions_.push_back(Board::OnShowTimeBegin.Subscribe([this] { OnShowTimeBegin(); }));
     subscriptions_.push_back(Board::OnShowTimeEnd.Subscribe([this] { OnShowTimeEnd(); }));
-    subscriptions_.push_back(Board::OnActionItemPerform.Subscribe([this](UserItemType t) { OnActionItemPerform(t); }));
-    subscriptions_.push_back(Item::OnItemDie.Subscribe([this](Vector3 at, MissionType type, float delay, bool fly) {
-        OnMissionProgressChanged(at, type, delay, fly);
+    subscriptions_.push_back(
+        Board::OnActionItemPerform.Subscribe([this](UserItemType t) { OnActionItemPerform(t); }));
+    subscriptions_.push_back(
+        Item::OnItemDie.Subscribe([this](Vector3 at, MissionType type, float delay, bool fly) {
+            OnMissionProgressChanged(at, type, delay, fly);
+        }));
+    subscriptions_.push_back(Board::ShakeByHammer.Subscribe([this] {
+        Shake(*gameParent, 0.5, {-20, -20}, 20);
     }));
-    subscriptions_.push_back(Board::ShakeByHammer.Subscribe([this] { Shake(*gameParent, 0.5, {-20, -20}, 20); }));
-    subscriptions_.push_back(Board::ShakeByBomb.Subscribe([this] { Shake(*gameParent, 0.25, {-5, -5}, 40); }));
+    subscriptions_.push_back(Board::ShakeByBomb.Subscribe([this] {
+        Shake(*gameParent, 0.25, {-5, -5}, 40);
+    }));
     subscriptions_.push_back(Board::ShakeByGiantBomb.Subscribe([this] {
         Shake(*gameParent, 0.5, {-30, -30}, 20);
         Shake(*uiTop, 0.5, {-20, -20}, 20);
@@ -199,6 +206,8 @@ void GameScene::OnApplicationPause(bool paused) {
     if (KelPopup::GetPopupCount() == 0) OnClickPause();
 }
 
-void GameScene::OnBack() { OnClickPause(); }
+void GameScene::OnBack() {
+    OnClickPause();
+}
 
 }  // namespace pomerel

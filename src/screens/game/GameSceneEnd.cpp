@@ -60,8 +60,10 @@ void GameScene::OpenWinPanel() {
     SFXManager::Instance().PlayEffect("UI_CLEAR");
     std::string starText = std::string(static_cast<size_t>(stars), '*');
     panel->Setup("WinPanel", "Level " + std::to_string(level) + " complete!",
-                 "Score " + std::to_string(ScoreManager::Instance().Score) + "   Stars " + std::to_string(stars) + "/3",
-                 {{"ButtonNext", "Next", [this, level] {
+                 "Score " + std::to_string(ScoreManager::Instance().Score) + "   Stars " +
+                     std::to_string(stars) + "/3",
+                 {{"ButtonNext", "Next",
+                   [this, level] {
                        DestroyBoard();
                        LevelManager::Instance().SetLevelData(std::nullopt);
                        LevelManager::Instance().CurrentLevel = level + 1;
@@ -80,7 +82,8 @@ void GameScene::OpenRetryPanel() {
     GamePanel* panel = OpenPanel("RetryPanel");
     if (!panel) return;
     SFXManager::Instance().PlayEffect("UI_FAIL");
-    panel->Setup("RetryPanel", "Out of moves", "Try level " + std::to_string(LevelManager::Instance().CurrentLevel) + " again?",
+    panel->Setup("RetryPanel", "Out of moves",
+                 "Try level " + std::to_string(LevelManager::Instance().CurrentLevel) + " again?",
                  {{"ButtonRetry", "Retry", [this] { StartGame(); }}}, 0);
 }
 
@@ -91,7 +94,8 @@ void GameScene::OnClickPause() {
     SFXManager::Instance().PlayEffect("UI_COMMON_POPUP");
     panel->Setup("PausePopup", "Paused", "Level " + std::to_string(LevelManager::Instance().CurrentLevel),
                  {{"ButtonResume", "Resume", [this] { RefreshItemButtons(); }},
-                  {"ButtonRestart", "Restart", [this] {
+                  {"ButtonRestart", "Restart",
+                   [this] {
                        if (LevelManager::Instance().GameState == GameState::Playing) PlayLog(false);
                        StartGame();
                    }}},
@@ -113,7 +117,8 @@ void GameScene::PlayLog(bool isWin) {
     r.isWin = isWin;
     r.winCount = GameData::Instance().GetStageWinCount(l.CurrentLevel);
     r.abGroup = ConfigManager::Instance().AB_GROUP;
-    Log::Error(Log::Text("Play log : stage ", r.stage, " score ", r.score, " moved ", r.moved, " win ", isWin ? 1 : 0));
+    Log::Error(Log::Text("Play log : stage ", r.stage, " score ", r.score, " moved ", r.moved, " win ",
+                         isWin ? 1 : 0));
     if (PlayLogSender()) PlayLogSender()(r);
 }
 

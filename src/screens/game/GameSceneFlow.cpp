@@ -81,8 +81,9 @@ void GameScene::ShowStartPanel() {
     GamePanel* panel = OpenPanel("StartPanel");
     if (!panel) return;
     SFXManager::Instance().PlayEffect("UI_START_POPUP");
-    panel->Setup("StartPanel", "Level " + std::to_string(level->id), "Goals: " + goals + "\n" +
-                 std::to_string(level->move) + " moves", {{"ButtonPlay", "Play", [this] { StartGame(); }}}, 0);
+    panel->Setup("StartPanel", "Level " + std::to_string(level->id),
+                 "Goals: " + goals + "\n" + std::to_string(level->move) + " moves",
+                 {{"ButtonPlay", "Play", [this] { StartGame(); }}}, 0);
 }
 
 void GameScene::ShowLevelProblem(const std::string& message) {
@@ -99,7 +100,8 @@ void GameScene::ShowLevelProblem(const std::string& message) {
     const std::string next = playable ? "\nPlaying level " + std::to_string(levels.CurrentLevel) + " instead."
                                       : "\nNo level of the game can be read: its level files are missing.";
     panel->Setup("LevelProblemPanel", "Level not loaded", message + next,
-                 {{"ButtonOk", playable ? "Play" : "OK", [this, playable] {
+                 {{"ButtonOk", playable ? "Play" : "OK",
+                   [this, playable] {
                        if (playable) ShowStartPanel();
                    }}},
                  0);
@@ -116,7 +118,9 @@ void GameScene::StartGame() {
     const int extraBefore = levels.ExtraMove;
     (void)extraBefore;  // the +3 of the pre-level video comes with that popup
     boardView = std::make_unique<BoardView>(*gameParent);
-    boardView->onSound = [](std::string_view name, double delay) { SFXManager::Instance().PlayEffect(name, delay); };
+    boardView->onSound = [](std::string_view name, double delay) {
+        SFXManager::Instance().PlayEffect(name, delay);
+    };
     boardView->onMoveCount = [this](int moves) { txtMoveCount->SetNumber(moves); };
     gameBoard = std::make_unique<Board>(boardView.get());
     gameBoard->blockDownSpeed = FallFeel::kBlockDownSpeed;
@@ -154,14 +158,14 @@ void GameScene::OnClickItem(int index) {
     ActionItemButton* button = actionItemButtons[static_cast<size_t>(index)];
     const UserItemType type = button->itemType;
     static const char* names[] = {"Hammer", "Row clear", "Column clear", "Shuffle"};
-    static const char* hints[] = {"Tap a piece to smash it.", "Tap a row to clear it.", "Tap a column to clear it.",
-                                  "Tap the board to shuffle it."};
+    static const char* hints[] = {"Tap a piece to smash it.", "Tap a row to clear it.",
+                                  "Tap a column to clear it.", "Tap the board to shuffle it."};
     if (GameData::Instance().ItemCount(type) <= 0) {
         // Until the item shop exists: say so plainly.
         GamePanel* panel = OpenPanel("ItemShopPanel");
         if (panel) {
-            panel->Setup("ItemShopPanel", names[index], "You have none left.",
-                         {{"ButtonOk", "OK", nullptr}}, 0);
+            panel->Setup("ItemShopPanel", names[index], "You have none left.", {{"ButtonOk", "OK", nullptr}},
+                         0);
         }
         return;
     }
@@ -173,7 +177,8 @@ void GameScene::OnClickItem(int index) {
     gameBoard->ActiveActionItem = type;
     blackCoverTop->active = blackCoverSettingButton->active = blackCoverGame->active = true;
     for (size_t i = 0; i < actionItemButtons.size(); ++i) {
-        actionItemButtons[i]->SetState(static_cast<int>(i) == index ? ItemButtonState::Active : ItemButtonState::Inactive);
+        actionItemButtons[i]->SetState(static_cast<int>(i) == index ? ItemButtonState::Active
+                                                                    : ItemButtonState::Inactive);
     }
 }
 

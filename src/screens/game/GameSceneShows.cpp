@@ -4,8 +4,8 @@
 
 #include "engine/SceneDirector.h"
 #include "engine/Tweens.h"
-#include "foundation/Random.h"
 #include "foundation/EventManager.h"
+#include "foundation/Random.h"
 #include "goals/MissionManager.h"
 #include "screens/game/BoardView.h"
 #include "screens/game/GameArt.h"
@@ -30,13 +30,15 @@ Vector2 GameScene::GameToUi(Vector2 gamePoint) {
     return uiParent->WorldToLocal(world);
 }
 
-void GameScene::OnMissionProgressChanged(Vector3 startPosition, MissionType missionType, float delay, bool flyAnim) {
+void GameScene::OnMissionProgressChanged(Vector3 startPosition, MissionType missionType, float delay,
+                                         bool flyAnim) {
     // The model has already lowered its count; this lowers the shown one, when the icon lands.
     MissionObject* shown = MissionManager::Instance().GetMissionObject(missionType);
     if (!shown || shown->Value - flying_[missionType] <= 0) return;
     const int type = static_cast<int>(missionType);
-    const bool flies = flyAnim && missionPanel->IconOf(missionType) &&
-                       ((type >= 1 && type <= 6) || missionType == MissionType::Box || missionType == MissionType::Bubble);
+    const bool flies =
+        flyAnim && missionPanel->IconOf(missionType) &&
+        ((type >= 1 && type <= 6) || missionType == MissionType::Box || missionType == MissionType::Bubble);
     if (!flies) {
         MissionManager::Instance().DecreaseUI(missionType, 1, false);
         return;

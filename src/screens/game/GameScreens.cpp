@@ -25,10 +25,13 @@ void RegisterGameScreens() {
     GameArt::RegisterSprites();
     // The level texts ship beside the pictures, unless the program has put them elsewhere.
     std::error_code ec;
-    if (!std::filesystem::is_directory(LevelResources::Root() / "Levels", ec)) LevelResources::SetRoot(Resources::Root());
+    if (!std::filesystem::is_directory(LevelResources::Root() / "Levels", ec))
+        LevelResources::SetRoot(Resources::Root());
 }
 
-void GameScreens::SetLevelFile(std::string path) { LevelFile() = std::move(path); }
+void GameScreens::SetLevelFile(std::string path) {
+    LevelFile() = std::move(path);
+}
 
 std::optional<std::string> GameScreens::TakeLevelFile() {
     auto path = std::move(LevelFile());

@@ -8,9 +8,8 @@ namespace pomerel {
 
 GoalPanel::GoalPanel() : Node("MissionPanel") {
     size = {300, 110};
-    shown_ = MissionManager::OnMissionShown.Subscribe([this](MissionType type, int value, bool punch) {
-        OnShown(type, value, punch);
-    });
+    shown_ = MissionManager::OnMissionShown.Subscribe(
+        [this](MissionType type, int value, bool punch) { OnShown(type, value, punch); });
 }
 
 void GoalPanel::Init() {

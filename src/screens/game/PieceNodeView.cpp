@@ -11,7 +11,8 @@
 
 namespace pomerel {
 
-PieceNodeView::PieceNodeView(BoardView& owner, Image& image) : owner_(owner), image_(&image), rest_(image.position) {}
+PieceNodeView::PieceNodeView(BoardView& owner, Image& image)
+    : owner_(owner), image_(&image), rest_(image.position) {}
 
 PieceNodeView::~PieceNodeView() {
     // The board goes before its view; a picture still standing goes with it.

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "board/PieceView.h"
-#include "engine/Image.h"
 #include <functional>
 #include <memory>
+#include "board/PieceView.h"
+#include "engine/Image.h"
 
 namespace pomerel {
 

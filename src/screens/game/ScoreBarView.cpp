@@ -25,7 +25,8 @@ ScoreBarView::ScoreBarView() : Node("ScoreBar") {
         star->position = {(static_cast<float>(i + 1) / 3 * 120 - 60) * kWidth / 120, 4};
         stars_[i] = star;
     }
-    moved_ = ScoreManager::OnScoreBarMoved.Subscribe([this](float target, float duration, float) { OnMoved(target, duration); });
+    moved_ = ScoreManager::OnScoreBarMoved.Subscribe(
+        [this](float target, float duration, float) { OnMoved(target, duration); });
 }
 
 void ScoreBarView::Init() {
