@@ -14,6 +14,7 @@ struct AppOptions {
     std::string levelFile;          // --level-file FILE: play this level text on the level screen
     std::string serverUrl;          // --server URL: the game server instead of the build settings' one
     std::string dataDir;            // --data-dir DIR: the stored settings' folder instead of the player's
+    bool offline = false;           // --offline: talk to no server at all
     int frameReport = 0;            // --frame-report [FRAMES]: measure frames and quit
     bool offscreen = false;         // --offscreen: draw without a window (no display needed)
     int width = 540, height = 960;  // --size WxH

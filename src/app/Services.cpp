@@ -65,11 +65,12 @@ void GameServices::Start(const Options& options) {
         if (url.empty()) Log::Error(Log::Text("--server ", options.serverUrl, ": ", error));
         settings.serverUrl = url;
     }
+    if (options.offline) settings.serverUrl.clear();
     const std::string& server = settings.serverUrl;
     if (server.empty()) {
         // Without an address every request answers "no network" at once instead of going nowhere.
         HttpClient::Instance().SetReachable(false);
-        Log::Error("No game server address: playing offline");
+        Log::Error(options.offline ? "Playing offline" : "No game server address: playing offline");
     }
 
     auto& client = SyncManager::Instance().client;

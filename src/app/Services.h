@@ -16,6 +16,7 @@ public:
         std::filesystem::path dataDir;  // folder of the stored settings; the player's data folder when empty
         std::filesystem::path settingsFile;  // the build settings; resources/settings.json when empty
         std::string playerName;              // the name the social login asks for; the user's name when empty
+        bool offline = false;                // no server at all, whatever the build settings say
     };
 
     static void Start(const Options& options);

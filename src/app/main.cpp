@@ -95,7 +95,7 @@ int Run(const AppOptions& options) {
         SDL_Quit();
         return 1;
     }
-    GameServices::Start({options.serverUrl, options.dataDir, {}, {}});
+    GameServices::Start({options.serverUrl, options.dataDir, {}, {}, options.offline});
     Services services;
     services.Start();
 

@@ -86,6 +86,16 @@ TEST_F(ServicesTest, AServerThatIsNotThereLeavesTheBuiltInValuesAndNothingWaits)
     EXPECT_EQ(HttpClient::Instance().InFlight(), 0u);
 }
 
+TEST_F(ServicesTest, OfflineSendsNothingWhateverTheBuildSettingsSay) {
+    LogCapture log;
+    GameServices::Start({"http://127.0.0.1:9", dir / "game", kShipped, "ada", true});
+    EXPECT_FALSE(HttpClient::Instance().IsReachable());
+    EXPECT_EQ(SyncManager::Instance().client.serverUrl, "");
+    EXPECT_TRUE(log.Contains("Playing offline"));
+    EXPECT_FALSE(log.Contains("Request failed"));
+    EXPECT_EQ(HttpClient::Instance().InFlight(), 0u);
+}
+
 TEST(ServicesTicks, FirstOpenCountsTicksOfAHundredNanosecondsFromYearOne) {
     EXPECT_EQ(GameServices::TicksSinceYearOne(0), 621'355'968'000'000'000LL);
     // 2026-12-23 00:00:00 UTC.
