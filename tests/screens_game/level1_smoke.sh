@@ -10,7 +10,7 @@ fi
 rm -rf "$out" && mkdir -p "$out/data" || exit 1
 cd "$out" || exit 1
 # A fresh player: the settings file goes to the output folder, not the user's own.
-XDG_DATA_HOME="$out/data" timeout 180 xvfb-run -a "$game" --level-file "$level" --automation "$script" >game.log 2>&1
+XDG_DATA_HOME="$out/data" timeout 180 xvfb-run -a "$game" --offline --data-dir "$out/data" --level-file "$level" --automation "$script" >game.log 2>&1
 status=$?
 grep -v '^ALSA' game.log
 if [ $status -ne 0 ]; then
