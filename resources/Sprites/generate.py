@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the game's first pictures as SVG files beside this script.
+"""Writes the game's pictures as SVG files beside this script (the level screen's own in game/).
 
 The style (see docs/engine.md): bright, rounded shapes readable at 68 units a cell; a 3-unit outline
 in a darker shade of the fill; light from the top left (a soft gloss there, a deeper band at the
@@ -259,8 +259,59 @@ def ui():
                           grad("s", "#B9E4FF", "#F8C8E8")))
 
 
+def game_pieces():
+    """The level screen's own pieces (game/): the obstacles the engine does not draw, in the same style."""
+    wood = ("#E0A45E", "#F5CB8E", "#B87634", "#7A4A1C")  # base, light, shade, outline
+
+    def box(health):
+        base, light, dark, outline = wood
+        body = (f'<rect x="3" y="5" width="58" height="57" rx="12" fill="{dark}"/>'
+                f'<rect x="3" y="2" width="58" height="56" rx="12" fill="url(#w)" stroke="{outline}" stroke-width="3"/>')
+        # One plank band per hit left; a crack for each hit taken.
+        for i in range(health):
+            y = 14 + i * 13 if health > 1 else 27
+            body += f'<rect x="7" y="{y}" width="50" height="5" rx="2.5" fill="{dark}" opacity="0.8"/>'
+        if health < 3:
+            body += (f'<path d="M18 10 L26 24 L21 32 L29 46" stroke="{outline}" stroke-width="2.5" fill="none" '
+                     'stroke-linecap="round" stroke-linejoin="round"/>')
+        if health < 2:
+            body += (f'<path d="M46 12 L40 26 L47 36 L41 50" stroke="{outline}" stroke-width="2.5" fill="none" '
+                     'stroke-linecap="round" stroke-linejoin="round"/>')
+        body += '<ellipse cx="20" cy="11" rx="11" ry="4.5" fill="#FFFFFF" opacity="0.55"/>'
+        return svg(64, 64, body, grad("w", light, base))
+
+    for health in (1, 2, 3):
+        write(f"game/box_{health}", box(health))
+    # A bubble: a clear ball with a pale blue rim, so the block inside stays readable.
+    write("game/bubble", svg(64, 64,
+                             '<circle cx="32" cy="32" r="29" fill="#BFE8FF" opacity="0.35" stroke="#3FA3F0" '
+                             'stroke-width="3"/>'
+                             '<ellipse cx="21" cy="17" rx="9" ry="5" fill="#FFFFFF" opacity="0.85" '
+                             'transform="rotate(-30 21 17)"/>'
+                             '<circle cx="46" cy="45" r="3" fill="#FFFFFF" opacity="0.75"/>'))
+    # A jail: rounded grey bars over the block, with the frame in the darker shade.
+    bars = "".join(f'<rect x="{x}" y="5" width="7" height="54" rx="3.5" fill="url(#m)" stroke="#4A4F63" '
+                   'stroke-width="2"/>' for x in (14, 28.5, 43))
+    write("game/jail", svg(64, 64,
+                           f'<rect x="4" y="4" width="56" height="56" rx="12" fill="none" stroke="#4A4F63" '
+                           f'stroke-width="7"/><rect x="4" y="4" width="56" height="56" rx="12" fill="none" '
+                           f'stroke="#C9CEDD" stroke-width="3"/>{bars}',
+                           grad("m", "#F2F4FA", "#9AA0B5", 1, 0)))
+
+
+def game_links():
+    # The level screen's effects ask for the rainbow under its old name; the picture is the engine's.
+    for c in COLORS:
+        link = os.path.join(HERE, "game", f"rainbow_{c}.svg")
+        if os.path.lexists(link):
+            os.remove(link)
+        os.symlink(f"../rainbow_{c}.svg", link)
+
+
 if __name__ == "__main__":
     blocks()
     items()
     cell_and_borders()
     ui()
+    game_pieces()
+    game_links()

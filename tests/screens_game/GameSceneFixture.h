@@ -34,11 +34,13 @@ protected:
         GameScene::PlayLogSender() = [this](const PlayLogRecord& r) { logs.push_back(r); };
         GameScene::WinCount() = 0;
         SceneDirector::Instance().SetCanvasSize({720, 1280});
-        // The level screen's pictures live in a folder of their own.
+        // The engine's pictures, and the level screen's own in a folder of their own.
         std::vector<std::string> sprites;
-        for (const auto& entry :
-             std::filesystem::directory_iterator(std::string(POMEREL_RESOURCES) + "/Sprites/game")) {
-            sprites.push_back("game/" + entry.path().stem().string());
+        for (const std::string folder : {"", "game/"}) {
+            for (const auto& entry :
+                 std::filesystem::directory_iterator(std::string(POMEREL_RESOURCES) + "/Sprites/" + folder)) {
+                if (entry.path().extension() == ".svg") sprites.push_back(folder + entry.path().stem().string());
+            }
         }
         renderer.SetKnownSprites(sprites);
         RegisterMetaScreens();

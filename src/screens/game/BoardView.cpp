@@ -67,9 +67,9 @@ void BoardView::BuildCells(Board& board) {
     for (Cell& cell : board.cells) {
         if (cell.IsHole) continue;
         const Vector2 at = Item::CellPosition(cell.IndexX, cell.IndexY);
-        // A soft checker, so the eye finds rows and columns.
-        auto* tile = cellLayer_->Create<Image>(
-            "Cell", (cell.IndexX + cell.IndexY) % 2 ? "game/cell" : "game/cell_alt");
+        // A soft checker of the one cell picture, so the eye finds rows and columns.
+        auto* tile = cellLayer_->Create<Image>("Cell", GameArt::CellSprite());
+        tile->color = GameArt::CellShade(cell.IndexX, cell.IndexY);
         tile->size = {kCell, kCell};
         tile->position = at;
         auto* button = touchLayer_->Create<CellButton>(cell);
@@ -80,10 +80,15 @@ void BoardView::BuildCells(Board& board) {
 }
 
 void BoardView::BuildOutline(Board& board) {
-    // The frame is a line on the cell edges the board marked, with a round joint at every corner it
-    // marked, so straight runs, outer and inner corners and diagonal joints all meet cleanly.
-    static constexpr float kLine = 6;
-    const Color line = Color::Bytes(235, 242, 255);
+    // The frame is a white rim with a darker line on it (the house outline), along the cell edges the
+    // board marked, with a round joint at every corner it marked, so straight runs, outer and inner
+    // corners and diagonal joints all meet cleanly.
+    struct Stroke {
+        float width;
+        Color color;
+        int sortOrder;
+    };
+    const Stroke strokes[] = {{9, GameArt::OutlineRim(), 2}, {3, GameArt::OutlineLine(), 3}};
     Node* layer = outlineLayer_.Get();
     for (const CellBorder& border : board.cellBorders) {
         const Vector2 at = Item::CellPosition(border.IndexX, border.IndexY);
@@ -96,19 +101,19 @@ void BoardView::BuildOutline(Board& board) {
             }
             const int col = (slot - 1) % 3 - 1, row = (slot - 1) / 3 - 1;  // -1, 0, 1 across and up
             const Vector2 point{at.x + col * kCell / 2, at.y + row * kCell / 2};
-            auto* piece = layer->Create<Image>("Outline");
-            piece->color = line;
-            piece->sortOrder = 2;
-            if (col != 0 && row != 0) {
-                piece->sprite = "game/disc";
-                piece->size = {kLine, kLine};
+            for (const Stroke& stroke : strokes) {
+                auto* piece = layer->Create<Image>("Outline");
+                piece->color = stroke.color;
+                piece->sortOrder = stroke.sortOrder;
                 piece->position = point;
-            } else if (row != 0) {
-                piece->size = {kCell, kLine};
-                piece->position = point;
-            } else {
-                piece->size = {kLine, kCell};
-                piece->position = point;
+                if (col != 0 && row != 0) {
+                    piece->sprite = "game/disc";
+                    piece->size = {stroke.width, stroke.width};
+                } else if (row != 0) {
+                    piece->size = {kCell, stroke.width};
+                } else {
+                    piece->size = {stroke.width, kCell};
+                }
             }
         }
     }

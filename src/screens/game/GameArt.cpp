@@ -9,37 +9,53 @@
 namespace pomerel::GameArt {
 
 Color BlockColor(int colorIndex) {
+    // The fills of the house colours (docs/engine.md), so glows and sparks match the blocks.
     switch (colorIndex) {
         case 1:
-            return Color::Bytes(255, 90, 110);
+            return Color::Bytes(0xF2, 0x47, 0x5C);
         case 2:
-            return Color::Bytes(74, 168, 255);
+            return Color::Bytes(0xFF, 0xC9, 0x3C);
         case 3:
-            return Color::Bytes(95, 220, 106);
+            return Color::Bytes(0x5B, 0xCB, 0x4B);
         case 4:
-            return Color::Bytes(255, 210, 63);
+            return Color::Bytes(0x3F, 0xA3, 0xF0);
         case 5:
-            return Color::Bytes(183, 123, 255);
+            return Color::Bytes(0xA4, 0x62, 0xE6);
         case 6:
-            return Color::Bytes(255, 154, 69);
+            return Color::Bytes(0xFF, 0x8A, 0x2B);
         default:
             return Color::White();
     }
 }
 
+Color CellShade(int x, int y) {
+    // One cell picture for the whole board; every other cell is a shade deeper, a soft checker.
+    return (x + y) % 2 ? Color::White() : Color::Bytes(232, 222, 250);
+}
+
+Color OutlineRim() {
+    return Color::White();
+}
+
+Color OutlineLine() {
+    return Color::Bytes(0x4B, 0x2E, 0x83);
+}
+
 namespace {
 std::string Colored(const char* prefix, int entry) {
     const int c = entry >= 1 && entry <= 6 ? entry : 1;
-    return std::string("game/") + prefix + std::to_string(c);
+    return std::string(prefix) + std::to_string(c);
 }
 }  // namespace
 
 std::string SpriteFor(std::string_view modelSprite, int entry) {
-    if (modelSprite == "block") return entry < 1 ? "game/block_empty" : Colored("block_", entry);
-    if (modelSprite == "blockEmpty") return "game/block_empty";
-    if (modelSprite == "blockHintRocket") return Colored("hint_rocket_", entry);
-    if (modelSprite == "blockHintBomb") return Colored("hint_bomb_", entry);
-    if (modelSprite == "blockHintRainbow") return Colored("hint_rainbow_", entry);
+    // Blocks, hints, rainbows and items are the engine's pictures (resources/Sprites/); only the
+    // obstacles are the level screen's own (resources/Sprites/game/).
+    if (modelSprite == "block") return entry < 1 ? Colored("block_empty_", 1) : Colored("block_", entry);
+    if (modelSprite == "blockEmpty") return Colored("block_empty_", entry);
+    if (modelSprite == "blockHintRocket") return Colored("block_hint_rocket_", entry);
+    if (modelSprite == "blockHintBomb") return Colored("block_hint_bomb_", entry);
+    if (modelSprite == "blockHintRainbow") return Colored("block_hint_rainbow_", entry);
     if (modelSprite == "rainbow") return Colored("rainbow_", entry);
     if (modelSprite == "obstacleBox")
         return "game/box_" + std::to_string(entry >= 1 && entry <= 3 ? entry : 1);
@@ -51,14 +67,18 @@ std::string ItemSprite(ItemType type, int colorIndex) {
         case ItemType::None:
             return SpriteFor("block", colorIndex);
         case ItemType::RocketH:
-            return "game/rocket_h";
+            return "item_rocket_h";
         case ItemType::RocketV:
-            return "game/rocket_v";
+            return "item_rocket_v";
         case ItemType::Bomb:
-            return "game/bomb";
+            return "item_bomb";
         default:
             return SpriteFor("rainbow", colorIndex);
     }
+}
+
+std::string CellSprite() {
+    return "cell";
 }
 
 std::string MissionSprite(MissionType type) {
@@ -75,7 +95,7 @@ std::string MissionSprite(MissionType type) {
 }
 
 std::string MissionLabel(MissionType type, int count) {
-    static const char* colours[] = {"red", "blue", "green", "yellow", "purple", "orange"};
+    static const char* colours[] = {"red", "yellow", "green", "blue", "purple", "orange"};
     const int value = static_cast<int>(type);
     std::string what;
     if (value >= 1 && value <= 6) {
@@ -95,9 +115,8 @@ void RegisterSprites() {
     std::vector<std::string> missions;
     for (int type = 1; type <= 60; ++type) missions.push_back(MissionSprite(static_cast<MissionType>(type)));
     pool.Set("missions", missions);
-    pool.Set("gameBlockNormal", {"game/block_1", "game/block_2", "game/block_3", "game/block_4",
-                                 "game/block_5", "game/block_6"});
-    pool.Set("gameItems", {"game/rocket_h", "game/rocket_v", "game/bomb"});
+    pool.Set("gameBlockNormal", {"block_1", "block_2", "block_3", "block_4", "block_5", "block_6"});
+    pool.Set("gameItems", {"item_rocket_h", "item_rocket_v", "item_bomb"});
 }
 
 }  // namespace pomerel::GameArt

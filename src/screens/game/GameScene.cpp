@@ -10,6 +10,7 @@
 #include "level/LevelManager.h"
 #include "screens/game/ActionItemButton.h"
 #include "screens/game/BoardView.h"
+#include "screens/game/GameArt.h"
 #include "screens/game/GamePanel.h"
 #include "screens/game/GoalPanel.h"
 #include "screens/game/ScoreBarView.h"
@@ -127,7 +128,7 @@ void GameScene::BuildBottom() {
     auto* gift = btnFreeBoost->Create<Image>("Gift", "game/icon_gift");
     gift->size = {46, 46};
     gift->position = {-10, 8};
-    freeBoostIcon = btnFreeBoost->Create<Image>("FreeBoostIcon", "game/rocket_h");
+    freeBoostIcon = btnFreeBoost->Create<Image>("FreeBoostIcon", GameArt::ItemSprite(ItemType::RocketH, 1));
     freeBoostIcon->size = {40, 40};
     freeBoostIcon->position = {22, -22};
     btnFreeBoost->AddListener([this] { OnClickFreeBoost(); });
@@ -187,8 +188,7 @@ void GameScene::OnEnter() {
     AutomationRunner::CellTapper() = [this](int x, int y) { return boardView && boardView->TapCell(x, y); };
     RefreshItemButtons();
     freeBoostItem = static_cast<ItemType>(Random::Main().Range(1, 5));
-    const char* icons[] = {"game/rocket_h", "game/rocket_v", "game/bomb", "game/rainbow_1"};
-    freeBoostIcon->sprite = icons[static_cast<int>(freeBoostItem) - 1];
+    freeBoostIcon->sprite = GameArt::ItemSprite(freeBoostItem, 1);
     ShowStartPanel();
 }
 
