@@ -264,20 +264,22 @@ def game_pieces():
     wood = ("#E0A45E", "#F5CB8E", "#B87634", "#7A4A1C")  # base, light, shade, outline
 
     def box(health):
+        # A wooden crate, sturdier for every hit it still takes: one plank band, then two with iron
+        # corners, then three with rivets.
         base, light, dark, outline = wood
         body = (f'<rect x="3" y="5" width="58" height="57" rx="12" fill="{dark}"/>'
                 f'<rect x="3" y="2" width="58" height="56" rx="12" fill="url(#w)" stroke="{outline}" stroke-width="3"/>')
-        # One plank band per hit left; a crack for each hit taken.
-        for i in range(health):
-            y = 14 + i * 13 if health > 1 else 27
-            body += f'<rect x="7" y="{y}" width="50" height="5" rx="2.5" fill="{dark}" opacity="0.8"/>'
-        if health < 3:
-            body += (f'<path d="M18 10 L26 24 L21 32 L29 46" stroke="{outline}" stroke-width="2.5" fill="none" '
-                     'stroke-linecap="round" stroke-linejoin="round"/>')
-        if health < 2:
-            body += (f'<path d="M46 12 L40 26 L47 36 L41 50" stroke="{outline}" stroke-width="2.5" fill="none" '
-                     'stroke-linecap="round" stroke-linejoin="round"/>')
-        body += '<ellipse cx="20" cy="11" rx="11" ry="4.5" fill="#FFFFFF" opacity="0.55"/>'
+        rows = {1: (27,), 2: (18, 36), 3: (13, 27, 41)}[health]
+        for y in rows:
+            body += f'<rect x="7" y="{y}" width="50" height="5" rx="2.5" fill="{dark}" opacity="0.85"/>'
+        if health >= 2:
+            for x, y in ((5, 4), (47, 4), (5, 44), (47, 44)):
+                body += (f'<rect x="{x}" y="{y}" width="12" height="12" rx="4" fill="#9AA0B5" stroke="#4A4F63" '
+                         'stroke-width="2"/>')
+        if health >= 3:
+            for x, y in ((11, 10), (53, 10), (11, 50), (53, 50)):
+                body += f'<circle cx="{x}" cy="{y}" r="2" fill="#F2F4FA"/>'
+        body += '<ellipse cx="24" cy="11" rx="10" ry="3.5" fill="#FFFFFF" opacity="0.5"/>'
         return svg(64, 64, body, grad("w", light, base))
 
     for health in (1, 2, 3):
@@ -299,6 +301,17 @@ def game_pieces():
                            grad("m", "#F2F4FA", "#9AA0B5", 1, 0)))
 
 
+def game_hud():
+    """The level screen's own HUD pieces (game/), on the house purple bands."""
+    write("game/panel", svg(96, 96, '<rect x="2" y="2" width="92" height="92" rx="22" fill="#3A2466" opacity="0.9" '
+                                    'stroke="#B9A6E3" stroke-width="4"/>'))
+    write("game/btn_round", svg(120, 120,
+                                '<circle cx="60" cy="64" r="54" fill="#124F8C"/>'
+                                '<circle cx="60" cy="59" r="54" fill="url(#r)" stroke="#124F8C" stroke-width="5"/>'
+                                '<ellipse cx="44" cy="30" rx="24" ry="10" fill="#FFFFFF" opacity="0.45" '
+                                'transform="rotate(-20 44 30)"/>', grad("r", "#8FD0FF", "#2F8CE0")))
+
+
 def game_links():
     # The level screen's effects ask for the rainbow under its old name; the picture is the engine's.
     for c in COLORS:
@@ -314,4 +327,5 @@ if __name__ == "__main__":
     cell_and_borders()
     ui()
     game_pieces()
+    game_hud()
     game_links()

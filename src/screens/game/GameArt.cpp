@@ -86,7 +86,7 @@ std::string MissionSprite(MissionType type) {
     if (value >= 1 && value <= 6) return Colored("block_", value);
     switch (type) {
         case MissionType::Box:
-            return "game/box_1";
+            return "game/box_1";  // the crate as most levels place it
         case MissionType::Bubble:
             return "game/bubble";
         default:

@@ -41,7 +41,7 @@ void GamePanel::Setup(std::string kind, std::string title, std::string text, std
     for (size_t i = 0; i < choices_.size(); ++i) {
         const bool primary = i == 0;
         auto* button = frame->Create<Button>(choices_[i].buttonName,
-                                             primary ? "game/button_green" : "game/button_orange");
+                                             primary ? "button_green" : "button_orange");
         button->size = {choices_.size() > 1 ? 230.f : 300.f, 96};
         button->position = {(static_cast<float>(i) * 2 - static_cast<float>(choices_.size() - 1)) * spread,
                             -130};

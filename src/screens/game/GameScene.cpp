@@ -19,7 +19,7 @@
 namespace pomerel {
 
 namespace {
-const Color kBand = Color::Bytes(28, 36, 96, 215);
+const Color kBand = Color::Bytes(0x5B, 0x3E, 0x8F, 225);  // the house purple, over the sky
 const Color kDim = Color::Bytes(0, 0, 20, 140);
 
 Image* Cover(Node& parent, const char* name, bool catchesTaps) {
@@ -44,7 +44,7 @@ GameScene::~GameScene() {
 }
 
 void GameScene::Build() {
-    auto* sky = Create<Image>("Backdrop", "game/backdrop");
+    auto* sky = Create<Image>("Backdrop", "backdrop");
     sky->Stretch();
     gameParent = Create<Node>("GameParent");
     gameParent->size = {720, 720};

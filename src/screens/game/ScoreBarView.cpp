@@ -11,16 +11,16 @@ constexpr float kWidth = 300;
 
 ScoreBarView::ScoreBarView() : Node("ScoreBar") {
     size = {kWidth, 30};
-    auto* back = Create<Image>("BarBack", "game/bar_back");
+    auto* back = Create<Image>("BarBack", "bar_back");
     back->Stretch();
     back->type = ImageType::Sliced;
     back->SetBorder(11);
-    fill_ = Create<Image>("BarFill", "game/bar_fill");
+    fill_ = Create<Image>("BarFill", "bar_fill");
     fill_->Stretch({-4, -4});
     fill_->type = ImageType::Filled;
     fill_->fillAmount = 0;
     for (size_t i = 0; i < 3; ++i) {
-        auto* star = Create<Image>("Star" + std::to_string(i + 1), "game/star_empty");
+        auto* star = Create<Image>("Star" + std::to_string(i + 1), "star_empty");
         star->size = {44, 44};
         star->position = {(static_cast<float>(i + 1) / 3 * 120 - 60) * kWidth / 120, 4};
         stars_[i] = star;
@@ -35,7 +35,7 @@ void ScoreBarView::Init() {
     const auto& bar = ScoreManager::Instance().scoreBar;
     for (size_t i = 0; i < 3; ++i) {
         lit_[i] = false;
-        stars_[i]->sprite = "game/star_empty";
+        stars_[i]->sprite = "star_empty";
         // The bar's own units run from -60 to +60; the picture is kWidth wide.
         stars_[i]->position = {(bar.starFill[i] * 120 - 60) * kWidth / 120, 4};
         stars_[i]->SetScale(1);
@@ -57,7 +57,7 @@ void ScoreBarView::LightStarsUpTo(float fill) {
         if (lit_[i]) continue;
         if (fill + 1e-4f < bar.starFill[i]) return;
         lit_[i] = true;
-        stars_[i]->sprite = "game/star";
+        stars_[i]->sprite = "star";
         Tweens::PunchScale(*stars_[i], {0.5f, 0.5f}, 0.4, 6, 1);
         return;
     }
