@@ -56,10 +56,57 @@ void SdlRenderer::DrawSprite(std::string_view sprite, const Quad& quad, const Uv
     const bool whole = du > 0.99f && dv > 0.99f;
     const auto& entry = whole ? sprites_.Get(sprite, w, h) : sprites_.Get(sprite);
     if (entry.texture == nullptr) return;
-    Geometry(entry.texture, quad, uv, color);
+    // A tinted picture draws from its tinted copy, and an opaque one drawn fully opaque is copied
+    // without blending: both keep the software rasteriser on its fast loops.
+    const SDL_Color c = ToSdl(color);
+    SDL_Texture* texture = entry.texture;
+    if (c.r != 255 || c.g != 255 || c.b != 255) {
+        SDL_Texture* tinted = sprites_.Tinted(entry, (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | c.b);
+        if (tinted != entry.texture) texture = tinted, color = Color{1, 1, 1, color.a};
+    }
+    SDL_SetTextureBlendMode(texture, entry.opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    Geometry(texture, quad, uv, color);
+}
+
+SDL_Texture* SdlRenderer::Solid(SDL_Color c, int w, int h) {
+    const auto key =
+        std::make_tuple((Uint32{c.r} << 24) | (Uint32{c.g} << 16) | (Uint32{c.b} << 8) | c.a, w, h);
+    if (auto it = solids_.find(key); it != solids_.end()) return it->second;
+    if (solids_.size() >= kSolids) ClearSolids();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface == nullptr) return nullptr;
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, c.r, c.g, c.b, c.a));
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_FreeSurface(surface);
+    if (texture == nullptr) return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    solids_.emplace(key, texture);
+    return texture;
+}
+
+void SdlRenderer::ClearSolids() {
+    for (auto& [key, texture] : solids_) SDL_DestroyTexture(texture);
+    solids_.clear();
+}
+
+SdlRenderer::~SdlRenderer() {
+    ClearSolids();
 }
 
 void SdlRenderer::FillQuad(const Quad& quad, Color color) {
+    // A large see-through band (the level screen's top and bottom bars, a dimming cover) blends
+    // several times faster as a picture of its own size than as a blended fill, pixel by pixel.
+    const SDL_Color c = ToSdl(color);
+    const Vector2 a = ToPixels(quad.p[0]), b = ToPixels(quad.p[1]), d = ToPixels(quad.p[3]);
+    const bool upright =
+        std::fabs(a.y - b.y) < 0.01f && std::fabs(a.x - d.x) < 0.01f && b.x > a.x && d.y > a.y;
+    const int w = static_cast<int>(std::lround(b.x - a.x)), h = static_cast<int>(std::lround(d.y - a.y));
+    if (c.a > 0 && c.a < 255 && upright && w * h >= kSolidArea && w <= 4096 && h <= 4096) {
+        if (SDL_Texture* solid = Solid(c, w, h)) {
+            Geometry(solid, quad, {}, Color::White());
+            return;
+        }
+    }
     Geometry(nullptr, quad, {}, color);
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
+#include <tuple>
 #include <vector>
 
 #include "engine/Renderer.h"
@@ -7,6 +10,8 @@
 #include "engine/sdl/SdlSprites.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Color;
 
 namespace pomerel {
 
@@ -16,6 +21,9 @@ namespace pomerel {
 class SdlRenderer : public Renderer {
 public:
     explicit SdlRenderer(SDL_Renderer* renderer);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     // Pixels per canvas unit and the pixel position of the canvas centre.
     void SetView(float pixelsPerUnit, Vector2 centrePixels);
@@ -34,6 +42,12 @@ public:
     void PopClip() override;
 
     int drawCalls = 0;  // since the last frame began
+    size_t SolidCount() const { return solids_.size(); }
+
+    // See-through fills of at least this many pixels draw from a picture of their colour and size;
+    // at most kSolids such pictures are kept (a band that keeps changing size starts them afresh).
+    static constexpr int kSolidArea = 64 * 64;
+    static constexpr size_t kSolids = 16;
 
 private:
     Vector2 ToPixels(Vector2 p) const { return {centre_.x + p.x * scale_, centre_.y - p.y * scale_}; }
@@ -42,6 +56,8 @@ private:
         Geometry(texture, quad, uv, color, color);
     }
     void ApplyClip();
+    SDL_Texture* Solid(SDL_Color color, int w, int h);
+    void ClearSolids();
     int PixelSize(float size) const;
 
     SDL_Renderer* renderer_;
@@ -50,6 +66,7 @@ private:
     float scale_ = 1;
     Vector2 centre_;
     std::vector<Rect> clips_;  // in pixels, y down
+    std::map<std::tuple<uint32_t, int, int>, SDL_Texture*> solids_;
 };
 
 }  // namespace pomerel

@@ -31,11 +31,49 @@ SdlSprites::~SdlSprites() {
     Clear();
 }
 
-void SdlSprites::Clear() {
-    for (auto& [name, entry] : cache_) {
-        if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
+void SdlSprites::Drop(Entry& entry) {
+    for (auto it = tinted_.lower_bound({entry.texture, 0});
+         it != tinted_.end() && it->first.first == entry.texture;) {
+        SDL_DestroyTexture(it->second);
+        it = tinted_.erase(it);
     }
+    tintCount_.erase(entry.texture);
+    if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
+    if (entry.pixels != nullptr) SDL_FreeSurface(entry.pixels);
+    entry.texture = nullptr, entry.pixels = nullptr;
+}
+
+void SdlSprites::Clear() {
+    for (auto& [name, entry] : cache_) Drop(entry);
     cache_.clear();
+}
+
+SDL_Texture* SdlSprites::Tinted(const Entry& entry, uint32_t rgb) {
+    if (entry.texture == nullptr || entry.pixels == nullptr) return entry.texture;
+    const auto key = std::make_pair(entry.texture, rgb);
+    if (auto it = tinted_.find(key); it != tinted_.end()) return it->second;
+    int& count = tintCount_[entry.texture];
+    if (count >= kTintsPerPicture) return entry.texture;
+    SDL_Surface* copy = SDL_DuplicateSurface(entry.pixels);
+    if (copy == nullptr) return entry.texture;
+    const Uint32 r = (rgb >> 16) & 0xff, g = (rgb >> 8) & 0xff, b = rgb & 0xff;
+    // The same rounding as the renderer's own colour modulation: c * m / 255.
+    for (int y = 0; y < copy->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(copy->pixels) + y * copy->pitch);
+        for (int x = 0; x < copy->w; ++x) {
+            const Uint32 p = row[x];
+            row[x] = (p & 0xff000000u) | ((((p >> 16) & 0xff) * r / 255) << 16) |
+                     ((((p >> 8) & 0xff) * g / 255) << 8) | ((p & 0xff) * b / 255);
+        }
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, copy);
+    SDL_FreeSurface(copy);
+    if (texture == nullptr) return entry.texture;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    ++count;
+    tinted_.emplace(key, texture);
+    return texture;
 }
 
 void SdlSprites::SetScale(float pixelsPerUnit) {
@@ -60,7 +98,7 @@ const SdlSprites::Entry& SdlSprites::Get(std::string_view name, float drawnW, fl
         if (w > entry.pixelW || h > entry.pixelH) {
             Entry bigger = Load(it->first, w, h);
             if (bigger.texture != nullptr) {
-                SDL_DestroyTexture(entry.texture);
+                Drop(entry);
                 entry = bigger;
             }
         }
@@ -93,15 +131,33 @@ SdlSprites::Entry SdlSprites::Load(const std::string& name, int minW, int minH) 
         SDL_RWclose(rw);
     }
     if (surface != nullptr) {
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(surface);
+        surface = argb;
+    }
+    if (surface != nullptr) {
         entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
         entry.pixelW = surface->w, entry.pixelH = surface->h;
-        SDL_FreeSurface(surface);
+        entry.opaque = true;
+        for (int y = 0; y < surface->h && entry.opaque; ++y) {
+            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                              y * surface->pitch);
+            for (int x = 0; x < surface->w; ++x) {
+                if ((row[x] >> 24) != 0xff) {
+                    entry.opaque = false;
+                    break;
+                }
+            }
+        }
+        entry.pixels = surface;
         if (entry.texture != nullptr) {
             SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
         }
     }
     if (entry.texture == nullptr) {
+        if (entry.pixels != nullptr) SDL_FreeSurface(entry.pixels);
+        entry.pixels = nullptr;
         entry.size = {0, 0};
         if (reported_.insert(name).second) Log::Error(Log::Text("No sprite : ", name));
     }

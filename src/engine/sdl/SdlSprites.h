@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -8,6 +9,7 @@
 #include "foundation/Vector.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace pomerel {
@@ -15,6 +17,11 @@ namespace pomerel {
 // The pictures of resources/Sprites/NAME.svg, rasterised by SDL_image at the window's scale the
 // first time each is drawn and kept as textures.  A change of scale (the window was resized) drops
 // them, to be rasterised afresh.  A missing or unreadable picture is logged once and draws nothing.
+//
+// A software rasteriser blends an untinted picture drawn at its own size with its fastest loop,
+// and copies an opaque one without blending; a tint (the board's checkered cells) sends every
+// pixel through a slow general loop.  So each picture keeps its pixels, knows whether it is
+// opaque, and gives tinted copies made once per colour.
 class SdlSprites {
 public:
     explicit SdlSprites(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -24,24 +31,36 @@ public:
 
     struct Entry {
         SDL_Texture* texture = nullptr;
-        Vector2 size;                // natural size in design units
-        int pixelW = 0, pixelH = 0;  // of the texture
+        Vector2 size;                   // natural size in design units
+        int pixelW = 0, pixelH = 0;     // of the texture
+        bool opaque = false;            // no pixel lets the background through
+        SDL_Surface* pixels = nullptr;  // the rasterised picture, for tinted copies
     };
     // The picture, or an entry without texture when there is none.  When it is to be drawn larger
     // than its texture (a picture shown bigger than its natural size), it is rasterised again at the
     // drawn size, so it stays sharp.
     const Entry& Get(std::string_view name, float drawnPixelsW = 0, float drawnPixelsH = 0);
+    // The picture with its colours multiplied by `rgb` (0xRRGGBB), made the first time it is asked
+    // for; the plain texture when the picture already has too many tints (a colour that keeps
+    // changing is better modulated while drawing than copied every frame).
+    SDL_Texture* Tinted(const Entry& entry, uint32_t rgb);
     void SetScale(float pixelsPerUnit);
     size_t LoadedCount() const { return cache_.size(); }
+    size_t TintedCount() const { return tinted_.size(); }
+
+    static constexpr int kTintsPerPicture = 8;
 
 private:
     Entry Load(const std::string& name, int minW = 0, int minH = 0);
+    void Drop(Entry& entry);
     void Clear();
 
     SDL_Renderer* renderer_;
     float scale_ = 1;
     std::map<std::string, Entry, std::less<>> cache_;
     std::set<std::string, std::less<>> reported_;
+    std::map<std::pair<SDL_Texture*, uint32_t>, SDL_Texture*> tinted_;
+    std::map<SDL_Texture*, int> tintCount_;
 };
 
 }  // namespace pomerel
