@@ -1,9 +1,15 @@
 // Frame time of the level screen while a super bomb plays on a full board: two rainbows side by
-// side are tapped and every frame is timed (update and drawing, into the off-screen picture of the
-// software renderer at 720 x 1280) from the tap until the board takes taps again.  The figures are
-// counters of the single run: median and 99th percentile in milliseconds.
+// side are tapped and every frame is timed (update and drawing at 720 x 1280) from the tap until the
+// board takes taps again.  The figures are counters of the single run: median and 99th percentile
+// in milliseconds; the label names the renderer that drew them.
+//
+// With a display (DISPLAY set, as under xvfb-run) the frames go to a real window through the
+// renderer SDL picks for it, as the game's own window does; without one, or with
+// POMEREL_BENCH_OFFSCREEN=1, into an off-screen picture drawn by SDL's software renderer.
+// POMEREL_BENCH_SHOTS=DIR saves DIR/superbomb-FRAME.png at a few moments of the effect (untimed).
 //
 //   build/bench/game/game_bench --benchmark_counters_tabular=true
+//   xvfb-run -a -s "-screen 0 800x1400x24" build/bench/game/game_bench --benchmark_counters_tabular=true
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -12,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "board/Board.h"
@@ -71,12 +78,21 @@ void SuperBombFrames(benchmark::State& state) {
         }
     }
     SdlWindow::Options options;
-    options.width = 720, options.height = 1280, options.offscreen = true, options.vsync = false;
+    const char* display = std::getenv("DISPLAY");
+    const char* offscreen = std::getenv("POMEREL_BENCH_OFFSCREEN");
+    options.width = 720, options.height = 1280, options.vsync = false;
+    options.offscreen = display == nullptr || *display == 0 || (offscreen && *offscreen && *offscreen != '0');
     auto window = std::make_unique<SdlWindow>(options);
+    if (!window->Ok() && !options.offscreen) {
+        options.offscreen = true;
+        window = std::make_unique<SdlWindow>(options);
+    }
     if (!window->Ok()) {
         state.SkipWithError("no off-screen picture");
         return;
     }
+    state.SetLabel((options.offscreen ? "off-screen " : "window ") + window->RendererName());
+    const char* shots = std::getenv("POMEREL_BENCH_SHOTS");
     SceneDirector& director = SceneDirector::Instance();
     RegisterMetaScreens();
     RegisterGameScreens();
@@ -109,6 +125,9 @@ void SuperBombFrames(benchmark::State& state) {
             const auto drawn = std::chrono::steady_clock::now();
             window->Render(director);
             const auto end = std::chrono::steady_clock::now();
+            if (shots && *shots && (i == 150 || i == 185 || i == 205)) {
+                window->Screenshot(director, std::string(shots) + "/superbomb-" + std::to_string(i) + ".png");
+            }
             ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());
             update.push_back(std::chrono::duration<double, std::milli>(drawn - start).count());
             Board* board = scene->gameBoard.get();

@@ -43,6 +43,8 @@ public:
     // Draws the current frame and saves it as a PNG (without showing it).
     bool Screenshot(SceneDirector& director, const std::string& path);
     SdlRenderer& Renderer() { return *draw_; }
+    // SDL's name for the renderer drawing the frames ("software", "opengl", ...).
+    std::string RendererName() const;
     Vector2 PixelSize() const;
 
 private:
