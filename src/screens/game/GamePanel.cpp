@@ -20,10 +20,10 @@ void GamePanel::Setup(std::string kind, std::string title, std::string text, std
     backdrop->color = Color::Bytes(14, 10, 40, 150);
     backdrop->raycastTarget = true;
     backdrop_ = backdrop;
-    auto* frame = Child<Image>("Frame", "game/frame");
+    auto* frame = Child<Image>("Frame", "popup_frame");
     frame->size = {560, choices_.empty() ? 260.f : 420.f};
     frame->type = ImageType::Sliced;
-    frame->SetBorder(40);
+    frame->SetBorder(60);
     frame->raycastTarget = true;
     frame_ = frame;
     auto* heading = frame->Create<Label>("Title", std::move(title), 56);
