@@ -1,5 +1,6 @@
 // The SDL backend drawing off-screen (no display needed): pictures, fonts and their fallbacks.
 #include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include "TempDir.h"
@@ -43,14 +44,76 @@ TEST_F(SdlBackend, PicturesAreRasterisedAtTheWindowsScaleAndAMissingOneIsLoggedO
     int w = 0, h = 0;
     SDL_QueryTexture(sprites.Get("block_1").texture, nullptr, nullptr, &w, &h);
     EXPECT_EQ(w, 34) << "a 360-pixel window is half the design width";
-    // Shown at three times its size, it is rasterised again at the drawn size, staying sharp.
+    // Shown at three times its size, it is rasterised again at least at the drawn size, staying
+    // sharp, apart from the natural-size texture that smaller uses keep drawing from.
     block->size = {204, 204};
     window->Render(director);
+    SDL_Texture* large = sprites.Get("block_1", 102, 102).texture;
+    ASSERT_NE(large, nullptr);
+    EXPECT_NE(large, sprites.Get("block_1").texture);
+    SDL_QueryTexture(large, nullptr, nullptr, &w, &h);
+    EXPECT_GE(w * 1.15, 102);
+    EXPECT_LE(w, 102 * 1.6);
+    EXPECT_EQ(sprites.Get("block_1", 110, 110).texture, large) << "a slightly different size reuses it";
     SDL_QueryTexture(sprites.Get("block_1").texture, nullptr, nullptr, &w, &h);
-    EXPECT_EQ(w, 102);
+    EXPECT_EQ(w, 34);
     EXPECT_EQ(sprites.Get("no_such_picture").texture, nullptr);
     EXPECT_EQ(log.Count("No sprite : no_such_picture"), 1);
     EXPECT_GE(window->Renderer().drawCalls, 1);
+}
+
+// The colour of the pixel at the window's centre.
+SDL_Color CentrePixel(SdlWindow& window, SceneDirector& director) {
+    test::TempDir dir;
+    const std::string path = (dir.Path() / "shot.png").string();
+    EXPECT_TRUE(window.Screenshot(director, path));
+    SDL_Surface* shot = IMG_Load(path.c_str());
+    EXPECT_NE(shot, nullptr);
+    if (shot == nullptr) return {};
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(shot);
+    const Uint32 p = static_cast<Uint32*>(argb->pixels)[argb->h / 2 * (argb->pitch / 4) + argb->w / 2];
+    SDL_FreeSurface(argb);
+    return {static_cast<Uint8>(p >> 16), static_cast<Uint8>(p >> 8), static_cast<Uint8>(p), 255};
+}
+
+TEST_F(SdlBackend, TintsAndSeeThroughBandsLookAsModulatedAndBlendedButAreMadeOnce) {
+    SceneDirector& director = SceneDirector::Instance();
+    auto* tile = director.SceneLayer().Create<Image>("Tile", "cell");
+    tile->size = {200, 200};
+    const Color shade = Color::Bytes(200, 100, 50);
+    tile->color = shade;
+    const SDL_Color copied = CentrePixel(*window, director);
+    window->Render(director);
+    auto& sprites = window->Renderer().Sprites();
+    EXPECT_EQ(sprites.TintedCount(), 1u) << "one copy for one colour, however many frames";
+    // A colour that keeps changing stops making copies and is modulated while drawing instead.
+    for (int i = 0; i < 30; ++i) {
+        tile->color = Color::Bytes(static_cast<uint8_t>(10 + i), 90, 90);
+        window->Render(director);
+    }
+    EXPECT_EQ(sprites.TintedCount(), static_cast<size_t>(SdlSprites::kTintsPerPicture));
+    // Both ways give the same picture, within a step of rounding.
+    tile->color = Color::Bytes(201, 100, 50);
+    const SDL_Color modulated = CentrePixel(*window, director);
+    EXPECT_EQ(sprites.TintedCount(), static_cast<size_t>(SdlSprites::kTintsPerPicture));
+    EXPECT_NEAR(copied.r, modulated.r, 2);
+    EXPECT_NEAR(copied.g, modulated.g, 2);
+    EXPECT_NEAR(copied.b, modulated.b, 2);
+    tile->Destroy();
+
+    // A see-through band over a red backdrop mixes as a blended fill would.
+    auto* backdrop = director.SceneLayer().Create<Image>("Backdrop");
+    backdrop->Stretch();
+    backdrop->color = Color::Bytes(255, 0, 0);
+    auto* band = director.SceneLayer().Create<Image>("Band");
+    band->size = {400, 300};
+    band->color = Color::Bytes(0, 0, 255, 128);
+    const SDL_Color mixed = CentrePixel(*window, director);
+    EXPECT_NEAR(mixed.r, 127, 2);
+    EXPECT_NEAR(mixed.b, 128, 2);
+    window->Render(director);
+    EXPECT_EQ(window->Renderer().SolidCount(), 1u);
 }
 
 TEST_F(SdlBackend, TextInOtherScriptsComesFromTheFallbackFonts) {

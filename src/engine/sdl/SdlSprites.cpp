@@ -45,7 +45,9 @@ void SdlSprites::Drop(Entry& entry) {
 
 void SdlSprites::Clear() {
     for (auto& [name, entry] : cache_) Drop(entry);
+    for (auto& [name, entry] : large_) Drop(entry);
     cache_.clear();
+    large_.clear();
 }
 
 SDL_Texture* SdlSprites::Tinted(const Entry& entry, uint32_t rgb) {
@@ -89,21 +91,29 @@ const SdlSprites::Entry& SdlSprites::Get(std::string_view name, float drawnW, fl
     }
     Entry& entry = it->second;
     // 15 % of slack, so a gently swelling piece does not rasterise every frame.
-    constexpr float kSlack = 1.15f, kLargest = 2048;
-    if (entry.texture != nullptr && (drawnW > entry.pixelW * kSlack || drawnH > entry.pixelH * kSlack)) {
-        const int w =
-            static_cast<int>(std::min(kLargest, std::max(drawnW, static_cast<float>(entry.pixelW))));
-        const int h =
-            static_cast<int>(std::min(kLargest, std::max(drawnH, static_cast<float>(entry.pixelH))));
-        if (w > entry.pixelW || h > entry.pixelH) {
-            Entry bigger = Load(it->first, w, h);
-            if (bigger.texture != nullptr) {
-                Drop(entry);
-                entry = bigger;
-            }
-        }
+    constexpr float kSlack = 1.15f, kStep = 1.6f, kLargest = 2048;
+    if (entry.texture == nullptr || (drawnW <= entry.pixelW * kSlack && drawnH <= entry.pixelH * kSlack)) {
+        return entry;
     }
-    return entry;
+    // Drawn larger: textures in steps of 60 % above the natural size, kept apart from it.  Small
+    // beads sharing a picture with a screen-wide flash then never shrink the flash's pixels (the
+    // software rasteriser reads every pixel of a picture it shrinks), and a flash swelling across
+    // the board costs a few rasterisations, not one every other frame.
+    const float ratio =
+        std::max(drawnW / static_cast<float>(entry.pixelW), drawnH / static_cast<float>(entry.pixelH));
+    const int step = std::max(1, static_cast<int>(std::ceil(std::log(ratio / kSlack) / std::log(kStep))));
+    std::string key = it->first + "@" + std::to_string(step);
+    if (auto big = large_.find(key); big != large_.end()) return big->second;
+    const float grow = std::pow(kStep, static_cast<float>(step));
+    const int w = static_cast<int>(std::min(kLargest, static_cast<float>(entry.pixelW) * grow));
+    const int h = static_cast<int>(std::min(kLargest, static_cast<float>(entry.pixelH) * grow));
+    Entry bigger = Load(it->first, w, h);
+    if (bigger.texture == nullptr) return entry;
+    if (large_.size() >= kLargeTextures) {
+        for (auto& [name, e] : large_) Drop(e);
+        large_.clear();
+    }
+    return large_.emplace(std::move(key), bigger).first->second;
 }
 
 SdlSprites::Entry SdlSprites::Load(const std::string& name, int minW, int minH) {

@@ -49,6 +49,7 @@ public:
     size_t TintedCount() const { return tinted_.size(); }
 
     static constexpr int kTintsPerPicture = 8;
+    static constexpr size_t kLargeTextures = 64;
 
 private:
     Entry Load(const std::string& name, int minW = 0, int minH = 0);
@@ -57,7 +58,8 @@ private:
 
     SDL_Renderer* renderer_;
     float scale_ = 1;
-    std::map<std::string, Entry, std::less<>> cache_;
+    std::map<std::string, Entry, std::less<>> cache_;  // at the natural size
+    std::map<std::string, Entry, std::less<>> large_;  // "NAME@STEP": drawn larger than that
     std::set<std::string, std::less<>> reported_;
     std::map<std::pair<SDL_Texture*, uint32_t>, SDL_Texture*> tinted_;
     std::map<SDL_Texture*, int> tintCount_;
