@@ -101,7 +101,8 @@ void SdlRenderer::FillQuad(const Quad& quad, Color color) {
     const bool upright =
         std::fabs(a.y - b.y) < 0.01f && std::fabs(a.x - d.x) < 0.01f && b.x > a.x && d.y > a.y;
     const int w = static_cast<int>(std::lround(b.x - a.x)), h = static_cast<int>(std::lround(d.y - a.y));
-    if (c.a > 0 && c.a < 255 && upright && w * h >= kSolidArea && w <= 4096 && h <= 4096) {
+    if (sprites_.Software() && c.a > 0 && c.a < 255 && upright && w * h >= kSolidArea && w <= 4096 &&
+        h <= 4096) {
         if (SDL_Texture* solid = Solid(c, w, h)) {
             Geometry(solid, quad, {}, Color::White());
             return;

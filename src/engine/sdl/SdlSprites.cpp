@@ -27,6 +27,12 @@ Vector2 DeclaredSize(const std::string& svg) {
 
 }  // namespace
 
+SdlSprites::SdlSprites(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_RendererInfo info{};
+    software_ = renderer != nullptr && SDL_GetRendererInfo(renderer, &info) == 0 &&
+                (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 SdlSprites::~SdlSprites() {
     Clear();
 }
@@ -51,7 +57,7 @@ void SdlSprites::Clear() {
 }
 
 SDL_Texture* SdlSprites::Tinted(const Entry& entry, uint32_t rgb) {
-    if (entry.texture == nullptr || entry.pixels == nullptr) return entry.texture;
+    if (!software_ || entry.texture == nullptr || entry.pixels == nullptr) return entry.texture;
     const auto key = std::make_pair(entry.texture, rgb);
     if (auto it = tinted_.find(key); it != tinted_.end()) return it->second;
     int& count = tintCount_[entry.texture];
@@ -91,11 +97,24 @@ const SdlSprites::Entry& SdlSprites::Get(std::string_view name, float drawnW, fl
     }
     Entry& entry = it->second;
     // 15 % of slack, so a gently swelling piece does not rasterise every frame.
-    constexpr float kSlack = 1.15f, kStep = 1.6f, kLargest = 2048;
+    constexpr float kSlack = 1.15f, kStep = 1.3f, kLargest = 2048;
     if (entry.texture == nullptr || (drawnW <= entry.pixelW * kSlack && drawnH <= entry.pixelH * kSlack)) {
         return entry;
     }
-    // Drawn larger: textures in steps of 60 % above the natural size, kept apart from it.  Small
+    if (!software_) {
+        // A graphics card shrinks a large texture for nothing: the one texture grows in place.
+        const int w =
+            static_cast<int>(std::min(kLargest, std::max(drawnW, static_cast<float>(entry.pixelW))));
+        const int h =
+            static_cast<int>(std::min(kLargest, std::max(drawnH, static_cast<float>(entry.pixelH))));
+        Entry bigger = Load(it->first, w, h);
+        if (bigger.texture != nullptr) {
+            Drop(entry);
+            entry = bigger;
+        }
+        return entry;
+    }
+    // Drawn larger: textures in steps of 30 % above the natural size, kept apart from it.  Small
     // beads sharing a picture with a screen-wide flash then never shrink the flash's pixels (the
     // software rasteriser reads every pixel of a picture it shrinks), and a flash swelling across
     // the board costs a few rasterisations, not one every other frame.

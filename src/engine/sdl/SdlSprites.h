@@ -24,7 +24,7 @@ namespace pomerel {
 // opaque, and gives tinted copies made once per colour.
 class SdlSprites {
 public:
-    explicit SdlSprites(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit SdlSprites(SDL_Renderer* renderer);
     ~SdlSprites();
     SdlSprites(const SdlSprites&) = delete;
     SdlSprites& operator=(const SdlSprites&) = delete;
@@ -47,6 +47,9 @@ public:
     void SetScale(float pixelsPerUnit);
     size_t LoadedCount() const { return cache_.size(); }
     size_t TintedCount() const { return tinted_.size(); }
+    // SDL's software renderer: the tinted copies and the separate larger textures pay only there
+    // (a graphics card tints and shrinks for nothing).
+    bool Software() const { return software_; }
 
     static constexpr int kTintsPerPicture = 8;
     static constexpr size_t kLargeTextures = 64;
@@ -58,6 +61,7 @@ private:
 
     SDL_Renderer* renderer_;
     float scale_ = 1;
+    bool software_ = false;
     std::map<std::string, Entry, std::less<>> cache_;  // at the natural size
     std::map<std::string, Entry, std::less<>> large_;  // "NAME@STEP": drawn larger than that
     std::set<std::string, std::less<>> reported_;

@@ -54,11 +54,15 @@ void BoardEffects::Burst(Vector2 at, Color color, int count, float reach, double
                          float size) {
     if (Crowded()) count = std::max(1, count / 4);
     Track(count, seconds);
+    const bool round = std::string_view(sprite) == "game/disc";
     for (int i = 0; i < count; ++i) {
         const float angle = 2 * kPi * (static_cast<float>(i) + Noise() * 0.6f) / static_cast<float>(count);
         const float distance = reach * (0.6f + 0.4f * Noise());
         Image* bit = Sprite(sprite, at, {size, size}, color);
-        bit->rotation = 360 * Noise();
+        // A round disc looks the same turned, and an upright picture is drawn as a plain copy: a
+        // turned one goes through the software rasteriser's far slower triangle loop.
+        const float turn = 360 * Noise();
+        if (!round) bit->rotation = turn;
         const Vector2 to{at.x + std::cos(angle) * distance, at.y + std::sin(angle) * distance};
         Tweens::Eased(Tweens::Move(*bit, to, seconds), Ease::OutCubic);
         Tweens::Scale(*bit, 0.3f, seconds);
