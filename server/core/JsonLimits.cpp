@@ -1,31 +1,11 @@
 #include "core/JsonLimits.h"
 
+#include "device/KelMisc.h"
+
 namespace pomerel::server {
 
 bool JsonLimits::NestingWithin(std::string_view text, int maxDepth) {
-    int depth = 0;
-    bool inString = false;
-    bool escaped = false;
-    for (const char c : text) {
-        if (inString) {
-            if (escaped) {
-                escaped = false;
-            } else if (c == '\\') {
-                escaped = true;
-            } else if (c == '"') {
-                inString = false;
-            }
-            continue;
-        }
-        if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > maxDepth) return false;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return true;
+    return KelMisc::JsonNestingWithin(text, maxDepth);
 }
 
 namespace {

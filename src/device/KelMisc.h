@@ -26,6 +26,10 @@ class KelMisc {
     // Half of a surrogate pair on its own becomes U+FFFD, so the result is always valid UTF-8.
     static std::string DecodeEncodedNonAsciiCharacters(std::string_view text);
 
+    // Whether no array or object in a JSON text is nested deeper than maxDepth, by a plain scan that
+    // skips strings.  Texts from outside are checked this way before a recursive parser sees them.
+    static bool JsonNestingWithin(std::string_view text, int maxDepth);
+
     // Reorders the list into a random permutation, every one equally likely: each element gets a
     // fresh random 128-bit key and the list is ordered by key.
     template <class T>

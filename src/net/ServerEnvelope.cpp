@@ -15,29 +15,7 @@ WWWForm ServerEnvelope::Form(const Params& params) {
 }
 
 bool ServerEnvelope::DepthWithin(std::string_view text, int maxDepth) {
-    int depth = 0;
-    bool inString = false;
-    bool escaped = false;
-    for (const char c : text) {
-        if (inString) {
-            if (escaped) {
-                escaped = false;
-            } else if (c == '\\') {
-                escaped = true;
-            } else if (c == '"') {
-                inString = false;
-            }
-            continue;
-        }
-        if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > maxDepth) return false;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return true;
+    return KelMisc::JsonNestingWithin(text, maxDepth);
 }
 
 std::optional<nlohmann::json> ServerEnvelope::ParseLenient(std::string_view text, int maxDepth) {
