@@ -19,7 +19,7 @@ namespace {
 
 const char* kHeader =
     "# Level 1 played from the first tap to the win panel: a rocket made and fired, the ready-placed\n"
-    "# rocket, bomb and rainbow fired together (the rainbow turns the blue blocks into bombs, which then\n"
+    "# rocket, bomb and rainbow fired together (the rainbow turns the yellow blocks into bombs, which then\n"
     "# go off one by one), show time, and the win panel.  Run it with the game started on level 1:\n"
     "#   pomerel --level-file resources/Levels/level_1.txt --automation tests/screens_game/level1_win.auto\n"
     "# Screenshots are written to the working folder.  Written by screens_game_plan_level1.\n";
