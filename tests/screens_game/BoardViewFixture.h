@@ -20,6 +20,7 @@
 #include "level/LevelManager.h"
 #include "screens/game/BoardView.h"
 #include "screens/game/FallFeel.h"
+#include "LevelPicture.h"
 
 namespace pomerel::test {
 
@@ -65,45 +66,6 @@ private:
     BoardRecorder& rec_;
     BoardView& view_;
 };
-
-inline LevelModel DrawLevel(const std::vector<std::string>& rows, int moves = 20) {
-    LevelModel level = LevelModel::NewLevel(1);
-    level.move = moves;
-    level.missions.SetValue(MissionType::Block_6, 99);  // a goal never met keeps the level going
-    for (auto& ratio : level.blockRatio) {
-        ratio = {};
-        for (int c = 0; c < 3; ++c) ratio.Put(static_cast<GeneratableBlockType>(c), 100);
-    }
-    for (int row = 0; row < 9; ++row) {
-        const int y = 8 - row;
-        for (int x = 0; x < 9; ++x) {
-            auto& cell = level.cells[x + 9 * y];
-            cell.x = x, cell.y = y;
-            const char c = rows[row][x];
-            switch (c) {
-                case 'h':
-                    cell.blockLayer = BlockLayerType::RocketH;
-                    break;
-                case 'v':
-                    cell.blockLayer = BlockLayerType::RocketV;
-                    break;
-                case 'b':
-                    cell.blockLayer = BlockLayerType::Bomb;
-                    break;
-                case 'r':
-                    cell.blockLayer = BlockLayerType::Rainbow, cell.SetColor(1);
-                    break;
-                case '_':
-                    cell.blockLayer = BlockLayerType::Block;
-                    break;
-                default:
-                    cell.blockLayer = BlockLayerType::Block, cell.SetColor(c - '0');
-                    break;
-            }
-        }
-    }
-    return level;
-}
 
 class BoardViewTest : public testing::Test {
 protected:

@@ -34,7 +34,7 @@ bool Near(double a, double b) {
 
 TEST_P(TapTiming, ViewMovementsFollowTheRecording) {
     const TapCase& tap = GetParam();
-    Start(DrawLevel(tap.rows));
+    Start(DrawLevel(tap.rows, {}, 20, {}, /*generate=*/true));
     const double t0 = Timeline::Main().Now();
     ASSERT_TRUE(board->Touch(*board->GetCell(tap.x, tap.y)));
 

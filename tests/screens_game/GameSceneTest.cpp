@@ -111,7 +111,8 @@ TEST_F(GameSceneTest, ArmedActionItemDimsTheOthersAndASecondClickDisarms) {
 
 TEST_F(GameSceneTest, GoalCounterDropsWhenItsIconLandsAndTicksAtZero) {
     LevelModel level = DrawLevel({"123123123", "231231231", "312312312", "123123123", "231231231",
-                                  "312312312", "123123123", "211231231", "112312312"});
+                                  "312312312", "123123123", "211231231", "112312312"},
+                                  {}, 20, {}, /*generate=*/true);
     level.missions = {};
     level.missions.SetValue(MissionType::Block_1, 3);
     level.missions.SetValue(MissionType::Block_2, 50);
@@ -151,7 +152,7 @@ TEST_F(GameSceneTest, OutOfMovesOffersARetryThatStartsAFreshBoard) {
     LevelManager::Instance().SetLevelData(
         DrawLevel({"123123123", "231231231", "312312312", "123123123", "231231231", "312312312", "123123123",
                    "211231231", "112312312"},
-                  1));
+                  {}, 1, {}, /*generate=*/true));
     LevelManager::Instance().CurrentLevel = 1;
     GameScene& scene = Open();
     ASSERT_TRUE(Tap("ButtonPlay"));
