@@ -29,21 +29,17 @@ LevelModel PlainLevel() {
 // Plays one level: taps the largest group each time the board takes taps.  Returns the taps made.
 int PlayLevel(const LevelModel& level, uint64_t seed) {
     Timeline::ResetMain();
-    Random::Main().Seed(seed);
-    auto& levels = LevelManager::Instance();
-    levels.SetLevelData(level);
-    levels.CurrentLevel = level.id;
-    Board board(nullptr);
+    Board board(level, Attempt(seed));
     board.StartGame();
     Timeline& timeline = Timeline::Main();
     int taps = 0;
-    while (levels.GameState == GameState::Playing) {
+    while (board.GameState() == GameState::Playing) {
         if (board.IsTouchable && !board.isShuffling && !board.cellGroups.empty()) {
             const std::vector<Cell*>* best = &board.cellGroups.front();
             for (const auto& group : board.cellGroups) {
                 if (group.size() > best->size()) best = &group;
             }
-            if (board.Touch(*best->front())) ++taps;
+            if (board.Touch(*best->front()).Accepted()) ++taps;
         }
         if (timeline.Idle()) break;
         timeline.AdvanceTo(timeline.NextTime());
@@ -79,7 +75,8 @@ void BM_ShippedLevelTaps(benchmark::State& state) {
     int64_t taps = 0;
     for (auto _ : state) taps += PlayLevel(*level, seed++);
     state.SetItemsProcessed(taps);
-    state.counters["tapsPerSecond"] = benchmark::Counter(static_cast<double>(taps), benchmark::Counter::kIsRate);
+    state.counters["tapsPerSecond"] =
+        benchmark::Counter(static_cast<double>(taps), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_ShippedLevelTaps)->Arg(2)->Arg(8)->Unit(benchmark::kMillisecond);
 

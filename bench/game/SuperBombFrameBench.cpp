@@ -32,6 +32,7 @@
 #include "screens/game/GamePanel.h"
 #include "screens/game/GameScene.h"
 #include "screens/game/GameScreens.h"
+#include "screens/game/LevelBooks.h"
 #include "screens/meta/KelPopup.h"
 #include "screens/meta/MetaScreens.h"
 
@@ -96,7 +97,7 @@ void SuperBombFrames(benchmark::State& state) {
     SceneDirector& director = SceneDirector::Instance();
     RegisterMetaScreens();
     RegisterGameScreens();
-    GameScene::PlayLogSender() = nullptr;
+    LevelBooks::PlayLogSender() = nullptr;
     auto frame = [&] {
         Timeline::Main().AdvanceBy(Timeline::kFrame);
         TweenManager::Instance().Update();

@@ -2,36 +2,25 @@
 
 #include <algorithm>
 
-#include "data/GameData.h"
+#include "level/LevelManager.h"
 #include "obstacles/BlockObstacleImpl.h"
 #include "obstacles/CoverObstacleImpl.h"
 
 namespace pomerel {
 
-EventChannel<> Board::OnGameBegin;
-EventChannel<int> Board::OnMoveCountChanged;
-EventChannel<> Board::OnNoMoves;
-EventChannel<> Board::OnNoShuffle;
-EventChannel<> Board::OnShowTimeBegin;
-EventChannel<> Board::OnShowTimeEnd;
-EventChannel<> Board::ShakeByHammer;
-EventChannel<> Board::ShakeByBomb;
-EventChannel<> Board::ShakeByGiantBomb;
-EventChannel<> Board::ShakeByRocketBomb;
-EventChannel<Vector3> Board::ShakeBySuperBomb;
-EventChannel<UserItemType> Board::OnActionItemPerform;
-
-Board::Board(BoardPresenter* p) : presenter(p ? p : &defaultPresenter) {
-    touchSubscription = Cell::OnCellTouched.Subscribe([this](Cell& cell) {
+Board::Board(const LevelModel& levelModel, Attempt play, BoardPresenter* p)
+    : level(levelModel), attempt(std::move(play)), presenter(p ? p : &defaultPresenter) {
+    if (!attempt.timeline) attempt.timeline = &Timeline::Main();
+    touchSubscription = OnCellTouched.Subscribe([this](Cell& cell) {
         // Only cells of this board are ours.
-        if (!cells.empty() && &cell >= cells.data() && &cell < cells.data() + cells.size()) Touch(cell);
+        if (Owns(cell)) Touch(cell);
     });
 }
 
 Board::~Board() {
     touchSubscription.Reset();
     runner.StopAll();
-    for (auto id : timers) Timeline::Main().Cancel(id);
+    for (auto id : timers) Clock().Cancel(id);
 }
 
 Cell* Board::GetCell(int x, int y) {
@@ -45,17 +34,36 @@ void Board::Later(float delay, std::function<void()> fn) {
         return;
     }
     ++pendingTimers;
-    timers.push_back(Timeline::Main().After(delay, [this, fn = std::move(fn)] {
+    lastPendingAt = std::max(lastPendingAt, Clock().Now() + delay);
+    timers.push_back(Clock().After(delay, [this, fn = std::move(fn)] {
         fn();
         // Forget the ids once nothing of ours is pending, so the list stays short.
         if (--pendingTimers == 0) timers.clear();
     }));
 }
 
+void Board::AnimateScoreBar(float duration, float delay) {
+    Later(delay, [this, duration, delay] {
+        if (attempt.score.AnimateScoreBar() && OnScoreBarMoved.HasListeners())
+            OnScoreBarMoved.Raise(attempt.score.scoreBar.fill, duration, delay);
+    });
+}
+
+void Board::CountForGoal(const Item& piece, Vector3 from, MissionType goal, float delay, bool fly) {
+    auto& missions = attempt.missions;
+    if (missions.GetMissionCount(goal) > 0) missions.Decrease(goal, 1);
+    if (OnItemDie.HasListeners()) OnItemDie.Raise(from, goal, delay, fly);
+    attempt.AddScore(piece.Score());
+}
+
+int Board::RandomColor() {
+    return LevelManager::RandomColor(level, attempt.random);
+}
+
 SolidBlock* Board::NewBlock(ItemType type, int color) {
     auto block = std::make_unique<SolidBlock>(type);
     SolidBlock* raw = block.get();
-    raw->board = this;
+    raw->context = this;
     raw->animator = presenter->CreateView(*raw);
     raw->ColorIndex = color;
     if (raw->animator) raw->SetColor(color);
@@ -63,9 +71,15 @@ SolidBlock* Board::NewBlock(ItemType type, int color) {
     return raw;
 }
 
+SolidBlock* Board::SpawnBlock(Cell& cell, ItemType type, int color) {
+    SolidBlock* block = NewBlock(type, color);
+    PlaceBlock(block, cell);
+    return block;
+}
+
 BlockObstacleImpl* Board::Adopt(std::unique_ptr<BlockObstacleImpl> obstacle) {
     BlockObstacleImpl* raw = obstacle.get();
-    raw->board = this;
+    raw->context = this;
     raw->animator = presenter->CreateView(*raw);
     pieces.push_back(std::move(obstacle));
     return raw;
@@ -73,7 +87,7 @@ BlockObstacleImpl* Board::Adopt(std::unique_ptr<BlockObstacleImpl> obstacle) {
 
 CoverObstacleImpl* Board::Adopt(std::unique_ptr<CoverObstacleImpl> cover) {
     CoverObstacleImpl* raw = cover.get();
-    raw->board = this;
+    raw->context = this;
     raw->animator = presenter->CreateView(*raw);
     pieces.push_back(std::move(cover));
     return raw;
@@ -103,11 +117,6 @@ void Board::DetachObstacle(BlockObstacleImpl* obstacle) {
     for (auto& cell : cells) {
         if (cell.BlockObstacle == obstacle) cell.BlockObstacle = nullptr;
     }
-}
-
-void Board::TakeStock(UserItemType type) {
-    auto& data = GameData::Instance();
-    data.SetItemCount(type, data.ItemCount(type) - 1);
 }
 
 }  // namespace pomerel

@@ -7,11 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "board/Attempt.h"
+#include "board/AttemptResult.h"
 #include "board/BoardPresenter.h"
 #include "board/Cell.h"
 #include "board/CellBorder.h"
 #include "board/LevelTypes.h"
+#include "board/PieceContext.h"
 #include "board/SolidBlock.h"
+#include "board/TapOutcome.h"
 #include "foundation/Enums.h"
 #include "foundation/EventChannel.h"
 #include "foundation/Task.h"
@@ -25,40 +29,62 @@ class BlockObstacleImpl;
 class CoverObstacleImpl;
 class ItemFiring;
 
-// The playing field of one level: its 81 cells and every piece on them, the tap sequence and
-// everything that settles the board after it.  One class; each concern has its own source file
-// (BoardBuild, BoardGroups, BoardTap, BoardFall, BoardShuffle, BoardShowTime, BoardOutline, and the
-// item performer in src/items/).  The model changes at once; what is shown goes to the presenter and
-// the pieces' views with its delay, and the board never waits for them.
-class Board {
+// The playing field of one attempt at a level: its 81 cells and every piece on them, the tap sequence
+// and everything that settles the board after it.  It is given the level, the attempt it plays (a
+// value: moves, goals, score, random source, clock) and a presenter, and it reads and writes nothing
+// else.  One class; each concern has its own source file (BoardBuild, BoardGroups, BoardTap, BoardFall,
+// BoardShuffle, BoardShowTime, BoardOutline, BoardFork, and the item performer in src/items/).  The
+// model changes at once; what is shown goes to the presenter and the pieces' views with its delay, and
+// the board never waits for them.  Its events are its own: whoever shows the board subscribes.
+class Board : public PieceContext {
 public:
-    static EventChannel<> OnGameBegin;
-    static EventChannel<int> OnMoveCountChanged;  // moves left
-    static EventChannel<> OnNoMoves;
-    static EventChannel<> OnNoShuffle;
-    static EventChannel<> OnShowTimeBegin;
-    static EventChannel<> OnShowTimeEnd;
-    static EventChannel<> ShakeByHammer;
-    static EventChannel<> ShakeByBomb;
-    static EventChannel<> ShakeByGiantBomb;
-    static EventChannel<> ShakeByRocketBomb;
-    static EventChannel<Vector3> ShakeBySuperBomb;  // origin in world units
-    static EventChannel<UserItemType> OnActionItemPerform;
+    EventChannel<> OnGameBegin;
+    EventChannel<int> OnMoveCountChanged;  // moves left
+    EventChannel<> OnNoMoves;
+    EventChannel<> OnNoShuffle;
+    EventChannel<> OnShowTimeBegin;
+    EventChannel<> OnShowTimeEnd;
+    EventChannel<> ShakeByHammer;
+    EventChannel<> ShakeByBomb;
+    EventChannel<> ShakeByGiantBomb;
+    EventChannel<> ShakeByRocketBomb;
+    EventChannel<Vector3> ShakeBySuperBomb;  // origin in world units
+    EventChannel<UserItemType> OnActionItemPerform;
+    // A cell of this board was tapped (the view raises it; the board listens and calls Touch).
+    EventChannel<Cell&> OnCellTouched;
+    // A piece counted for a goal: where its icon starts, which goal, after what delay, whether it flies.
+    EventChannel<Vector3, MissionType, float, bool> OnItemDie;
+    // The score bar starts moving: (target fill, duration, delay), for the view.
+    EventChannel<float, float, float> OnScoreBarMoved;
+    // The attempt ended (won, or lost): raised once per end, with the result.  A lost attempt that is
+    // given extra moves plays on and may end again.
+    EventChannel<const AttemptResult&> OnAttemptEnd;
 
     // Attempts of one shuffle before the board gives up and takes the no-shuffle path (docs/board.md).
     static constexpr int kShuffleAttemptLimit = 50;
     // Height above which new pieces wait before they fall in.
     static constexpr float kSpawnHeight = 520.0f;
 
-    // The presenter may be null (nothing is shown); it must outlive the board.
-    explicit Board(BoardPresenter* presenter = nullptr);
-    ~Board();
+    // The presenter may be null (nothing is shown); it must outlive the board.  The level must have its
+    // star thresholds (LevelManager::GetLevelData gives them; ApplyScores for a level of one's own).
+    Board(const LevelModel& level, Attempt attempt, BoardPresenter* presenter = nullptr);
+    ~Board() override;
     Board(const Board&) = delete;
     Board& operator=(const Board&) = delete;
 
+    // --- the attempt ---
+    const Attempt& Play() const { return attempt; }
+    const LevelModel& Level() const { return level; }
+    int32_t MoveLeft() const { return attempt.MoveLeft(); }
+    ::pomerel::GameState GameState() const { return attempt.GameState; }
+    // The attempt's goals, for the screen's shown counters (the model counts are the board's).
+    MissionManager& Missions() { return attempt.missions; }
+    const ScoreManager& Score() const { return attempt.score; }
+    Timeline& Clock() const { return *attempt.timeline; }
+
     // --- construction (BoardBuild.cpp) ---
-    // Builds the board for LevelManager's current level and starts the start-of-level sequence.
-    // Returns false, with an error logged and nothing built, when the level cannot be played.
+    // Builds the board for the level and starts the start-of-level sequence.  Returns false, with an
+    // error logged and nothing built, when the level cannot be played.
     bool StartGame();
     // After `delay`: a new item of that kind on the cell, replacing its block and block obstacle.
     void MakeAsItem(Cell& cell, ItemType itemType, float delay);
@@ -66,35 +92,43 @@ public:
     Cell* GetCell(int index) {
         return index >= 0 && index < static_cast<int>(cells.size()) ? &cells[index] : nullptr;
     }
+    // Whether the cell is one of this board's.
+    bool Owns(const Cell& cell) const {
+        return !cells.empty() && &cell >= cells.data() && &cell < cells.data() + cells.size();
+    }
     // The board's own position: centred on its playable cells.
     Vector2 Position() const { return position; }
-    bool HasColorGoal(int colorIndex) const {
+    bool HasColorGoal(int colorIndex) const override {
         return colorIndex >= 1 && colorIndex <= 6 && colorGoals[colorIndex];
     }
+
+    // --- a copy to play forward (BoardFork.cpp) ---
+    // Whether nothing is under way: taps are taken, no sequence runs and no model change is pending.
+    bool IsSettled() const;
+    // A new board holding a copy of this settled board's attempt and pieces, drawn by `presenter` and
+    // running on `clock` (this board's when null).  Playing it leaves this board untouched.  Null when
+    // this board is not settled.
+    std::unique_ptr<Board> Fork(BoardPresenter* presenter = nullptr, Timeline* clock = nullptr) const;
 
     // --- groups (BoardGroups.cpp) ---
     bool MakeBlockGroups();
     void UngroupBlocks();
-    struct Around {
-        std::array<Cell*, 4> cell{};
-        int count = 0;
-        Cell** begin() { return cell.data(); }
-        Cell** end() { return cell.data() + count; }
-    };
+    using Around = CellsAround;
     // The orthogonal neighbours inside the board: left, right, below, above.
     Around GetAroundCells(const Cell& cell);
     // The first group holding the cell, or nullptr.
     std::vector<Cell*>* FindGroup(const Cell& cell);
 
     // --- the tap (BoardTap.cpp) ---
-    // What a tap on the cell does now: starts the tap sequence when taps are accepted.  Returns
-    // whether the tap was accepted (the board was touchable and playing).
-    bool Touch(Cell& cell);
+    // A tap on the cell: when the board takes taps and the attempt is being played, starts the tap
+    // sequence and says what the tap does; otherwise refuses it.  A tap that matches nothing is
+    // refused (NoGroup) but still played (the pieces there say "Nothing").
+    TapOutcome Touch(Cell& cell);
     // Whether a tap on the cell would match now (a group, an item, or an armed action item that takes
     // the cell).  Asks only; changes nothing.
     bool WouldMatch(const Cell& cell);
     // The sequence of one tap runs (from acceptance to its end).
-    bool IsBusy() { return runner.IsRunning(tapTask); }
+    bool IsBusy() const { return runner.IsRunning(tapTask); }
 
     // --- falldown and refill (BoardFall.cpp) ---
     float Falldown(bool animate);
@@ -102,6 +136,8 @@ public:
     Cell* GetLowerCell(Cell& origin);
     Cell* GetBottomCell(int x);
     void ArrangeSiblingIndex();
+    // Whether a fall into the cell is still being shown.
+    bool IsFalldown(const Cell& cell) const { return Clock().Now() < cell.fallUntil; }
 
     // --- shuffle (BoardShuffle.cpp) ---
     bool CanShuffle();
@@ -110,7 +146,8 @@ public:
     // --- end of the level (BoardShowTime.cpp) ---
     void Win();
     void Lose();
-    void ExtraMove();
+    // Adds `moves` to the attempt (bought with coins or a video) and resumes play after a loss.
+    void ExtraMove(int32_t moves = 0);
     void AddFreeBoost(ItemType itemType);
     void PerformShowTime();
     void SkipShowTime();
@@ -125,11 +162,18 @@ public:
     static Border SelectLineGap(bool top, bool bottom);
     static Border SelectColumnGap(bool left, bool right);
 
-    // --- shared helpers (Board.cpp) ---
-    // Runs fn after `delay` seconds of virtual time (at once when the delay is 0 or less); cancelled
-    // when the board goes away.
-    void Later(float delay, std::function<void()> fn);
-    BoardPresenter& Presenter() { return *presenter; }
+    // --- shared helpers (Board.cpp), and what pieces may ask (PieceContext) ---
+    void Later(float delay, std::function<void()> fn) override;
+    BoardPresenter& Presenter() override { return *presenter; }
+    Vector2 Origin() const override { return position; }
+    Cell* CellAt(int x, int y) override { return GetCell(x, y); }
+    CellsAround Neighbours(const Cell& cell) override { return GetAroundCells(cell); }
+    SolidBlock* SpawnBlock(Cell& cell, ItemType type, int color) override;
+    void CountForGoal(const Item& piece, Vector3 from, MissionType goal, float delay, bool fly) override;
+    int GoalLeft(MissionType goal) const override { return attempt.missions.GetMissionCount(goal); }
+    Random& Draws() override { return attempt.random; }
+    // After `delay`, the score bar heads for the score (the view animates it over `duration`).
+    void AnimateScoreBar(float duration, float delay);
     // A new ordinary block or item, owned by the board, not yet on a cell.
     SolidBlock* NewBlock(ItemType type, int color);
     // Takes ownership of an obstacle made by the factory and gives it a view.
@@ -141,8 +185,6 @@ public:
     void RemoveObstacle(BlockObstacleImpl* obstacle);
     // Takes a dead (or replaced) obstacle off every cell that refers to it and out of the list.
     void DetachObstacle(BlockObstacleImpl* obstacle);
-    // Reads the stock of an action item or booster and takes one (GameData).
-    void TakeStock(UserItemType type);
 
     // --- state ---
     std::vector<Cell> cells;
@@ -170,8 +212,13 @@ public:
 private:
     friend class ItemFiring;
 
-    bool BuildCells(const LevelModel& level);
-    bool CheckLevel(const LevelModel& level);
+    // Sequences wait on the attempt's clock.
+    Wait Delay(double seconds) const { return Wait(seconds, Clock()); }
+    Wait Frame() const { return Wait(Timeline::kFrame, Clock()); }
+    int RandomColor();
+
+    bool BuildCells();
+    bool CheckLevel();
     void PlaceBlockLayer(Cell& cell, const LevelModel::CellModel& model);
     void PlaceCoverLayer(Cell& cell, const LevelModel::CellModel& model);
     Task coStartLevel(float delay);
@@ -182,18 +229,25 @@ private:
     void GetAroundBlocks(Cell& origin, std::vector<Cell*>& list);
     bool FindMoveWithoutHints();
     bool ForceNeighbours();
+    TapOutcome Classify(Cell& cell);
     Task coTap(Cell& cell);
     void ClearGroup(std::vector<Cell*> group, Cell& tapped, int color, bool& madeItem);
     void HitNeighbour(Cell& cell, int color, bool& hitSound);
     void EndOfMoveUpkeep();
     Task coSettle();
     Task coCheckFalldownObstacle();
+    // Waits until every break, hit and count that the move has scheduled has happened.
+    Task coAwaitPendingBreaks();
     Task coShuffleBlocks(bool animate);
     Task coPerformShowTime();
     void ShowTimeConvert(int b, Cell& cell, float delay, float at, Vector2 origin);
     void FinishMove();
     void NoShuffle();
+    void EndAttempt();
+    void CopyPiecesFrom(const Board& other);
 
+    const LevelModel level;
+    Attempt attempt;
     BoardPresenter defaultPresenter;
     BoardPresenter* presenter;
     Vector2 position;
@@ -202,10 +256,11 @@ private:
     std::vector<std::vector<Cell*>> spareGroups;  // emptied group lists, reused by the next grouping
     std::vector<Timeline::TimerId> timers;
     int pendingTimers = 0;
-    TaskRunner runner;
+    // The latest virtual time at which a model change scheduled through Later falls due.
+    double lastPendingAt = 0;
+    mutable TaskRunner runner;
     TaskRunner::TaskId tapTask = 0;
     Subscription touchSubscription;
-    int startChecks = 0;
 };
 
 }  // namespace pomerel

@@ -3,16 +3,12 @@
 #include <algorithm>
 
 #include "board/Board.h"
-#include "data/GameData.h"
 #include "device/KelMisc.h"
 #include "foundation/EnumNames.h"
 #include "foundation/Log.h"
 #include "foundation/Random.h"
-#include "goals/MissionManager.h"
-#include "goals/ScoreManager.h"
 #include "level/LevelManager.h"
 #include "obstacles/BlockObstacleImpl.h"
-#include "obstacles/Bubble.h"
 #include "obstacles/CoverObstacleImpl.h"
 #include "obstacles/ObstacleFactory.h"
 
@@ -29,7 +25,7 @@ bool NeedsRandomColor(const LevelModel::CellModel& cell) {
 
 }  // namespace
 
-bool Board::CheckLevel(const LevelModel& level) {
+bool Board::CheckLevel() {
     const std::string name = Log::Text("Level ", level.id, ": ");
     if (level.cells.size() != 81) {
         Log::Error(Log::Text(name, "the board needs 81 cells, the level has ", level.cells.size()));
@@ -42,7 +38,8 @@ bool Board::CheckLevel(const LevelModel& level) {
         if (cell.isHole) continue;
         // A block or rainbow of a colour past 6 would count for the goal numbered like its colour,
         // which is an obstacle's (7 is the box).
-        const bool colored = cell.blockLayer == BlockLayerType::Block || cell.blockLayer == BlockLayerType::Rainbow;
+        const bool colored =
+            cell.blockLayer == BlockLayerType::Block || cell.blockLayer == BlockLayerType::Rainbow;
         if (colored && cell.Color() > 6) {
             Log::Error(Log::Text(name, "cell (", x, ",", y, ") has the colour ", cell.Color(),
                                  "; colours run from 1 to 6"));
@@ -111,28 +108,17 @@ bool Board::CheckLevel(const LevelModel& level) {
 }
 
 bool Board::StartGame() {
-    auto& levels = LevelManager::Instance();
-    LevelModel* level = levels.CurrentLevelData();
-    if (!level) {
-        Log::Error(Log::Text("Level ", levels.CurrentLevel, " cannot be played: it has no record"));
-        return false;
-    }
-    if (!CheckLevel(*level)) return false;
+    if (!CheckLevel()) return false;
 
-    Bubble::Count = 0;
     isShowTimeSkip = false;
-    levels.ResetPlayCounters();
-    for (int c = 1; c <= 6; ++c) colorGoals[c] = level->missions.HasMission(static_cast<MissionType>(c));
-    // The goals and the score start with the board, so a board built without a level screen (the
-    // simulator, tests) plays the same.
-    MissionManager::Instance().Init(level->missions);
-    ScoreManager::Instance().Init(level->scores);
+    attempt.Begin(level);
+    for (int c = 1; c <= 6; ++c) colorGoals[c] = level.missions.HasMission(static_cast<MissionType>(c));
 
-    BuildCells(*level);
+    BuildCells();
 
-    std::vector<UserItemType> boosters = levels.SelectedBoostItems;
+    std::vector<UserItemType> boosters = attempt.SelectedBoostItems;
     if (boosters.empty()) {
-        OnMoveCountChanged.Raise(levels.MoveLeft());
+        OnMoveCountChanged.Raise(attempt.MoveLeft());
         SettleAtStart();
         const bool playable = StartOfLevelGroupCheck();
         MakeBlockGroups();
@@ -147,7 +133,7 @@ bool Board::StartGame() {
     return true;
 }
 
-bool Board::BuildCells(const LevelModel& level) {
+bool Board::BuildCells() {
     cells.clear();
     cellBorders.clear();
     cells.reserve(81);
@@ -174,7 +160,6 @@ bool Board::BuildCells(const LevelModel& level) {
 }
 
 void Board::PlaceBlockLayer(Cell& cell, const LevelModel::CellModel& model) {
-    auto& levels = LevelManager::Instance();
     const BlockLayerType layer = model.blockLayer;
     switch (layer) {
         case BlockLayerType::RocketH:
@@ -187,20 +172,20 @@ void Board::PlaceBlockLayer(Cell& cell, const LevelModel::CellModel& model) {
             PlaceBlock(NewBlock(ItemType::Bomb, 0), cell);
             return;
         case BlockLayerType::Rainbow: {
-            const int color = model.Color() > 0 ? model.Color() : levels.RandomColor();
+            const int color = model.Color() > 0 ? model.Color() : RandomColor();
             PlaceBlock(NewBlock(ItemType::Rainbow, color), cell);
             return;
         }
         case BlockLayerType::Block:
             if (model.Color() > 0) PlaceBlock(NewBlock(ItemType::None, model.Color()), cell);
             return;
-        case BlockLayerType::BunnyDollL:
-            return;
         default:
             break;
     }
+    // A cell that another piece's placement fills.
+    if (ObstacleFactory::LeavesCellEmpty(layer)) return;
     if (!ObstacleFactory::IsObstacleLayer(layer)) {
-        PlaceBlock(NewBlock(ItemType::None, levels.RandomColor()), cell);
+        PlaceBlock(NewBlock(ItemType::None, RandomColor()), cell);
         return;
     }
     // A larger piece already made for this group: this cell refers to it.
@@ -232,48 +217,42 @@ void Board::PlaceCoverLayer(Cell& cell, const LevelModel::CellModel& model) {
     auto made = ObstacleFactory::MakeCover(model.coverLayer, model);
     if (!made) return;
     CoverObstacleImpl* cover = Adopt(std::move(made));
-    Vector2 at = Item::CellPosition(cell.IndexX, cell.IndexY);
-    // Bubbles and jails sit in the cover layer a little below the centre.
-    if (model.coverLayer == CoverLayerType::Bubble || model.coverLayer == CoverLayerType::Jail) at.y -= 6;
+    const Vector2 at = Item::CellPosition(cell.IndexX, cell.IndexY) + cover->PlacementOffset();
     cover->position = at;
     cover->View().Place(at);
-    cell.AddBubble(cover);
+    cell.AddCover(cover);
 }
 
 void Board::PlaceBoosters(std::vector<UserItemType> boosters) {
-    auto& levels = LevelManager::Instance();
     std::vector<Cell*> targets;
     for (auto& cell : cells) {
         if (cell.Block && !cell.Block->IsItem() && !cell.Block->WillDestroy) targets.push_back(&cell);
     }
-    KelMisc::Shuffle(targets);
+    KelMisc::Shuffle(targets, attempt.random);
     const int count = static_cast<int>(boosters.size());
     for (int k = 0; k < count; ++k) {
         const float d = 0.5f + 0.25f * k;
         ItemType kind = ItemType::RocketH;
         switch (boosters[k]) {
             case UserItemType::BoostRainbow:
-                TakeStock(UserItemType::BoostRainbow);
-                ++levels.UsedBoostRainbow;
+                ++attempt.Used.BoostRainbow;
                 kind = ItemType::Rainbow;
                 break;
             case UserItemType::BoostBomb:
-                TakeStock(UserItemType::BoostBomb);
-                ++levels.UsedBoostBomb;
+                ++attempt.Used.BoostBomb;
                 kind = ItemType::Bomb;
                 break;
             case UserItemType::BoostRocket: {
-                const int r = Random::Main().Range(0, 100);
-                TakeStock(UserItemType::BoostRocket);
-                ++levels.UsedBoostRocket;
+                const int r = attempt.random.Range(0, 100);
+                ++attempt.Used.BoostRocket;
                 kind = r < 50 ? ItemType::RocketH : ItemType::RocketV;
                 break;
             }
             default:
                 break;
         }
-        // More boosters than ordinary blocks: the surplus has no cell and is not placed (nor spent
-        // again: its stock is already taken, as the player chose it).
+        // More boosters than ordinary blocks: the surplus has no cell and is not placed (it is still
+        // spent, as the player chose it: the result lists every booster chosen).
         if (k < static_cast<int>(targets.size())) MakeAsItem(*targets[k], kind, d);
         presenter->PlaySound("TRAIL_EFFECT", d);
     }
@@ -281,8 +260,8 @@ void Board::PlaceBoosters(std::vector<UserItemType> boosters) {
 }
 
 Task Board::coStartLevel(float delay) {
-    co_await Wait(delay);
-    OnMoveCountChanged.Raise(LevelManager::Instance().MoveLeft());
+    co_await Delay(delay);
+    OnMoveCountChanged.Raise(attempt.MoveLeft());
     SettleAtStart();
     if (StartOfLevelGroupCheck()) IsTouchable = true;
 }
@@ -303,7 +282,7 @@ bool Board::StartOfLevelGroupCheck() {
             NoShuffle();
             return false;
         }
-        const int color = LevelManager::Instance().RandomColor();
+        const int color = RandomColor();
         blocks[0]->SetColor(color);
         blocks[1]->SetColor(color);
         Log::Error("No Groups, change color");
@@ -320,7 +299,7 @@ void Board::MakeAsItem(Cell& cell, ItemType itemType, float delay) {
             case ItemType::Bomb:
                 break;
             case ItemType::Rainbow:
-                color = LevelManager::Instance().RandomColor();
+                color = RandomColor();
                 break;
             default:
                 return;

@@ -44,15 +44,12 @@ float Board::Falldown(bool animate) {
                 block->IsMoved = true;
             } else if (cell.HasBlockObstacle()) {
                 BlockObstacleImpl* obstacle = cell.BlockObstacle;
-                if (obstacle->IsFixed() || obstacle->objectType == BlockLayerType::BunnyDollL ||
-                    !(obstacle->Size() == Vector2Int{1, 1})) {
-                    continue;
-                }
+                if (!obstacle->Falls()) continue;
                 cell.BlockObstacle = nullptr;
                 low->BlockObstacle = obstacle;
                 obstacle->IndexY = low->IndexY;
                 obstacle->IsMoved = true;
-                if (obstacle->ItemClearType() == ClearType::FallDown && low->IndexY != 0) {
+                if (obstacle->CollectedAtBottom() && low->IndexY != 0) {
                     obstacle->AnimateFallDown(blockDownSpeed * 0.5f);
                 }
             }
@@ -61,7 +58,7 @@ float Board::Falldown(bool animate) {
 
     // The presentation: every moved piece falls from where it was drawn to its cell.
     float longest = 0;
-    const double now = Timeline::Main().Now();
+    const double now = Clock().Now();
     for (auto& cell : cells) {
         Item* piece = nullptr;
         if (cell.Block && cell.Block->IsMoved) {
@@ -91,8 +88,7 @@ float Board::Falldown(bool animate) {
 
     for (int x = 0; x < 9; ++x) {
         Cell* bottom = GetBottomCell(x);
-        if (bottom && bottom->HasBlockObstacle() &&
-            bottom->BlockObstacle->ItemClearType() == ClearType::FallDown &&
+        if (bottom && bottom->HasBlockObstacle() && bottom->BlockObstacle->CollectedAtBottom() &&
             std::find(dolls.begin(), dolls.end(), bottom) == dolls.end()) {
             dolls.push_back(bottom);
         }
@@ -101,7 +97,6 @@ float Board::Falldown(bool animate) {
 }
 
 bool Board::MakeBlocks() {
-    auto& levels = LevelManager::Instance();
     bool reachable = false;
     Cell* column[9];
     for (int x = 0; x < 9; ++x) {
@@ -118,7 +113,7 @@ bool Board::MakeBlocks() {
         // 95.2 higher.
         for (int k = 1; k <= count; ++k) {
             Cell& cell = *column[count - k];
-            const GeneratableBlockType kind = levels.RandomBlock(x);
+            const GeneratableBlockType kind = LevelManager::RandomBlock(level, x, attempt.random);
             const Vector2 waiting{(x - 4) * Item::kCellSize, kSpawnHeight + k * 1.4f * Item::kCellSize};
             const int value = static_cast<int>(kind);
             if (kind == GeneratableBlockType::NoBlock) continue;

@@ -6,6 +6,7 @@
 
 #include "board/BoardPresenter.h"
 #include "board/PieceView.h"
+#include "foundation/Timeline.h"
 
 namespace pomerel {
 
@@ -13,6 +14,9 @@ namespace pomerel {
 // (the time of the call plus its delay).  Tests read it: "sound BOMB at 0.4 s".
 class BoardRecorder : public BoardPresenter {
 public:
+    // Times are read from `clock`: the timeline of the board it records.
+    explicit BoardRecorder(Timeline* clock = &Timeline::Main()) : clock_(clock) {}
+
     struct Entry {
         double time;         // when it shows, in virtual seconds
         std::string kind;    // "effect", "sound", "trail", "moves", "state", "sprite", "move", "show",
@@ -43,6 +47,7 @@ public:
     double At(double delay) const;
 
 private:
+    Timeline* clock_;
     std::vector<Entry> entries_;
 };
 

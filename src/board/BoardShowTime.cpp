@@ -1,39 +1,26 @@
 // The end of a level: win, loss, extra moves, free items, and show time.
 #include <algorithm>
 
+#include <cstdint>
+
 #include "board/Board.h"
-#include "data/GameData.h"
 #include "device/KelMisc.h"
 #include "foundation/Define.h"
-#include "foundation/Random.h"
-#include "goals/ScoreManager.h"
-#include "level/LevelManager.h"
-#include "net/SyncManager.h"
 
 namespace pomerel {
 
 void Board::Win() {
-    auto& levels = LevelManager::Instance();
-    if (levels.GameState != GameState::Playing) return;
-    auto& score = ScoreManager::Instance();
+    if (!attempt.IsPlaying()) return;
     // The last points the level can gain: the moves left (none when a level without moves was won
     // by its one tap, never a deduction).
-    score.IncreaseScore(std::max(0, levels.MoveLeft()) * Define::MOVE_COUNT_SCORE);
-    levels.GameState = GameState::Win;
+    attempt.AddScore(static_cast<int32_t>(
+        std::min<int64_t>(std::max(0, attempt.MoveLeft()) * int64_t{Define::MOVE_COUNT_SCORE}, INT32_MAX)));
+    attempt.GameState = ::pomerel::GameState::Win;
     UngroupBlocks();
+    // The books (stage record, reached level, sync, reports) are kept by whoever shows the board.
+    EndAttempt();
 
-    auto& data = GameData::Instance();
-    const int level = levels.CurrentLevel;
-    if (level >= data.Level() && level <= Define::LEVEL_MAX) data.SetLevel(level + 1);
-    score.EarnStarCount = score.StarCount - data.GetStageStar(level);
-    data.SetStage(level, score.Score, score.StarCount, true);
-    // Send the changed records with the account.  Only the game runs the sync service; a board played
-    // without it (the simulator, tests) keeps its results on the device.  Analytics, leaderboard and
-    // achievements are reported by the services that own them.
-    if (SyncManager::HasInstance())
-        SyncManager::Instance().SyncUser(false, StageSyncMode::DirtyOnly, nullptr);
-
-    if (levels.MoveLeft() <= 0) {
+    if (attempt.MoveLeft() <= 0) {
         OnShowTimeEnd.Raise();
     } else {
         OnShowTimeBegin.Raise();
@@ -42,19 +29,25 @@ void Board::Win() {
 }
 
 void Board::Lose() {
-    auto& levels = LevelManager::Instance();
-    if (levels.GameState != GameState::Playing) return;
-    levels.GameState = GameState::Lose;
+    if (!attempt.IsPlaying()) return;
+    attempt.GameState = ::pomerel::GameState::Lose;
     UngroupBlocks();
+    EndAttempt();
 }
 
-void Board::ExtraMove() {
-    auto& levels = LevelManager::Instance();
-    levels.GameState = GameState::Playing;
+void Board::EndAttempt() {
+    if (OnAttemptEnd.HasListeners()) OnAttemptEnd.Raise(attempt.Result());
+}
+
+void Board::ExtraMove(int32_t moves) {
+    if (moves > 0)
+        attempt.ExtraMove =
+            static_cast<int32_t>(std::min<int64_t>(int64_t{attempt.ExtraMove} + moves, INT32_MAX));
+    attempt.GameState = ::pomerel::GameState::Playing;
     IsTouchable = true;
     MakeBlockGroups();
     // The move counter shows the moves just added.
-    OnMoveCountChanged.Raise(levels.MoveLeft());
+    OnMoveCountChanged.Raise(attempt.MoveLeft());
 }
 
 void Board::AddFreeBoost(ItemType itemType) {
@@ -63,7 +56,7 @@ void Board::AddFreeBoost(ItemType itemType) {
         if (cell.Block && !cell.Block->IsItem() && !cell.Block->WillDestroy) free.push_back(&cell);
     }
     if (free.empty()) return;
-    Cell& cell = *free[Random::Main().Range(0, static_cast<int>(free.size()))];
+    Cell& cell = *free[attempt.random.Range(0, static_cast<int>(free.size()))];
     MakeAsItem(cell, itemType, 0);
     presenter->PlaySound("TRAIL_EFFECT", 0);
     Later(static_cast<float>(Timeline::kFrame), [this] { MakeBlockGroups(); });
@@ -79,13 +72,13 @@ void Board::SkipShowTime() {
     if (!inShowTime || isShowTimeSkip) return;
     inShowTime = false;
     isShowTimeSkip = true;
-    ScoreManager::Instance().AnimateScoreBar(0.3f, 0);
+    AnimateScoreBar(0.3f, 0);
     OnShowTimeEnd.Raise();
 }
 
 Task Board::coPerformShowTime() {
     const Vector2 origin = moveCounterPosition;
-    co_await Wait(2.0);
+    co_await Delay(2.0);
     if (isShowTimeSkip) co_return;
 
     for (auto& cell : cells) {
@@ -95,10 +88,10 @@ Task Board::coPerformShowTime() {
     for (auto& cell : cells) {
         if (cell.Block && !cell.Block->IsItem() && !cell.Block->WillDestroy) targets.push_back(&cell);
     }
-    KelMisc::Shuffle(targets);
+    KelMisc::Shuffle(targets, attempt.random);
     const int n = static_cast<int>(targets.size());
     const float step = n > 0 ? std::min(4.5f / n, 0.45f) : 0.45f;
-    const int moves = LevelManager::Instance().MoveLeft();
+    const int moves = attempt.MoveLeft();
     float t = 0.25f;
     for (int b = 0; b < n && b < moves; ++b, t += step) {
         Cell& cell = *targets[b];
@@ -112,7 +105,7 @@ Task Board::coPerformShowTime() {
         target->Die(delay, true);
 
         SolidBlock* rocket =
-            NewBlock(Random::Main().Range(0, 100) < 50 ? ItemType::RocketH : ItemType::RocketV, 0);
+            NewBlock(attempt.random.Range(0, 100) < 50 ? ItemType::RocketH : ItemType::RocketV, 0);
         PlaceBlock(rocket, cell);
         rocket->View().SetVisible(false, 0);
         fireItems.push_back(rocket);
@@ -127,11 +120,11 @@ Task Board::coPerformShowTime() {
             rocket->View().SetVisible(true, 0.5);
         });
     }
-    ScoreManager::Instance().AnimateScoreBar(t, 0);
+    AnimateScoreBar(t, 0);
     std::stable_sort(fireItems.begin(), fireItems.end(), [](const SolidBlock* a, const SolidBlock* b) {
         return a->IndexY != b->IndexY ? a->IndexY > b->IndexY : a->IndexX < b->IndexX;
     });
-    co_await Wait(t + 1.0);
+    co_await Delay(t + 1.0);
     if (isShowTimeSkip) co_return;
     co_await coPerformItemList();
     if (MakeBlocks()) Falldown(true);

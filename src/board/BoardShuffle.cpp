@@ -5,7 +5,6 @@
 #include "board/Board.h"
 #include "device/KelMisc.h"
 #include "foundation/Log.h"
-#include "level/LevelManager.h"
 #include "obstacles/BlockObstacleImpl.h"
 
 namespace pomerel {
@@ -66,7 +65,7 @@ Task Board::coShuffleBlocks(bool animate) {
     }
 
     bool success = false;
-    for (int attempt = 1;; ++attempt) {
+    for (int tries = 1;; ++tries) {
         places.clear();
         pieces.clear();
         for (auto& cell : cells) {
@@ -74,7 +73,7 @@ Task Board::coShuffleBlocks(bool animate) {
             places.push_back(&cell);
             pieces.push_back(cell.Block);
         }
-        KelMisc::Shuffle(places);
+        KelMisc::Shuffle(places, attempt.random);
         for (size_t k = 0; k < places.size(); ++k) {
             places[k]->Block = pieces[k];
             pieces[k]->IndexX = places[k]->IndexX;
@@ -84,18 +83,18 @@ Task Board::coShuffleBlocks(bool animate) {
         success = FindMoveWithoutHints();
         // The last allowed attempt puts two blocks of one colour side by side, so a board that can
         // be shuffled always is within the bound.
-        if (!success && possible && attempt == kShuffleAttemptLimit) success = ForceNeighbours();
+        if (!success && possible && tries == kShuffleAttemptLimit) success = ForceNeighbours();
 
-        co_await NextFrame();
+        co_await Frame();
         Log::Error("Shuffle");
         if (success) break;
-        if (!possible || attempt >= kShuffleAttemptLimit) {
+        if (!possible || tries >= kShuffleAttemptLimit) {
             // No arrangement gives a move: the board takes the no-shuffle path.
             for (auto* block : blocks) block->IsMoved = false;
             isShuffling = false;
             // The move that called for the shuffle may have won the level meanwhile (the end-of-move
             // checks go on while a shuffle runs): a won level is not ended as lost.
-            if (LevelManager::Instance().GameState == GameState::Win) co_return;
+            if (attempt.GameState == ::pomerel::GameState::Win) co_return;
             NoShuffle();
             co_return;
         }
@@ -114,9 +113,9 @@ Task Board::coShuffleBlocks(bool animate) {
             block->View().Place(target);
         }
     }
-    co_await Wait(0.4);
+    co_await Delay(0.4);
     ArrangeSiblingIndex();
-    co_await Wait(1.0);
+    co_await Delay(1.0);
     MakeBlockGroups();
     isShuffling = false;
     IsTouchable = true;

@@ -2,10 +2,6 @@
 #include <algorithm>
 
 #include "board/Board.h"
-#include "foundation/Random.h"
-#include "goals/MissionManager.h"
-#include "goals/ScoreManager.h"
-#include "level/LevelManager.h"
 #include "obstacles/BlockObstacleImpl.h"
 #include "obstacles/CoverObstacleImpl.h"
 
@@ -26,21 +22,40 @@ bool ToolRefuses(const Cell& cell) {
 
 }  // namespace
 
-bool Board::Touch(Cell& cell) {
-    if (!IsTouchable || LevelManager::Instance().GameState != GameState::Playing) return false;
+TapOutcome Board::Touch(Cell& cell) {
+    if (!Owns(cell)) return TapOutcome::Refuse(TapOutcome::Reason::NotOnBoard);
+    if (!IsTouchable || !attempt.IsPlaying()) return TapOutcome::Refuse(TapOutcome::Reason::NotAccepting);
+    const TapOutcome outcome = Classify(cell);
+    // A tap that matches nothing still runs: the pieces there say so.
     tapTask = runner.Start(coTap(cell));
-    return true;
+    return outcome;
+}
+
+TapOutcome Board::Classify(Cell& cell) {
+    using Reason = TapOutcome::Reason;
+    const UserItemType tool = ActiveActionItem;
+    if (tool == UserItemType::Shuffle) {
+        if (cell.IsHole) return TapOutcome::Refuse(Reason::NotOnBoard);
+        return {TapOutcome::Kind::ActionItemUsed, Reason::None, tool};
+    }
+    if (IsSweepTool(tool)) {
+        if (ToolRefuses(cell)) return TapOutcome::Refuse(Reason::ToolRefused);
+        return {TapOutcome::Kind::ActionItemUsed, Reason::None, tool};
+    }
+    if (cell.IsHole) return TapOutcome::Refuse(Reason::NotOnBoard);
+    if (!cell.Block || !FindGroup(cell)) return TapOutcome::Refuse(Reason::NoGroup);
+    if (cell.Block->IsItem()) return {TapOutcome::Kind::ItemFired, Reason::None, UserItemType::None};
+    return {TapOutcome::Kind::GroupCleared, Reason::None, UserItemType::None};
 }
 
 bool Board::WouldMatch(const Cell& cell) {
-    if (!IsTouchable || LevelManager::Instance().GameState != GameState::Playing) return false;
+    if (!IsTouchable || !attempt.IsPlaying()) return false;
     if (ActiveActionItem == UserItemType::Shuffle) return !cell.IsHole;
     if (IsSweepTool(ActiveActionItem)) return !ToolRefuses(cell);
     return cell.Block && FindGroup(cell);
 }
 
 Task Board::coTap(Cell& cell) {
-    auto& levels = LevelManager::Instance();
     // 1. A new move: every obstacle takes its per-move hits afresh.
     for (auto* obstacle : blockObstacles) obstacle->ResetDamage(0);
     SolidBlock* tapped = cell.Block;
@@ -51,8 +66,7 @@ Task Board::coTap(Cell& cell) {
     if (tool == UserItemType::Shuffle) {
         if (cell.IsHole) co_return;
         ShuffleBlocks(true);
-        TakeStock(UserItemType::Shuffle);
-        ++levels.UsedActionShuffle;
+        ++attempt.Used.ActionShuffle;
         OnActionItemPerform.Raise(UserItemType::Shuffle);
         ActiveActionItem = UserItemType::None;
         co_return;
@@ -71,32 +85,34 @@ Task Board::coTap(Cell& cell) {
             if (IsSweepTool(tool)) {
                 // 5. An action item: no move is counted.
                 PerformItem(&cell, 0, false, false, true);
-                TakeStock(tool);
-                if (tool == UserItemType::Vertical) ++levels.UsedActionRocketV;
-                if (tool == UserItemType::Horizontal) ++levels.UsedActionRocketH;
-                if (tool == UserItemType::Hammer) ++levels.UsedActionHammer;
+                if (tool == UserItemType::Vertical) ++attempt.Used.ActionRocketV;
+                if (tool == UserItemType::Horizontal) ++attempt.Used.ActionRocketH;
+                if (tool == UserItemType::Hammer) ++attempt.Used.ActionHammer;
                 OnActionItemPerform.Raise(tool);
-                co_await Wait(itemDuration);
+                co_await Delay(itemDuration);
             } else if (tapped->IsItem()) {
                 // 6. An item fires, with everything touching it.
-                ++levels.UserMoved;
-                OnMoveCountChanged.Raise(levels.MoveLeft());
+                ++attempt.UserMoved;
+                OnMoveCountChanged.Raise(attempt.MoveLeft());
                 PerformItem(&cell, 0, false, false, false);
-                co_await Wait(itemDuration);
+                co_await Delay(itemDuration);
             } else {
                 // 7. A group of ordinary blocks.
-                ++levels.UserMoved;
-                OnMoveCountChanged.Raise(levels.MoveLeft());
+                ++attempt.UserMoved;
+                OnMoveCountChanged.Raise(attempt.MoveLeft());
                 bool madeItem = false;
                 ClearGroup(*group, cell, tapped->ColorIndex, madeItem);
-                co_await Wait(madeItem ? 0.6 : 0.2);
+                co_await Delay(madeItem ? 0.6 : 0.2);
             }
 
             // 8. Settle.
             co_await coSettle();
             // 9-11. Tractors, rabbits and spreading belong to obstacle kinds this board does not have
             // yet; their steps come with them.
-            ScoreManager::Instance().AnimateScoreBar(0.5f, 0);
+            AnimateScoreBar(0.5f, 0);
+            // The goals are looked at once everything the move broke has counted: a far block of a
+            // rocket may break after the board has settled.
+            co_await coAwaitPendingBreaks();
             FinishMove();
         }
         // 12. Upkeep after a move that did something.
@@ -114,6 +130,10 @@ Task Board::coTap(Cell& cell) {
     }
 }
 
+Task Board::coAwaitPendingBreaks() {
+    while (pendingTimers > 0) co_await Delay(std::max(0.0, lastPendingAt - Clock().Now()));
+}
+
 void Board::FinishMove() {
     if (!MakeBlockGroups()) {
         if (CanShuffle()) {
@@ -124,10 +144,9 @@ void Board::FinishMove() {
             return;
         }
     }
-    auto& levels = LevelManager::Instance();
-    if (MissionManager::Instance().SummaryAll() < 1) {
+    if (attempt.missions.SummaryAll() < 1) {
         Win();
-    } else if (levels.MoveLeft() > 0) {
+    } else if (attempt.MoveLeft() > 0) {
         // A level given no moves at all (a move limit of 0 from remote configuration) ends after its
         // one tap instead of counting on below zero for ever.
         IsTouchable = true;
@@ -145,13 +164,13 @@ void Board::NoShuffle() {
 Task Board::coSettle() {
     float d = Falldown(true);
     if (MakeBlocks()) d = std::max(d, Falldown(true));
-    co_await Wait(d);
+    co_await Delay(d);
     co_await coCheckFalldownObstacle();
     std::stable_sort(fireItems.begin(), fireItems.end(), [](const SolidBlock* a, const SolidBlock* b) {
         return a->IndexY != b->IndexY ? a->IndexY > b->IndexY : a->IndexX < b->IndexX;
     });
     co_await coPerformItemList();
-    if (MakeBlocks()) co_await Wait(Falldown(true));
+    if (MakeBlocks()) co_await Delay(Falldown(true));
 }
 
 Task Board::coCheckFalldownObstacle() {
@@ -179,7 +198,7 @@ void Board::ClearGroup(std::vector<Cell*> group, Cell& tapped, int color, bool& 
         SolidBlock* block = cell->Block;
         RemoveBlock(block);
         cell->Block = nullptr;
-        if (cell->HasBubble()) {
+        if (cell->CoverPopsWithBlock()) {
             cell->CoverObstacle->Hit(0, false, 0);
             hitSound = true;
         }
@@ -191,14 +210,11 @@ void Board::ClearGroup(std::vector<Cell*> group, Cell& tapped, int color, bool& 
             block->AnimateBreak(0, false);
         }
         for (Cell* next : GetAroundCells(*cell)) {
-            const bool locked = next->IsLocked();
-            if (next->HasJail() ||
-                (next->HasMetalJail() && next->Block && next->Block->ColorIndex == color) ||
-                (next->HasVine() && next->Block) ||
-                (!locked && next->HasBlockObstacle() &&
-                 next->BlockObstacle->ItemHitType() == HitType::Around)) {
-                neighbours.push_back(next);
-            }
+            // The cover or the obstacle beside the block says whether a match of this colour hits it.
+            const bool hit = next->IsLocked() ? next->CoverObstacle->ReactsToMatchBeside(*next, color)
+                                              : next->HasBlockObstacle() &&
+                                                    next->BlockObstacle->ReactsToMatchBeside(color);
+            if (hit) neighbours.push_back(next);
         }
     }
 
@@ -209,7 +225,7 @@ void Board::ClearGroup(std::vector<Cell*> group, Cell& tapped, int color, bool& 
     } else if (n >= 7) {
         made = ItemType::Bomb;
     } else if (n >= 5) {
-        made = Random::Main().Range(0, 100) < 50 ? ItemType::RocketH : ItemType::RocketV;
+        made = attempt.random.Range(0, 100) < 50 ? ItemType::RocketH : ItemType::RocketV;
     }
     madeItem = made != ItemType::None;
     if (madeItem) {

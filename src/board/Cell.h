@@ -1,7 +1,5 @@
 #pragma once
 
-#include "foundation/EventChannel.h"
-
 namespace pomerel {
 
 class SolidBlock;
@@ -12,9 +10,6 @@ class CoverObstacleImpl;
 // larger obstacle refers to the same one) and a cover.
 class Cell {
 public:
-    // Raised when the player taps a cell (press and release on it); the board listens while shown.
-    static EventChannel<Cell&> OnCellTouched;
-
     Cell(int x, int y) : IndexX(x), IndexY(y) {}
 
     int IndexX;
@@ -23,21 +18,17 @@ public:
     BlockObstacleImpl* BlockObstacle = nullptr;
     CoverObstacleImpl* CoverObstacle = nullptr;
     bool IsHole = false;
-    // A fall into this cell is being shown until this virtual time.
+    // A fall into this cell is being shown until this virtual time (Board::IsFalldown).
     double fallUntil = -1;
-    bool IsFalldown() const;
 
     bool HasBlock() const { return Block != nullptr; }
     bool HasBlockObstacle() const;
     bool HasCoverObstacle() const;
     bool IsEmpty() const { return !HasBlock() && !HasBlockObstacle(); }
-    // A bubble is attached, live or not.
-    bool HasBubble() const;
-    bool HasJail() const;
-    bool HasMetalJail() const;
-    bool HasVine() const;
-    // A live jail, metal jail or vine: the block is held and cannot be matched, moved or broken.
+    // A live cover that holds its block: the block cannot be matched, moved or broken.
     bool IsLocked() const;
+    // The cover goes when the block under it is matched or broken (a bubble, live or popped).
+    bool CoverPopsWithBlock() const;
 
     // The earliest pending hit of the current move; 0 means none.
     float HitDelay() const { return hitDelay; }
@@ -46,15 +37,10 @@ public:
     }
     void ResetHitDelay() { hitDelay = 0; }
 
-    // Attach a cover unless the cell already has a live one.
-    void AddBubble(CoverObstacleImpl* bubble) { AddCover(bubble); }
-    void AddJail(CoverObstacleImpl* jail) { AddCover(jail); }
-    void AddMetalJail(CoverObstacleImpl* jail) { AddCover(jail); }
-    void AddVine(CoverObstacleImpl* vine) { AddCover(vine); }
+    // Attaches a cover unless the cell already has a live one.
+    void AddCover(CoverObstacleImpl* cover);
 
 private:
-    void AddCover(CoverObstacleImpl* cover);
-    bool HasLiveCover(int kind) const;
     float hitDelay = 0;
 };
 

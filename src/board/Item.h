@@ -3,26 +3,24 @@
 #include <memory>
 
 #include "board/LevelTypes.h"
+#include "board/PieceContext.h"
+#include "board/PieceKind.h"
 #include "board/PieceView.h"
 #include "foundation/Enums.h"
-#include "foundation/EventChannel.h"
 #include "foundation/Vector.h"
 
 namespace pomerel {
-
-class Board;
 
 // The base of every piece on the board: blocks, items, block obstacles and covers.  It carries the
 // piece's cell, colour, move flag and per-move hit count, and the properties through which the board
 // asks any piece how it behaves.
 class Item {
 public:
-    // Raised by DecreaseGoal: where the goal icon starts, which goal, after what delay, and whether it flies.
-    static EventChannel<Vector3, MissionType, float, bool> OnItemDie;
-
     static constexpr float kCellSize = 68.0f;
 
+    Item() = default;
     virtual ~Item() = default;
+    Item& operator=(const Item&) = delete;
 
     int IndexX = 0;
     int IndexY = 0;
@@ -42,6 +40,8 @@ public:
     virtual int PowerHitDamage() const { return 1; }
     virtual void SetColor(int colorIndex) { ColorIndex = colorIndex; }
     virtual int Score() const { return 500; }
+    // What the piece is, for the view's art table.
+    virtual PieceKind Kind() const = 0;
 
     bool IsColored() const { return ColorIndex > 0; }
     // The position of the piece's own cell on the board.
@@ -50,14 +50,25 @@ public:
     Vector3 FixedPosition() const;
     static Vector2 CellPosition(int x, int y) { return {(x - 4) * kCellSize, (y - 4) * kCellSize}; }
 
-    // The one path by which a removed piece counts: lowers the goal in the model at once, raises
-    // OnItemDie for the screen's flying icon, and adds the piece's Score to the level score.
+    // The one path by which a removed piece counts: lowers the goal in the model at once, tells the
+    // screen where its icon flies from, and adds the piece's Score to the level score.
     void DecreaseGoal(Vector3 startPosition, MissionType missionType, float delay, bool flyAnim);
 
     // The piece's picture; a null view when nothing draws it.
     PieceView& View() { return animator ? *animator : NullView(); }
     std::unique_ptr<PieceView> animator;
-    Board* board = nullptr;
+    // The board the piece stands on, as the piece may see it.
+    PieceContext* context = nullptr;
+
+protected:
+    // A copy for a forked board: the same state, no picture and no board yet.
+    Item(const Item& other)
+        : IndexX(other.IndexX),
+          IndexY(other.IndexY),
+          IsMoved(other.IsMoved),
+          Damaged(other.Damaged),
+          ColorIndex(other.ColorIndex),
+          position(other.position) {}
 
 private:
     static PieceView& NullView();

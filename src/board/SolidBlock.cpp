@@ -1,14 +1,18 @@
 #include "board/SolidBlock.h"
 
-#include "board/Board.h"
 #include "board/BoardPresenter.h"
+#include "foundation/EnumNames.h"
 
 namespace pomerel {
+
+PieceKind SolidBlock::Kind() const {
+    return {PieceKind::Layer::Block, static_cast<int>(itemType), NameOf(itemType), {1, 1}};
+}
 
 int SolidBlock::Score() const {
     switch (itemType) {
         case ItemType::None:
-            return board && board->HasColorGoal(ColorIndex) ? 500 : 10;
+            return context && context->HasColorGoal(ColorIndex) ? 500 : 10;
         case ItemType::RocketH:
         case ItemType::RocketV:
             return 250;
@@ -77,7 +81,7 @@ void SolidBlock::AnimateDisappear(float delay) {
 
 void SolidBlock::AnimateBreak(float delay, bool isShort) {
     BreakDelay = delay;
-    BoardPresenter& show = board->Presenter();
+    BoardPresenter& show = context->Presenter();
     const Vector2 at = FixedLocalPosition();
     auto effect = [&](const char* name, const char* sound, double soundDelay) {
         show.ShowEffect(name, at, ColorIndex, delay);
@@ -88,7 +92,7 @@ void SolidBlock::AnimateBreak(float delay, bool isShort) {
         case ItemType::None:
             show.ShowEffect("EFFECT_BLOCK_BREAK", at, ColorIndex, delay);
             // The block counts for its goal at the moment it breaks.
-            board->Later(delay, [this] { Die(0, true); });
+            context->Later(delay, [this] { Die(0, true); });
             return;
         case ItemType::RocketH:
             effect("EFFECT_ROCKET_H", "ROCKET", 0.4);

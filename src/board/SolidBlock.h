@@ -8,6 +8,8 @@ namespace pomerel {
 class SolidBlock : public Item {
 public:
     explicit SolidBlock(ItemType type = ItemType::None) : itemType(type) {}
+    // A copy for a forked board (no picture, no board).
+    SolidBlock(const SolidBlock&) = default;
 
     // None for an ordinary block; a combination kind only while connected items fire together.
     ItemType itemType;
@@ -19,6 +21,7 @@ public:
     float BreakDelay = 0;
 
     bool IsItem() const { return itemType != ItemType::None; }
+    PieceKind Kind() const override;
     int Score() const override;
     void SetColor(int colorIndex) override;
     void SetMatchHint(ItemType hint);

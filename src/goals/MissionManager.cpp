@@ -2,23 +2,12 @@
 
 #include <algorithm>
 
-#include "foundation/Timeline.h"
-
 namespace pomerel {
 
-EventChannel<MissionType, int, bool> MissionManager::OnMissionShown;
-
-void MissionObject::Change(int diff) {
+void MissionObject::Change(int diff, double now) {
     Value = std::max(0, Value + diff);
     if (diff < 0) popPlaying = true;
-    if (Value == 0 && !completeShown) {
-        // The tick shows 0.2 s later; the counter is a value kept by the manager, so look it up again.
-        const MissionType type = missionType;
-        After(0.2, [type] {
-            if (auto* object = MissionManager::Instance().GetMissionObject(type))
-                object->completeShown = true;
-        });
-    }
+    if (Value == 0 && completeAt < 0) completeAt = now + 0.2;
 }
 
 void MissionManager::Init(const LevelModel::Mission& levelMissions) {
@@ -38,15 +27,16 @@ MissionObject* MissionManager::GetMissionObject(MissionType type) {
     return nullptr;
 }
 
-int MissionManager::SummaryAll() const {
-    int sum = 0;
+long long MissionManager::SummaryAll() const {
+    long long sum = 0;
     for (const auto& entry : missions) sum += entry.second;
     return sum;
 }
 
 int MissionManager::Increase(MissionType type, int value) {
     if (value <= 0 || !missions.HasMission(type)) return 0;
-    missions.SetValue(type, missions.GetValue(type) + value);
+    const long long raised = static_cast<long long>(missions.GetValue(type)) + value;
+    missions.SetValue(type, static_cast<int>(std::min<long long>(raised, 0x7fffffff)));
     return missions.GetValue(type);
 }
 
@@ -56,18 +46,18 @@ int MissionManager::Decrease(MissionType type, int value) {
     return missions.GetValue(type);
 }
 
-void MissionManager::IncreaseUI(MissionType type, int value, bool animateScale) {
+MissionObject* MissionManager::IncreaseUI(MissionType type, int value, double now) {
     MissionObject* object = GetMissionObject(type);
-    if (value <= 0 || !object) return;
-    object->Increase(value);
-    if (OnMissionShown.HasListeners()) OnMissionShown.Raise(type, object->Value, animateScale);
+    if (value <= 0 || !object) return nullptr;
+    object->Increase(value, now);
+    return object;
 }
 
-void MissionManager::DecreaseUI(MissionType type, int value, bool animateScale) {
+MissionObject* MissionManager::DecreaseUI(MissionType type, int value, double now) {
     MissionObject* object = GetMissionObject(type);
-    if (value <= 0 || !object) return;
-    object->Decrease(value);
-    if (OnMissionShown.HasListeners()) OnMissionShown.Raise(type, object->Value, animateScale);
+    if (value <= 0 || !object) return nullptr;
+    object->Decrease(value, now);
+    return object;
 }
 
 }  // namespace pomerel

@@ -1,13 +1,9 @@
 #include "goals/ScoreManager.h"
 
 #include <algorithm>
-
-#include "foundation/Timeline.h"
-#include "level/LevelManager.h"
+#include <limits>
 
 namespace pomerel {
-
-EventChannel<float, float, float> ScoreManager::OnScoreBarMoved;
 
 void ScoreBar::Init(const std::vector<int>& starScores) {
     fill = 0;
@@ -19,29 +15,27 @@ void ScoreBar::Init(const std::vector<int>& starScores) {
     }
 }
 
-void ScoreBar::SetScoreBar(float fillAmount, float fillDuration, int /*starCount*/, float delay) {
-    After(delay, [this, fillAmount, fillDuration, delay] {
-        if (fillAmount <= fill) return;
-        fill = std::min(fillAmount, 1.0f);
-        // The view lights each star as the fill passes it, one per animation step; the data records
-        // the stars the finished fill has lit.
-        while (currentStar <= 2 && fill >= starFill[currentStar]) lit[currentStar++] = true;
-        if (ScoreManager::OnScoreBarMoved.HasListeners())
-            ScoreManager::OnScoreBarMoved.Raise(fill, fillDuration, delay);
-    });
+bool ScoreBar::SetScoreBar(float fillAmount) {
+    if (fillAmount <= fill) return false;
+    fill = std::min(fillAmount, 1.0f);
+    // The view lights each star as the fill passes it, one per animation step; the data records the
+    // stars the finished fill has lit.
+    while (currentStar <= 2 && fill >= starFill[currentStar]) lit[currentStar++] = true;
+    return true;
 }
 
 void ScoreManager::Init(const std::vector<int>& starScores) {
     Score = 0;
     StarCount = 0;
-    EarnStarCount = 0;
     thresholds = starScores;
     while (thresholds.size() < 3) thresholds.push_back(thresholds.empty() ? 100 : thresholds.back());
     scoreBar.Init(thresholds);
 }
 
 void ScoreManager::IncreaseScore(int score) {
-    if (LevelManager::Instance().GameState == GameState::Playing) Score += score;
+    const long long sum = static_cast<long long>(Score) + score;
+    Score = static_cast<int>(
+        std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     StarCount = 0;
     for (int k = 3; k >= 1; --k) {
         if (thresholds[k - 1] < Score) {
@@ -51,9 +45,9 @@ void ScoreManager::IncreaseScore(int score) {
     }
 }
 
-void ScoreManager::AnimateScoreBar(float fillDuration, float delay) {
+bool ScoreManager::AnimateScoreBar() {
     const float top = thresholds[2] > 0 ? static_cast<float>(thresholds[2]) : 1.0f;
-    scoreBar.SetScoreBar(static_cast<float>(Score) / top, fillDuration, 0, delay);
+    return scoreBar.SetScoreBar(static_cast<float>(Score) / top);
 }
 
 }  // namespace pomerel

@@ -3,9 +3,6 @@
 #include <array>
 #include <vector>
 
-#include "foundation/EventChannel.h"
-#include "foundation/KelSingleton.h"
-
 namespace pomerel {
 
 // The score bar as data for the view: the fill it is heading to, where each star lights, and which
@@ -17,30 +14,25 @@ struct ScoreBar {
     std::array<bool, 3> lit{};
 
     void Init(const std::vector<int>& starScores);
-    // After `delay` the bar animates to `fillAmount` over `fillDuration` when that is more than its fill.
-    void SetScoreBar(float fillAmount, float fillDuration, int starCount, float delay);
+    // Heads for `fillAmount` when that is more than its fill; returns whether the bar moves.
+    bool SetScoreBar(float fillAmount);
 };
 
-// The score and stars of the level in play.
-class ScoreManager : public KelSingleton<ScoreManager> {
+// The score and stars of one attempt.  A value: copying an attempt copies its score.
+class ScoreManager {
 public:
-    // The bar starts moving: (target fill, duration, delay), for the view.
-    static EventChannel<float, float, float> OnScoreBarMoved;
-
     int Score = 0;
     int StarCount = 0;
-    int EarnStarCount = 0;
     ScoreBar scoreBar;
 
     void Init(const std::vector<int>& starScores);
-    // Adds to the score while the level is being played; recomputes the stars in any state.
+    // Adds to the score (saturating) and recomputes the stars.
     void IncreaseScore(int score);
-    void AnimateScoreBar(float fillDuration, float delay);
+    // The bar heads for the score's share of the three-star threshold; returns whether it moves.
+    bool AnimateScoreBar();
     const std::vector<int>& Thresholds() const { return thresholds; }
 
 private:
-    friend class KelSingleton<ScoreManager>;
-    ScoreManager() = default;
     std::vector<int> thresholds{100, 200, 300};
 };
 

@@ -28,7 +28,7 @@ void ItemFiring::SweepActionItem() {
             show.PlaySound("A_HAMMER", D + 1.8);
             show.ShowEffect("GAME_ACTION_ITEM_HAMMER", at, 0, D);
             Sweep(&origin, 1.8f);
-            board.Later(1.65f, [] { Board::ShakeByHammer.Raise(); });
+            board.Later(1.65f, [&b = board] { b.ShakeByHammer.Raise(); });
             Raise(D + 2.0f);
             break;
         default:

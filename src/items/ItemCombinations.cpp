@@ -2,7 +2,6 @@
 #include <algorithm>
 
 #include "device/KelMisc.h"
-#include "foundation/Random.h"
 #include "items/ItemFiring.h"
 #include "obstacles/CoverObstacleImpl.h"
 
@@ -62,7 +61,7 @@ void ItemFiring::FireCombination(ItemType type) {
             for (int x = x0 - 3; x <= x0 + 3; ++x) {
                 for (int y = y0 - 3; y <= y0 + 3; ++y) visit(x, y, 1.8f, 0);
             }
-            board.Later(1.8f, [] { Board::ShakeByGiantBomb.Raise(); });
+            board.Later(1.8f, [&b = board] { b.ShakeByGiantBomb.Raise(); });
             Raise(D + 2.4f);
             break;
         case ItemType::RocketBomb:
@@ -72,7 +71,7 @@ void ItemFiring::FireCombination(ItemType type) {
             for (int y = 0; y < 9; ++y) {
                 for (int x = x0 - 1; x <= x0 + 1; ++x) visit(x, y, 1.0f, 0.00055f);
             }
-            board.Later(1.0f, [] { Board::ShakeByRocketBomb.Raise(); });
+            board.Later(1.0f, [&b = board] { b.ShakeByRocketBomb.Raise(); });
             Raise(D + 1.73f);
             break;
         case ItemType::SuperBomb: {
@@ -80,7 +79,7 @@ void ItemFiring::FireCombination(ItemType type) {
                 for (int y = 0; y < 9; ++y) visit(x, y, 2.9f, 0.0008f);
             }
             const Vector3 at = Vector3(from + board.Position());
-            board.Later(3.0f, [at] { Board::ShakeBySuperBomb.Raise(at); });
+            board.Later(3.0f, [&b = board, at] { b.ShakeBySuperBomb.Raise(at); });
             Raise(D + 4.4f);
             break;
         }
@@ -99,7 +98,7 @@ void ItemFiring::FireRainbowCombination(ItemType type) {
         if (block && !block->IsItem() && !block->WillDestroy && block->ColorIndex == color)
             targets.push_back(&cell);
     }
-    KelMisc::Shuffle(targets);
+    KelMisc::Shuffle(targets, board.attempt.random);
     const int n = static_cast<int>(targets.size());
     const float step = n > 0 ? std::min(1.5f / n, 0.15f) : 0;
     for (int k = 0; k < n; ++k) {
@@ -123,7 +122,7 @@ void ItemFiring::FireRainbowCombination(ItemType type) {
         block->Die(D + t, true);
         ItemType made = ItemType::Bomb;
         if (type == ItemType::RainbowRocket) {
-            made = Random::Main().Range(0, 100) < 50 ? ItemType::RocketH : ItemType::RocketV;
+            made = board.attempt.random.Range(0, 100) < 50 ? ItemType::RocketH : ItemType::RocketV;
         }
         SolidBlock* item = board.NewBlock(made, 0);
         board.PlaceBlock(item, cell);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "goals/ScoreManager.h"
 #include "obstacles/BlockObstacleImpl.h"
 #include "obstacles/CoverObstacleImpl.h"
 
@@ -26,7 +25,7 @@ void ItemFiring::Run() {
         return;
     }
     const ItemType type = ChooseType();
-    if (origin.HasBubble()) origin.CoverObstacle->Hit(0, false, 0);
+    if (origin.CoverPopsWithBlock()) origin.CoverObstacle->Hit(0, false, 0);
     switch (type) {
         case ItemType::RocketH:
             FireRocket(true);
@@ -67,7 +66,7 @@ ItemType ItemFiring::ChooseType() {
     for (Cell* member : group) {
         SolidBlock* block = member->Block;
         if (!block || block->WillDestroy) continue;
-        if (member->HasBubble()) member->CoverObstacle->Hit(0, false, 0);
+        if (member->CoverPopsWithBlock()) member->CoverObstacle->Hit(0, false, 0);
         switch (block->itemType) {
             case ItemType::RocketH:
             case ItemType::RocketV:
@@ -83,7 +82,7 @@ ItemType ItemFiring::ChooseType() {
                 break;
         }
     }
-    ScoreManager::Instance().IncreaseScore(item->Score());
+    board.attempt.AddScore(item->Score());
     if (rainbows >= 2) return ItemType::SuperBomb;
     if (rainbows == 1 && bombs >= 1) return ItemType::RainbowBomb;
     if (rainbows == 1 && rockets >= 1) return ItemType::RainbowRocket;
@@ -138,7 +137,7 @@ void ItemFiring::Sweep(Cell* cell, float t, float itemT) {
         block->AnimateBreak(D + t, false);
         broken.push_back(block);
     }
-    if (cell->HasBubble()) cell->CoverObstacle->Hit(D + t, true, 0);
+    if (cell->CoverPopsWithBlock()) cell->CoverObstacle->Hit(D + t, true, 0);
 }
 
 void ItemFiring::AfterSweep(ItemType fired) {
@@ -173,7 +172,7 @@ void ItemFiring::AfterSweep(ItemType fired) {
 
     // 3. Broken blocks go to tractors, which come with their kind.
     // 4. The score bar follows.
-    ScoreManager::Instance().AnimateScoreBar(0.5f, D);
+    board.AnimateScoreBar(0.5f, D);
 }
 
 }  // namespace pomerel

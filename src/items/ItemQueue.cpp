@@ -1,6 +1,5 @@
 // The queue of items that fire one after another, the board settling in between.
 #include "board/Board.h"
-#include "level/LevelManager.h"
 #include "obstacles/BlockObstacleImpl.h"
 
 namespace pomerel {
@@ -12,12 +11,12 @@ Task Board::coPerformItemList() {
             fireItems.erase(fireItems.begin());
             continue;
         }
-        if (LevelManager::Instance().GameState != GameState::Playing && isShowTimeSkip) co_return;
+        if (!attempt.IsPlaying() && isShowTimeSkip) co_return;
         PerformItem(&cells[item->IndexX + 9 * item->IndexY], 0, false, true, false);
-        co_await Wait(itemDuration);
+        co_await Delay(itemDuration);
         const float f = Falldown(true);
         if (MakeBlocks()) Falldown(true);
-        co_await Wait(f - 0.1f);
+        co_await Delay(f - 0.1f);
         if (!dolls.empty()) {
             for (Cell* cell : dolls) {
                 if (!cell->BlockObstacle) continue;
@@ -28,12 +27,12 @@ Task Board::coPerformItemList() {
             dolls.clear();
             float g = Falldown(true);
             if (MakeBlocks()) g = std::max(g, Falldown(true));
-            co_await Wait(g);
+            co_await Delay(g);
             co_await coCheckFalldownObstacle();
         }
         if (!fireItems.empty()) fireItems.erase(fireItems.begin());
     }
-    co_await NextFrame();
+    co_await Frame();
 }
 
 }  // namespace pomerel

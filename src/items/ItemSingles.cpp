@@ -33,7 +33,7 @@ void ItemFiring::FireBomb() {
             Sweep(cell, 0.4f, reachesBomb ? 0.2f : 0.4f);
         }
     }
-    board.Later(D + 0.4f, [] { Board::ShakeByBomb.Raise(); });
+    board.Later(D + 0.4f, [&b = board] { b.ShakeByBomb.Raise(); });
     Raise(D + 0.5f);
 }
 
@@ -51,7 +51,7 @@ void ItemFiring::FireRainbow() {
             targets.push_back(&cell);
     }
     rainbow->AnimateBreak(D, targets.empty());
-    KelMisc::Shuffle(targets);
+    KelMisc::Shuffle(targets, board.attempt.random);
 
     const int n = static_cast<int>(targets.size());
     const float step = n > 0 ? std::min(1.5f / n, 0.15f) : 0;
@@ -68,7 +68,7 @@ void ItemFiring::FireRainbow() {
             board.RemoveBlock(block);
             cell.Block = nullptr;
             block->AnimateBreak(D + t, false);
-            if (cell.HasBubble()) cell.CoverObstacle->Hit(D + t, true, 0);
+            if (cell.CoverPopsWithBlock()) cell.CoverObstacle->Hit(D + t, true, 0);
             broken.push_back(block);
             // An obstacle beside a broken block is hit as the block breaks.
             for (Cell* next : board.GetAroundCells(cell)) {

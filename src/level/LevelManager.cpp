@@ -113,20 +113,8 @@ void LevelManager::SetLevelData(std::optional<LevelModel> data) {
     levelData = std::move(data);
 }
 
-int32_t LevelManager::MoveLeft() {
-    const LevelModel* level = CurrentLevelData();
-    return ExtraMove + (level ? level->move : 0) - UserMoved;
-}
-
-void LevelManager::ResetPlayCounters() {
-    UserMoved = 0;
-    ExtraMove = 0;
-    UsedBoostRocket = UsedBoostBomb = UsedBoostRainbow = 0;
-    UsedActionHammer = UsedActionRocketH = UsedActionRocketV = UsedActionShuffle = 0;
-    GameState = ::pomerel::GameState::Playing;
-}
-
-LevelModel::GeneratableBlockType LevelManager::RandomBlock(const LevelModel& level, int column) {
+LevelModel::GeneratableBlockType LevelManager::RandomBlock(const LevelModel& level, int column,
+                                                           Random& random) {
     if (column < 0 || static_cast<size_t>(column) >= level.blockRatio.size()) return Kind::NoBlock;
     std::vector<Kind> kinds;
     for (const auto& entry : level.blockRatio[static_cast<size_t>(column)]) kinds.push_back(entry.first);
@@ -137,22 +125,22 @@ LevelModel::GeneratableBlockType LevelManager::RandomBlock(const LevelModel& lev
         });
     }
     if (kinds.empty()) return Kind::NoBlock;
-    KelMisc::Shuffle(kinds, Random::Main());
+    KelMisc::Shuffle(kinds, random);
     return kinds.front();
 }
 
-int LevelManager::RandomColor(const LevelModel& level) {
+int LevelManager::RandomColor(const LevelModel& level, Random& random) {
     std::vector<int> colors = level.UsableColors();
     if (colors.empty()) {
         Log::Error(Log::Text("Level ", level.id, " allows no colour in its first column; using colour 1"));
         return 1;
     }
-    KelMisc::Shuffle(colors, Random::Main());
+    KelMisc::Shuffle(colors, random);
     return colors.front();
 }
 
 LevelModel::GeneratableBlockType LevelManager::RandomBlock(int column) {
-    return levelData ? RandomBlock(*levelData, column) : Kind::NoBlock;
+    return levelData ? RandomBlock(*levelData, column, Random::Main()) : Kind::NoBlock;
 }
 
 int LevelManager::RandomColor() {
@@ -160,7 +148,7 @@ int LevelManager::RandomColor() {
         Log::Error("No level loaded for a random colour; using colour 1");
         return 1;
     }
-    return RandomColor(*levelData);
+    return RandomColor(*levelData, Random::Main());
 }
 
 std::vector<int> LevelManager::UsableColors() const {

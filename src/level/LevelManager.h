@@ -1,20 +1,21 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <vector>
 
 #include "foundation/Define.h"
 #include "foundation/Enums.h"
 #include "foundation/KelSingleton.h"
-#include "level/LevelDownload.h"
 #include "level/LevelModel.h"
 
 namespace pomerel {
 
-// Knows which level is played, supplies its record with fresh star thresholds, counts the moves and
-// item uses of the play, and draws the random colours and pieces the board needs.
+class Random;
+
+// Knows which level is played and supplies its record with fresh star thresholds; holds the boosters
+// chosen for the next play; draws random colours and pieces from a level's columns.  The state of a
+// play itself (moves, item uses, goals, score) is the board's Attempt.
 class LevelManager : public KelSingleton<LevelManager> {
 public:
     // The record last returned by GetLevelData; the editor's test play also puts its record here.
@@ -22,18 +23,8 @@ public:
     // The record open in the level editor.
     std::optional<LevelModel> editorLevelData;
 
-    ::pomerel::GameState GameState = ::pomerel::GameState::None;
     int32_t CurrentLevel = 0;
-    int32_t ExtraMove = 0;
-    int32_t UserMoved = 0;
-    int32_t UsedBoostRocket = 0;
-    int32_t UsedBoostBomb = 0;
-    int32_t UsedBoostRainbow = 0;
-    int32_t UsedActionHammer = 0;
-    int32_t UsedActionRocketH = 0;
-    int32_t UsedActionRocketV = 0;
-    int32_t UsedActionShuffle = 0;
-    // Boosters chosen for the next play.
+    // Boosters chosen for the next play (the level screen gives them to the attempt it starts).
     std::vector<UserItemType> SelectedBoostItems;
 
     // The level's record, or nullptr when the level has neither a remote record nor a readable
@@ -45,12 +36,6 @@ public:
     void SetLevelData(std::optional<LevelModel> data);
 
     LevelModel* CurrentLevelData() { return GetLevelData(CurrentLevel); }
-    // ExtraMove + the level's moves - UserMoved.
-    int32_t MoveLeft();
-
-    // Zeroes the move and item counters of a play and marks the level Playing (the board calls this
-    // when it is built).
-    void ResetPlayCounters();
 
     // What the top of `column` produces next, drawn from the cached record's ratio entry of that
     // column; NoBlock when nothing may be produced (or there is no such column).
@@ -61,13 +46,6 @@ public:
     // The cached record's usable colours, ascending; empty without a record.
     std::vector<int> UsableColors() const;
 
-    // Development download (for developers refreshing the shipped level files; no screen calls it).
-    // Asks the server's editor store for the level list, writes it as `levelsFolder`/list.txt with
-    // levels 1 to 1000 and no gaps, then requests levels 1 to `lastLevel`, one every 0.2 s of the main
-    // timeline, writing each good one as level_N.txt.  Needs an administrator's session.
-    void FetchServerLevels(const std::filesystem::path& levelsFolder, LevelDownloadView view = {},
-                           int lastLevel = Define::LEVEL_MAX);
-
     // The level list of the level map ("Levels/list"); nothing when it cannot be read.
     static std::optional<std::vector<LevelListModel>> LoadLevelList();
 
@@ -77,8 +55,8 @@ public:
     static void ApplyScores(LevelModel& level) { level.scores = ComputeScores(level); }
 
     // Pure draws over a record, used by the members above and by tools.
-    static LevelModel::GeneratableBlockType RandomBlock(const LevelModel& level, int column);
-    static int RandomColor(const LevelModel& level);
+    static LevelModel::GeneratableBlockType RandomBlock(const LevelModel& level, int column, Random& random);
+    static int RandomColor(const LevelModel& level, Random& random);
 
 private:
     friend class KelSingleton<LevelManager>;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "board/Board.h"
+#include "board/BoardPresenter.h"
 #include "foundation/EnumNames.h"
 
 namespace pomerel {
@@ -24,6 +24,11 @@ void BlockObstacleImpl::Close() {
 
 void BlockObstacleImpl::EndOfMove() {
     if (ItemClearType() == ClearType::OpenHit) Close();
+}
+
+std::vector<std::pair<std::string, int>> BlockObstacleImpl::State() const {
+    if (ItemClearType() == ClearType::OpenHit) return {{"open", isOpened ? 1 : 0}};
+    return {};
 }
 
 std::string_view BlockObstacleImpl::Name() const {
@@ -61,7 +66,7 @@ void BlockObstacleImpl::coHit(const HitArgs& hit) {
 
     // The presentation of what is left, after the hit's delay.
     const int left = health;
-    board->Later(hit.delay, [this, left] {
+    context->Later(hit.delay, [this, left] {
         if (left > 0) {
             ShowStage(left);
         } else {
@@ -74,7 +79,7 @@ void BlockObstacleImpl::coDoDie(float delay) {
     const MissionType mission = Mission();
     if (mission != MissionType::None) DecreaseGoal(FixedPosition(), mission, delay, true);
     removed = true;
-    BoardPresenter& show = board->Presenter();
+    BoardPresenter& show = context->Presenter();
     const Vector2 at = position;
     if (!DeathEffect().empty()) show.ShowEffect(DeathEffect(), at, ColorIndex, delay);
     if (!DeathSound().empty()) show.PlaySound(DeathSound(), delay);

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <memory>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "board/Item.h"
 
@@ -22,6 +26,9 @@ class BlockObstacleImpl : public Item {
 public:
     explicit BlockObstacleImpl(BlockLayerType type, int startHealth = 1)
         : objectType(type), health(startHealth) {}
+
+    // A copy of the piece in its present state for a forked board (no picture, no board yet).
+    virtual std::unique_ptr<BlockObstacleImpl> Clone() const = 0;
 
     BlockLayerType objectType;
     bool isOpened = false;
@@ -49,14 +56,31 @@ public:
     // The end-of-move upkeep of the kind (pieces that open and close, colour changers).
     virtual void EndOfMove();
 
+    // The questions the board asks every kind at its fixed phases of a move.
+    // Does a match of `colorIndex` on a neighbouring cell hit the piece?
+    virtual bool ReactsToMatchBeside(int /*colorIndex*/) const { return ItemHitType() == HitType::Around; }
+    // Does the piece fall into the gap below it, as blocks do?
+    virtual bool Falls() const { return !IsFixed() && Size() == Vector2Int{1, 1}; }
+    // Is the piece collected when it reaches the bottom of its column?
+    virtual bool CollectedAtBottom() const { return ItemClearType() == ClearType::FallDown; }
+
+    // What the kind keeps of its own, as name and number, for tools (the simulator's board): open or
+    // closed, asleep, fuel, parts left.  The default tells whether a piece that opens is open.
+    virtual std::vector<std::pair<std::string, int>> State() const;
+
     // The goal the kind counts for.
     virtual MissionType Mission() const { return LevelModel::Mission::ConvertMissionType(objectType); }
     // The name shown in scenario results ("Box", "Balloon", ...).
     std::string_view Name() const;
+    PieceKind Kind() const override {
+        return {PieceKind::Layer::Obstacle, static_cast<int>(objectType), Name(), Size(), health};
+    }
     // Taken off the board: later hits and deaths do nothing.
     bool removed = false;
 
 protected:
+    BlockObstacleImpl(const BlockObstacleImpl&) = default;
+
     struct HitArgs {
         float delay;
         bool isItem;

@@ -1,6 +1,6 @@
 #include "obstacles/Box.h"
 
-#include "board/Board.h"
+#include "board/BoardPresenter.h"
 
 namespace pomerel {
 
@@ -11,8 +11,8 @@ std::unique_ptr<BlockObstacleImpl> Box::Make(const LevelModel::CellModel& cell) 
 
 void Box::ShowStage(int healthLeft) {
     View().SetSprite("obstacleBox", healthLeft, 0);
-    board->Presenter().ShowEffect("EFFECT_BOX_23_HIT", position, 0, 0);
-    board->Presenter().PlaySound("BOX", 0);
+    context->Presenter().ShowEffect("EFFECT_BOX_23_HIT", position, 0, 0);
+    context->Presenter().PlaySound("BOX", 0);
 }
 
 }  // namespace pomerel

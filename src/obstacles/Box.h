@@ -12,6 +12,7 @@ public:
     explicit Box(int layers) : BlockObstacleImpl(BlockLayerType::Box, layers) {}
     // "Health" 2 or 3 gives that many layers; any other value one.
     static std::unique_ptr<BlockObstacleImpl> Make(const LevelModel::CellModel& cell);
+    std::unique_ptr<BlockObstacleImpl> Clone() const override { return std::make_unique<Box>(*this); }
 
     bool IsFixed() const override { return true; }
     HitType ItemHitType() const override { return HitType::Around; }

@@ -9,15 +9,17 @@ namespace pomerel {
 // A bubble over a cell: its block can still be matched, and matching or breaking the block pops it.
 class Bubble : public CoverObstacleImpl {
 public:
-    // Bubbles made since the level started (the spawners compare it with the bubble goal).
-    static int Count;
-
-    Bubble() : CoverObstacleImpl(CoverLayerType::Bubble, 1) { ++Count; }
+    Bubble() : CoverObstacleImpl(CoverLayerType::Bubble, 1) {}
     static std::unique_ptr<CoverObstacleImpl> Make(const LevelModel::CellModel&) {
         return std::make_unique<Bubble>();
     }
+    std::unique_ptr<CoverObstacleImpl> Clone() const override { return std::make_unique<Bubble>(*this); }
 
     HitType ItemHitType() const override { return HitType::Self; }
+    // The block under a bubble can still be matched and falls; matching or breaking it pops the bubble.
+    bool HoldsBlock() const override { return false; }
+    bool PopsWithBlock() const override { return true; }
+    Vector2 PlacementOffset() const override { return {0, -6}; }
 
 protected:
     void coHit(float delay, bool isItem, int colorIndex) override;

@@ -1,6 +1,6 @@
 #include "obstacles/CoverObstacleImpl.h"
 
-#include "board/Board.h"
+#include "board/BoardPresenter.h"
 #include "foundation/EnumNames.h"
 
 namespace pomerel {
@@ -14,7 +14,7 @@ void CoverObstacleImpl::coHit(float delay, bool /*isItem*/, int /*colorIndex*/) 
     health -= 1;
     Damaged += 1;
     const int left = health;
-    board->Later(delay, [this, left] {
+    context->Later(delay, [this, left] {
         if (left > 0) {
             ShowStage(left);
         } else {
@@ -26,7 +26,7 @@ void CoverObstacleImpl::coHit(float delay, bool /*isItem*/, int /*colorIndex*/) 
 void CoverObstacleImpl::coDoDie(float delay) {
     const MissionType mission = Mission();
     if (mission != MissionType::None) DecreaseGoal(FixedPosition(), mission, delay, true);
-    BoardPresenter& show = board->Presenter();
+    BoardPresenter& show = context->Presenter();
     const Vector2 at = FixedLocalPosition();
     if (!DeathEffect().empty()) show.ShowEffect(DeathEffect(), at, 0, delay);
     if (!DeathSound().empty()) show.PlaySound(DeathSound(), delay);

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "board/Item.h"
 
 namespace pomerel {
+
+class Cell;
 
 // The base of the covers that lie over a cell and its block (bubble, jail, metal jail, vine).  A
 // cell keeps its reference to a dead cover; the cell's queries treat it as absent.
@@ -12,6 +15,9 @@ class CoverObstacleImpl : public Item {
 public:
     explicit CoverObstacleImpl(CoverLayerType type, int startHealth = 1)
         : objectType(type), health(startHealth) {}
+
+    // A copy of the cover in its present state for a forked board (no picture, no board yet).
+    virtual std::unique_ptr<CoverObstacleImpl> Clone() const = 0;
 
     CoverLayerType objectType;
     int health;
@@ -28,10 +34,27 @@ public:
     }
     void AnimateNothing() override { View().Play("Nothing", 0); }
 
+    // The questions the board asks every cover at its fixed phases of a move.
+    // While live, does the cover hold its block (no match, no fall, firings hit the cover instead)?
+    virtual bool HoldsBlock() const { return true; }
+    // Does the cover go when the block under it is matched or broken?
+    virtual bool PopsWithBlock() const { return false; }
+    // Does a match of `colorIndex` beside the live cover on `cell` hit it?
+    virtual bool ReactsToMatchBeside(const Cell& /*cell*/, int /*colorIndex*/) const {
+        return ItemHitType() == HitType::Around;
+    }
+    // Where the cover is drawn from its cell's centre, in board units.
+    virtual Vector2 PlacementOffset() const { return {}; }
+
     virtual MissionType Mission() const { return LevelModel::Mission::ConvertMissionType(objectType); }
     std::string_view Name() const;
+    PieceKind Kind() const override {
+        return {PieceKind::Layer::Cover, static_cast<int>(objectType), Name(), {1, 1}, health};
+    }
 
 protected:
+    CoverObstacleImpl(const CoverObstacleImpl&) = default;
+
     // Default: one point a hit, never refused; the stage or the death after the delay.
     virtual void coHit(float delay, bool isItem, int colorIndex);
     // Default: goal (when the kind has one), effect, sound, removal, all after `delay`.

@@ -14,6 +14,8 @@ public:
     static std::unique_ptr<CoverObstacleImpl> Make(const LevelModel::CellModel&) {
         return std::make_unique<Jail>();
     }
+    std::unique_ptr<CoverObstacleImpl> Clone() const override { return std::make_unique<Jail>(*this); }
+    Vector2 PlacementOffset() const override { return {0, -6}; }
 
     HitType ItemHitType() const override { return HitType::Around; }
     int Score() const override { return 0; }

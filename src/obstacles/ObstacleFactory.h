@@ -30,6 +30,9 @@ public:
     static BlockLayerType LayerOf(GeneratableBlockType kind, int* color = nullptr);
     // Whether the layer names an obstacle (rather than a block, an item or nothing).
     static bool IsObstacleLayer(BlockLayerType type);
+    // Whether a cell of that layer is left empty when the board is built, because another piece's
+    // placement fills it (the large doll's cells).
+    static bool LeavesCellEmpty(BlockLayerType type) { return type == BlockLayerType::BunnyDollL; }
 };
 
 }  // namespace pomerel

@@ -1,6 +1,5 @@
 // Building a board, the start of a level, the shuffle, and the end of a level.
 #include "BoardFixture.h"
-#include "data/GameData.h"
 #include "foundation/Log.h"
 
 namespace pomerel::test {
@@ -35,11 +34,8 @@ TEST_F(BoardTest, ImpossibleLevelsAreRefusedWithALoggedError) {
 }
 
 TEST_F(BoardTest, BoostersArriveAtTheirTimesAndTapsStartAfterThem) {
-    auto& data = GameData::Instance();
-    const int rockets = data.ItemCount(UserItemType::BoostRocket);
-    const int bombs = data.ItemCount(UserItemType::BoostBomb);
-    LevelManager::Instance().SelectedBoostItems = {UserItemType::BoostRocket, UserItemType::BoostBomb};
-    Start(DrawLevel({"", "", "", "", "", "", "", "2323", "1123"}), false);
+    Start(DrawLevel({"", "", "", "", "", "", "", "2323", "1123"}), false,
+          {UserItemType::BoostRocket, UserItemType::BoostBomb});
     EXPECT_FALSE(board->IsTouchable);
     Timeline::Main().RunFor(0.5);
     int items = 0;
@@ -52,8 +48,8 @@ TEST_F(BoardTest, BoostersArriveAtTheirTimesAndTapsStartAfterThem) {
     EXPECT_FALSE(board->IsTouchable);
     Timeline::Main().RunFor(0.25);
     EXPECT_TRUE(board->IsTouchable);
-    EXPECT_EQ(data.ItemCount(UserItemType::BoostRocket), rockets - 1);
-    EXPECT_EQ(data.ItemCount(UserItemType::BoostBomb), bombs - 1);
+    EXPECT_EQ(board->Play().Used.BoostRocket, 1);
+    EXPECT_EQ(board->Play().Used.BoostBomb, 1);
 }
 
 TEST_F(BoardTest, ABoardWithoutAMoveIsShuffledAtTheStart) {
@@ -72,7 +68,8 @@ TEST_F(BoardTest, AShuffleThatCanNeverGiveAMoveEndsOnTheNoShufflePath) {
     // Same colours, but no two cells touch: no arrangement makes a group.
     LogCapture log;
     int noShuffle = 0;
-    auto sub = Board::OnNoShuffle.Subscribe([&] { ++noShuffle; });
+    Subscription sub;
+    onBuilt = [&](Board& b) { sub = b.OnNoShuffle.Subscribe([&] { ++noShuffle; }); };
     Start(DrawLevel({".........", "1.2.1.2.1"}));
     EXPECT_EQ(noShuffle, 1);
     EXPECT_FALSE(board->IsTouchable);
@@ -86,13 +83,13 @@ TEST_F(BoardTest, AWinWithMovesLeftRunsShowTimeAtItsTimes) {
     Start(DrawLevel(rows, {}, 4, Goals({{MissionType::Block_1, 2}})));
     double begin = -1;
     int ends = 0;
-    auto sub1 = Board::OnShowTimeBegin.Subscribe([&] { begin = Now(); });
-    auto sub2 = Board::OnShowTimeEnd.Subscribe([&] { ++ends; });
+    auto sub1 = board->OnShowTimeBegin.Subscribe([&] { begin = Now(); });
+    auto sub2 = board->OnShowTimeEnd.Subscribe([&] { ++ends; });
     const int before = Score();
     recorder.Clear();
     Tap(0, 0);
     ASSERT_GE(begin, 0);
-    EXPECT_EQ(LevelManager::Instance().GameState, GameState::Win);
+    EXPECT_EQ(State(), GameState::Win);
     EXPECT_EQ(Score(), before + 1000 + 3 * 2000);
     const auto trails = recorder.Times("trail", "EFFECT_TRAIL");
     ASSERT_EQ(trails.size(), 3u);
@@ -105,15 +102,14 @@ TEST_F(BoardTest, AWinWithMovesLeftRunsShowTimeAtItsTimes) {
     }
     EXPECT_EQ(shown, (std::vector<int>{2, 1, 0}));
     EXPECT_EQ(ends, 1);
-    EXPECT_EQ(GameData::Instance().GetStageStar(1), ScoreManager::Instance().StarCount);
 }
 
 TEST_F(BoardTest, AWinWithNoMovesLeftEndsShowTimeAtOnce) {
     Start(DrawLevel({"", "", "", "", "", "", "", "23", "1123"}, {}, 1, Goals({{MissionType::Block_1, 2}})));
     int ends = 0;
-    auto sub = Board::OnShowTimeEnd.Subscribe([&] { ++ends; });
+    auto sub = board->OnShowTimeEnd.Subscribe([&] { ++ends; });
     Tap(0, 0);
-    EXPECT_EQ(LevelManager::Instance().GameState, GameState::Win);
+    EXPECT_EQ(State(), GameState::Win);
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(Score(), 1000);
 }
@@ -121,27 +117,33 @@ TEST_F(BoardTest, AWinWithNoMovesLeftEndsShowTimeAtOnce) {
 TEST_F(BoardTest, NoMovesIsRaisedBeforeTheLevelIsLost) {
     Start(DrawLevel({"", "", "", "", "", "", "", "2323", "1123"}, {}, 1, Goals({{MissionType::Block_1, 5}})));
     GameState atRaise = GameState::None;
-    auto sub = Board::OnNoMoves.Subscribe([&] { atRaise = LevelManager::Instance().GameState; });
+    auto sub = board->OnNoMoves.Subscribe([&] { atRaise = State(); });
+    std::vector<AttemptResult> ends;
+    auto end = board->OnAttemptEnd.Subscribe([&](const AttemptResult& r) { ends.push_back(r); });
     Tap(0, 0);
     EXPECT_EQ(atRaise, GameState::Playing);
-    EXPECT_EQ(LevelManager::Instance().GameState, GameState::Lose);
+    EXPECT_EQ(State(), GameState::Lose);
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(ends[0].state, GameState::Lose);
+    EXPECT_EQ(ends[0].movesUsed, 1);
+    EXPECT_EQ(ends[0].movesLeft, 0);
     int shown = -1;
-    auto counter = Board::OnMoveCountChanged.Subscribe([&](int moves) { shown = moves; });
-    LevelManager::Instance().ExtraMove += 5;
-    board->ExtraMove();
+    auto counter = board->OnMoveCountChanged.Subscribe([&](int moves) { shown = moves; });
+    board->ExtraMove(5);
     EXPECT_EQ(shown, 5);
     EXPECT_TRUE(board->IsTouchable);
-    EXPECT_EQ(LevelManager::Instance().GameState, GameState::Playing);
+    EXPECT_EQ(State(), GameState::Playing);
+    EXPECT_EQ(board->Play().ExtraMove, 5);
 }
 
 TEST_F(BoardTest, NoShuffleIsTakenEvenWhenTheGoalsAreDone) {
     Start(DrawLevel({"", "", "", "", "", "", "", "", "11_2_3"}, {}, 5, Goals({{MissionType::Block_1, 2}})));
     int noShuffle = 0;
-    auto sub = Board::OnNoShuffle.Subscribe([&] { ++noShuffle; });
+    auto sub = board->OnNoShuffle.Subscribe([&] { ++noShuffle; });
     Tap(0, 0);
     EXPECT_EQ(Goal(MissionType::Block_1), 0);
     EXPECT_EQ(noShuffle, 1);
-    EXPECT_EQ(LevelManager::Instance().GameState, GameState::Playing);
+    EXPECT_EQ(State(), GameState::Playing);
     EXPECT_FALSE(board->IsTouchable);
 }
 
@@ -169,37 +171,14 @@ TEST_F(BoardTest, TheOutlineFollowsTheHoles) {
 namespace pomerel::test {
 namespace {
 
-TEST_F(BoardTest, AWinRaisesTheReachedLevelOnlyFromTheFrontier) {
-    auto& data = GameData::Instance();
-    data.SetLevel(1);
-    Start(DrawLevel({"", "", "", "", "", "", "", "", "11__44"}, {}, 1, Goals({{MissionType::Block_1, 2}})));
-    Tap(0, 0);
-    EXPECT_EQ(data.Level(), 2);
-    EXPECT_EQ(data.GetStageScore(1), Score());
-    EXPECT_EQ(ScoreManager::Instance().EarnStarCount, data.GetStageStar(1));
-
-    // Level 1 again, now below the frontier: the reached level stays.
-    board.reset();
-    Start(DrawLevel({"", "", "", "", "", "", "", "", "11__44"}, {}, 1, Goals({{MissionType::Block_1, 2}})));
-    Tap(0, 0);
-    EXPECT_EQ(data.Level(), 2);
-    EXPECT_EQ(ScoreManager::Instance().EarnStarCount, 0);
-}
-
-}  // namespace
-}  // namespace pomerel::test
-
-namespace pomerel::test {
-namespace {
-
 TEST_F(BoardTest, AMoveThatLeavesNoPossibleArrangementEndsOnTheNoShufflePath) {
     // After the pair goes, the two 2s and the 3 stand apart between holes: a shuffle cannot help.
     LogCapture log;
-    Start(DrawLevel({".........", ".........", ".........", ".........", ".........", ".........", ".........",
-                     ".........", "11.2.2.3."},
+    Start(DrawLevel({".........", ".........", ".........", ".........", ".........", ".........",
+                     ".........", ".........", "11.2.2.3."},
                     {}, 10, Goals({{MissionType::Block_1, 5}})));
     int noShuffle = 0;
-    auto sub = Board::OnNoShuffle.Subscribe([&] { ++noShuffle; });
+    auto sub = board->OnNoShuffle.Subscribe([&] { ++noShuffle; });
     log.Clear();
     Tap(0, 0);
     EXPECT_EQ(noShuffle, 1);
@@ -209,11 +188,9 @@ TEST_F(BoardTest, AMoveThatLeavesNoPossibleArrangementEndsOnTheNoShufflePath) {
 }
 
 TEST_F(BoardTest, TheShuffleItemIsSpentOnAnyCellButAHole) {
-    auto& data = GameData::Instance();
-    const int stock = data.ItemCount(UserItemType::Shuffle);
     std::vector<UserItemType> performed;
-    auto sub = Board::OnActionItemPerform.Subscribe([&](UserItemType type) { performed.push_back(type); });
     Start(DrawLevel({"", "", "", "", "", "", "", "2323", "1123____."}));
+    auto sub = board->OnActionItemPerform.Subscribe([&](UserItemType type) { performed.push_back(type); });
     board->ActiveActionItem = UserItemType::Shuffle;
     Tap(8, 0);
     EXPECT_EQ(board->ActiveActionItem, UserItemType::Shuffle);
@@ -221,8 +198,7 @@ TEST_F(BoardTest, TheShuffleItemIsSpentOnAnyCellButAHole) {
     Tap(2, 0);
     EXPECT_EQ(board->ActiveActionItem, UserItemType::None);
     EXPECT_EQ(performed, (std::vector<UserItemType>{UserItemType::Shuffle}));
-    EXPECT_EQ(data.ItemCount(UserItemType::Shuffle), stock - 1);
-    EXPECT_EQ(LevelManager::Instance().UsedActionShuffle, 1);
+    EXPECT_EQ(board->Play().Used.ActionShuffle, 1);
     EXPECT_EQ(MovesLeft(), 20);
     EXPECT_TRUE(board->IsTouchable);
 }

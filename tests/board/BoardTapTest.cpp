@@ -42,7 +42,10 @@ TEST_F(BoardTest, GroupSizesLeaveTheirItemsAndShowTheirHints) {
 TEST_F(BoardTest, ATapWithoutAGroupPlaysNothingAndCountsNoMove) {
     Start(DrawLevel({"", "", "", "", "", "", "", "", "123443"}));
     recorder.Clear();
-    EXPECT_TRUE(Tap(0, 0));
+    const TapOutcome outcome = board->Touch(At(0, 0));
+    Timeline::Main().RunUntilIdle();
+    EXPECT_EQ(outcome.kind, TapOutcome::Kind::Refused);
+    EXPECT_EQ(outcome.reason, TapOutcome::Reason::NoGroup);
     EXPECT_EQ(recorder.Count("state", "Nothing"), 1);
     EXPECT_EQ(MovesLeft(), 20);
     EXPECT_TRUE(board->IsTouchable);
@@ -109,12 +112,12 @@ TEST_F(BoardTest, CoversHoldOrFollowTheirBlocks) {
     // (2,0) is jailed: it is not part of the group; the match beside it frees it.
     Start(DrawLevel({"", "", "", "", "", "", "", "3", "111"}, {"", "", "", "", "", "", "", "", "u_j"}, 20,
                     Goals({{MissionType::Bubble, 1}})));
-    ASSERT_TRUE(At(2, 0).HasJail());
+    ASSERT_TRUE(At(2, 0).IsLocked());
     Tap(0, 0);
-    EXPECT_FALSE(At(2, 0).HasJail());
+    EXPECT_FALSE(At(2, 0).IsLocked());
     EXPECT_EQ(ColorAt(2, 0), 1);  // freed, not matched
     // The bubble over (0,0) popped with its block and counted its goal.
-    EXPECT_TRUE(At(0, 0).HasBubble());
+    EXPECT_TRUE(At(0, 0).CoverPopsWithBlock());
     EXPECT_FALSE(At(0, 0).HasCoverObstacle());
     EXPECT_EQ(Goal(MissionType::Bubble), 0);
     EXPECT_EQ(recorder.Count("sound", "ROPE"), 1);
@@ -125,7 +128,7 @@ TEST_F(BoardTest, CoversHoldOrFollowTheirBlocks) {
     Timeline::ResetMain();
     Start(DrawLevel({"", "", "", "", "", "", "", "", "h_2___11"}, {"", "", "", "", "", "", "", "", "__j"}));
     Tap(0, 0);
-    EXPECT_FALSE(At(2, 0).HasJail());
+    EXPECT_FALSE(At(2, 0).IsLocked());
     EXPECT_EQ(ColorAt(2, 0), 2);
 }
 
@@ -177,7 +180,7 @@ TEST_F(BoardTest, ActionItemsCountNoMoveAndTheHammerRefusesItems) {
     EXPECT_EQ(At(2, 1).BlockObstacle->health, 2);
     EXPECT_EQ(board->ActiveActionItem, UserItemType::None);
     EXPECT_EQ(MovesLeft(), 20);
-    EXPECT_EQ(LevelManager::Instance().UsedActionHammer, 1);
+    EXPECT_EQ(board->Play().Used.ActionHammer, 1);
     EXPECT_EQ(recorder.Times("sound", "A_HAMMER"), (std::vector<double>{1.8}));
 }
 
@@ -245,12 +248,12 @@ TEST_F(BoardTest, SkippingShowTimeDuringItsPauseConvertsNothing) {
     Start(DrawLevel({"", "", "", "", "", "", "", "2323", "1123___44"}, {}, 10,
                     Goals({{MissionType::Block_1, 2}})));
     int ends = 0;
-    auto sub = Board::OnShowTimeEnd.Subscribe([&] { ++ends; });
+    auto sub = board->OnShowTimeEnd.Subscribe([&] { ++ends; });
     Tap(0, 0, false);
-    while (LevelManager::Instance().GameState == GameState::Playing && !Timeline::Main().Idle()) {
+    while (State() == GameState::Playing && !Timeline::Main().Idle()) {
         Timeline::Main().AdvanceTo(Timeline::Main().NextTime());
     }
-    ASSERT_EQ(LevelManager::Instance().GameState, GameState::Win);
+    ASSERT_EQ(State(), GameState::Win);
     Timeline::Main().RunFor(1.0);
     board->SkipShowTime();
     board->SkipShowTime();
@@ -314,7 +317,7 @@ TEST_F(BoardTest, SweepsReachTheirLineInOrder) {
 TEST_F(BoardTest, ABrokenBlockReportsItsGoalWithItsFlight) {
     Start(DrawLevel({"", "", "", "", "", "", "", "", "h1__44"}, {}, 20, Goals({{MissionType::Block_1, 3}})));
     std::vector<std::pair<MissionType, float>> died;
-    auto sub = Item::OnItemDie.Subscribe([&](Vector3, MissionType type, float delay, bool fly) {
+    auto sub = board->OnItemDie.Subscribe([&](Vector3, MissionType type, float delay, bool fly) {
         if (fly) died.push_back({type, delay});
     });
     Tap(0, 0, false);
@@ -333,10 +336,11 @@ namespace {
 // A group of five leaves a row or a column rocket with even chance (chi-squared, 1 degree of freedom,
 // 0.01; one retry at 0.05 on a fresh sample).
 TEST_F(BoardTest, AGroupOfFiveLeavesEitherRocketEvenly) {
+    uint64_t seed = 1;
     auto sample = [&](int n) {
         int rows = 0;
         for (int i = 0; i < n; ++i) {
-            Start(DrawLevel({"", "", "", "", "", "", "", "", "11111_232"}));
+            Start(DrawLevel({"", "", "", "", "", "", "", "", "11111_232"}), true, {}, seed++);
             Tap(0, 0);
             rows += ItemAt(0, 0) == ItemType::RocketH;
             board.reset();

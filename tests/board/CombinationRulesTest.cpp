@@ -25,7 +25,8 @@ TEST_F(BoardTest, CombinationsBreakTheirCellsAtTheirTimes) {
     const double cell = 68 * 0.00055;
     const Case cases[] = {
         // Row 4 (7 blocks besides the two items) and column 4 (8 blocks); 0.67 s + distance.
-        {"RocketC", 'h', 'v', 15, 0.67 + cell, 0.67 + 4 * cell, "", 0, 0.9, "EFFECT_ROCKET_V", "ROCKET_C", 0.8},
+        {"RocketC", 'h', 'v', 15, 0.67 + cell, 0.67 + 4 * cell, "", 0, 0.9, "EFFECT_ROCKET_V", "ROCKET_C",
+         0.8},
         // The 7 x 7 square at once, 1.8 s after the tap.
         {"GiantBomb", 'b', 'b', 47, 1.8, 1.8, "GiantBomb", 1.8, 2.4, "EFFECT_GIANT_BOMB", "GIANT_BOMB", 1.8},
         // Rows 3 to 5 and columns 3 to 5; 1.0 s + distance, the farthest at (0,3) and its kin.
@@ -44,9 +45,9 @@ TEST_F(BoardTest, CombinationsBreakTheirCellsAtTheirTimes) {
         Start(DrawLevel(rows));
         std::vector<double> shakes;
         const double start = Now();
-        auto giant = Board::ShakeByGiantBomb.Subscribe([&] { shakes.push_back(Now() - start); });
-        auto rocketBomb = Board::ShakeByRocketBomb.Subscribe([&] { shakes.push_back(Now() - start); });
-        auto super = Board::ShakeBySuperBomb.Subscribe([&](Vector3) { shakes.push_back(Now() - start); });
+        auto giant = board->ShakeByGiantBomb.Subscribe([&] { shakes.push_back(Now() - start); });
+        auto rocketBomb = board->ShakeByRocketBomb.Subscribe([&] { shakes.push_back(Now() - start); });
+        auto super = board->ShakeBySuperBomb.Subscribe([&](Vector3) { shakes.push_back(Now() - start); });
         recorder.Clear();
         ASSERT_TRUE(Tap(4, 4, false));
 

@@ -5,41 +5,64 @@ namespace pomerel::test {
 namespace {
 
 TEST(Goals, StarsNeedAScoreAboveTheirThreshold) {
-    auto& score = ScoreManager::Instance();
-    LevelManager::Instance().GameState = GameState::Playing;
+    Attempt attempt;
+    attempt.GameState = GameState::Playing;
+    auto& score = attempt.score;
     const std::pair<int, int> cases[] = {{100, 0}, {110, 1}, {210, 2}, {310, 3}};
     for (auto [points, stars] : cases) {
         score.Init({100, 200, 300});
-        score.IncreaseScore(points);
+        attempt.AddScore(points);
         EXPECT_EQ(score.StarCount, stars) << points;
     }
-    LevelManager::Instance().GameState = GameState::Win;
-    score.IncreaseScore(1000);
+    // After the end of the attempt nothing more counts.
+    attempt.GameState = GameState::Win;
+    attempt.AddScore(1000);
     EXPECT_EQ(score.Score, 310);
     EXPECT_EQ(score.StarCount, 3);
+    // A score never wraps past its largest value.
+    attempt.GameState = GameState::Playing;
+    attempt.AddScore(0x7fffffff);
+    EXPECT_EQ(score.Score, 0x7fffffff);
 }
 
-TEST(Goals, TheScoreBarOnlyMovesForwardAndLightsTheStarsItPasses) {
-    auto& score = ScoreManager::Instance();
-    LevelManager::Instance().GameState = GameState::Playing;
-    score.Init({100, 200, 400});
-    score.IncreaseScore(250);
-    score.AnimateScoreBar(0.5f, 0.2f);
+TEST(Goals, TheMovesLeftOfAnAttemptNeverWrap) {
+    Attempt attempt;
+    attempt.LevelMoves = 25;
+    attempt.UserMoved = 4;
+    attempt.ExtraMove = 5;
+    EXPECT_EQ(attempt.MoveLeft(), 5 + 25 - 4);
+    attempt.LevelMoves = -0x7fffffff - 1;
+    attempt.UserMoved = 1;
+    attempt.ExtraMove = 0;
+    EXPECT_EQ(attempt.MoveLeft(), -0x7fffffff - 1);
+}
+
+TEST_F(BoardTest, TheScoreBarOnlyMovesForwardAndLightsTheStarsItPasses) {
+    LevelModel level = DrawLevel({"", "", "", "", "", "", "", "", "11__44"});
+    level.scores = {100, 200, 400};
+    Start(level);
+    std::vector<float> moves;
+    auto sub = board->OnScoreBarMoved.Subscribe([&](float fill, float, float) { moves.push_back(fill); });
+    // 1000 points for the pair beside no goal (10 each) and the bar heading for the score's share.
+    Tap(0, 0, false);
     Timeline::Main().RunFor(0.1);
-    EXPECT_EQ(score.scoreBar.fill, 0);
+    EXPECT_TRUE(moves.empty());
     Timeline::Main().RunUntilIdle();
-    EXPECT_FLOAT_EQ(score.scoreBar.fill, 0.625f);
-    EXPECT_EQ(score.scoreBar.currentStar, 2);
-    score.Init({100, 200, 400});
-    score.IncreaseScore(900);
-    score.AnimateScoreBar(0.5f, 0);
-    Timeline::Main().RunUntilIdle();
-    EXPECT_FLOAT_EQ(score.scoreBar.fill, 1.0f);
-    EXPECT_EQ(score.scoreBar.currentStar, 3);
+    const auto& bar = board->Score().scoreBar;
+    ASSERT_FALSE(moves.empty());
+    EXPECT_FLOAT_EQ(bar.fill, std::min(1.0f, Score() / 400.0f));
+    ScoreBar manual;
+    manual.Init({100, 200, 400});
+    EXPECT_TRUE(manual.SetScoreBar(0.625f));
+    EXPECT_EQ(manual.currentStar, 2);
+    EXPECT_FALSE(manual.SetScoreBar(0.5f));  // never backwards
+    EXPECT_TRUE(manual.SetScoreBar(2.0f));
+    EXPECT_FLOAT_EQ(manual.fill, 1.0f);
+    EXPECT_EQ(manual.currentStar, 3);
 }
 
 TEST(Goals, CountsChangeOnlyForGoalsTheLevelHas) {
-    auto& missions = MissionManager::Instance();
+    MissionManager missions;
     missions.Init(Goals({{MissionType::Block_1, 20}, {MissionType::Box, 5}}));
     EXPECT_EQ(missions.GetMissionCount(MissionType::Bubble), 0);
     EXPECT_EQ(missions.Increase(MissionType::Bubble, 3), 0);
@@ -48,15 +71,14 @@ TEST(Goals, CountsChangeOnlyForGoalsTheLevelHas) {
     EXPECT_EQ(missions.SummaryAll(), 5);
 
     missions.Init(Goals({{MissionType::Box, 2}}));
-    missions.DecreaseUI(MissionType::Box, 3, true);
+    missions.DecreaseUI(MissionType::Box, 3, 1.0);
     MissionObject* shown = missions.GetMissionObject(MissionType::Box);
     EXPECT_EQ(shown->Value, 0);
-    EXPECT_FALSE(shown->completeShown);
-    Timeline::Main().RunFor(0.2);
-    EXPECT_TRUE(shown->completeShown);
-    missions.IncreaseUI(MissionType::Box, 4, false);
+    EXPECT_FALSE(shown->CompleteShown(1.1));
+    EXPECT_TRUE(shown->CompleteShown(1.2));
+    missions.IncreaseUI(MissionType::Box, 4, 1.3);
     EXPECT_EQ(shown->Value, 4);
-    EXPECT_TRUE(shown->completeShown);
+    EXPECT_TRUE(shown->CompleteShown(1.3));
     EXPECT_EQ(missions.GetMissionCount(MissionType::Box), 2);  // the model count is apart from the shown one
 }
 
@@ -86,12 +108,12 @@ TEST_F(BoardTest, ADeadBubbleStaysAttachedAndLetsAJailIn) {
     Start(DrawLevel({"", "", "", "", "", "", "", "", "11__44"}, {"", "", "", "", "", "", "", "", "u"}));
     Tap(1, 0);
     Cell& cell = At(0, 0);
-    EXPECT_TRUE(cell.HasBubble());
+    EXPECT_TRUE(cell.CoverPopsWithBlock());
     EXPECT_FALSE(cell.HasCoverObstacle());
     LevelModel::CellModel none;
     auto jail = board->Adopt(ObstacleFactory::MakeCover(CoverLayerType::Jail, none));
-    cell.AddJail(jail);
-    EXPECT_TRUE(cell.HasJail());
+    cell.AddCover(jail);
+    EXPECT_TRUE(cell.IsLocked());
 }
 
 }  // namespace

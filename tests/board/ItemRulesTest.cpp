@@ -34,7 +34,7 @@ TEST_F(BoardTest, SingleItemsBreakTheirCellsAtTheirTimes) {
         rows[4][4] = c.item;
         Start(DrawLevel(rows));
         int bombShakes = 0;
-        auto shake = Board::ShakeByBomb.Subscribe([&] { ++bombShakes; });
+        auto shake = board->ShakeByBomb.Subscribe([&] { ++bombShakes; });
         recorder.Clear();
         const double start = Now();
         ASSERT_TRUE(Tap(4, 4, false));

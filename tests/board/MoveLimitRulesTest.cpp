@@ -26,11 +26,11 @@ TEST_F(BoardTest, TheMoveLimitEndsTheLevel) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         bool noMoves = false;
-        auto sub = Board::OnNoMoves.Subscribe([&] { noMoves = true; });
         Start(DrawLevel({"", "", "", "", "", "", "", "23232323", "11232323"}, {}, c.moves,
                         Goals({{MissionType::Block_1, c.goal}})));
+        auto sub = board->OnNoMoves.Subscribe([&] { noMoves = true; });
         ASSERT_TRUE(Tap(0, 0));
-        EXPECT_EQ(LevelManager::Instance().GameState, c.state);
+        EXPECT_EQ(State(), c.state);
         EXPECT_EQ(noMoves, c.noMoves);
         EXPECT_EQ(board->IsTouchable, c.state == GameState::Playing);
         EXPECT_EQ(Score(), c.score);

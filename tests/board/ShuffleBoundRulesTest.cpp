@@ -20,15 +20,15 @@ TEST_F(BoardTest, AShuffleThatGivesUpLeavesAWonLevelWon) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         int noShuffle = 0, showTimeEnds = 0;
-        auto sub = Board::OnNoShuffle.Subscribe([&] { ++noShuffle; });
-        auto end = Board::OnShowTimeEnd.Subscribe([&] { ++showTimeEnds; });
         // After the pair is cleared two blocks of colour 2 are left on cells that touch no other
         // cell: the board can be shuffled (two of a colour) but no arrangement gives a move.
         Start(DrawLevel({".........", ".........", ".........", ".........", "....2.2..", ".........",
                          ".........", ".........", "11......."},
                         {}, 5, Goals({{MissionType::Block_1, c.goal}})));
+        auto sub = board->OnNoShuffle.Subscribe([&] { ++noShuffle; });
+        auto end = board->OnShowTimeEnd.Subscribe([&] { ++showTimeEnds; });
         ASSERT_TRUE(Tap(0, 0));
-        EXPECT_EQ(LevelManager::Instance().GameState, c.state);
+        EXPECT_EQ(State(), c.state);
         EXPECT_EQ(noShuffle, c.noShuffle);
         EXPECT_EQ(board->IsTouchable, c.touchable);
         EXPECT_EQ(showTimeEnds, c.state == GameState::Win ? 1 : 0);

@@ -41,7 +41,8 @@ std::string WriteLevel(const TempDir& dir, const std::string& name, const LevelM
 
 TEST(SimRun, EveryShippedLevelPlaysToItsEnd) {
     std::vector<std::filesystem::path> levels;
-    for (const auto& entry : std::filesystem::directory_iterator(std::string(POMEREL_RESOURCES) + "/Levels")) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::string(POMEREL_RESOURCES) + "/Levels")) {
         if (entry.path().filename().string().rfind("level_", 0) == 0) levels.push_back(entry.path());
     }
     ASSERT_FALSE(levels.empty());
@@ -51,8 +52,9 @@ TEST(SimRun, EveryShippedLevelPlaysToItsEnd) {
     for (size_t i = 0; i < levels.size(); i += step) {
         const std::string name = levels[i].filename().string();
         for (const char* bot : {"greedy", "random"}) {
-            const Output out = RunSim("play --level-file " + levels[i].string() + " --runs 3 --seed 5 --bot " + bot +
-                                      " --boosters rocket,bomb,rainbow --json");
+            const Output out =
+                RunSim("play --level-file " + levels[i].string() + " --runs 3 --seed 5 --bot " + bot +
+                       " --boosters rocket,bomb,rainbow --json");
             EXPECT_EQ(out.status, 0) << name << ": " << out.text;
             EXPECT_NE(out.text.find("\"runs\":3"), std::string::npos) << name << ": " << out.text;
         }
@@ -117,10 +119,9 @@ TEST(SimRun, ScenarioTapsGiveWhatTheRulesGive) {
     EXPECT_NE(out.text.find("\"Block_1\":4"), std::string::npos) << out.text;
     EXPECT_NE(out.text.find("\"refused\":0"), std::string::npos) << out.text;
     EXPECT_NE(out.text.find("{\"piece\":\"Box\",\"color\":0,\"health\":2"), std::string::npos) << out.text;
-    EXPECT_NE(
-        out.text.find(
-            "\"board\":[{\"piece\":\"\",\"color\":0,\"health\":0,\"cover\":\"None\"},{\"piece\":\"Block\""),
-        std::string::npos)
+    EXPECT_NE(out.text.find("\"board\":[{\"piece\":\"\",\"color\":0,\"health\":0,\"cover\":\"None\","
+                            "\"state\":{}},{\"piece\":\"Block\""),
+              std::string::npos)
         << out.text;
     EXPECT_TRUE(out.text.find("{\"piece\":\"RocketH\"") != std::string::npos ||
                 out.text.find("{\"piece\":\"RocketV\"") != std::string::npos)
@@ -128,16 +129,19 @@ TEST(SimRun, ScenarioTapsGiveWhatTheRulesGive) {
 
     // A rocket clears its row and wins the level; the pair above falls in and keeps a move on the
     // board, and show time turns it into rockets, so the row ends empty.
-    const std::string row = WriteLevel(dir, "rocket",
-                                       DrawLevel({".........", ".........", ".........", ".........", ".........",
-                                                  ".........", ".........", ".......44", "h11221133"},
-                                                 {}, 5, Goals({{MissionType::Block_1, 4}})));
+    const std::string row =
+        WriteLevel(dir, "rocket",
+                   DrawLevel({".........", ".........", ".........", ".........", ".........", ".........",
+                              ".........", ".......44", "h11221133"},
+                             {}, 5, Goals({{MissionType::Block_1, 4}})));
     const Output rocket = RunSim("tap --level-file " + row + " 0,0 --json");
     ASSERT_EQ(rocket.status, 0) << rocket.text;
     EXPECT_NE(rocket.text.find("\"state\":\"Win\""), std::string::npos) << rocket.text;
     EXPECT_NE(rocket.text.find("\"goalsLeft\":{\"Block_1\":0}"), std::string::npos) << rocket.text;
     std::string emptyRow = "\"board\":[";
-    for (int x = 0; x < 9; ++x) emptyRow += std::string(x ? "," : "") + "{\"piece\":\"\",\"color\":0,\"health\":0,\"cover\":\"None\"}";
+    for (int x = 0; x < 9; ++x)
+        emptyRow += std::string(x ? "," : "") +
+                    "{\"piece\":\"\",\"color\":0,\"health\":0,\"cover\":\"None\",\"state\":{}}";
     EXPECT_NE(rocket.text.find(emptyRow + ",null"), std::string::npos) << rocket.text;
 
     // A refused tap is reported and skipped; a hammer takes a layer without a move.

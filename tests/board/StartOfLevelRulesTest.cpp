@@ -22,9 +22,8 @@ TEST_F(BoardTest, EmptyCellsAreFilledByTheFirstRefill) {
         SCOPED_TRACE(c.name);
         recorder.Clear();
         const double start = Now();
-        LevelManager::Instance().SelectedBoostItems = c.boosters;
         // Rows 1 to 8 are blocks without a colour; the columns generate colours 1 to 3.
-        Start(DrawLevel({"", "", "", "", "", "", "", "", "112233112"}, {}, 20, {}, true));
+        Start(DrawLevel({"", "", "", "", "", "", "", "", "112233112"}, {}, 20, {}, true), true, c.boosters);
         for (int y = 0; y < 9; ++y) {
             for (int x = 0; x < 9; ++x) ASSERT_NE(At(x, y).Block, nullptr) << x << "," << y;
         }
@@ -44,7 +43,8 @@ TEST_F(BoardTest, EmptyCellsAreFilledByTheFirstRefill) {
 // OnNoShuffle and the board stays closed to taps, as after any move that ends that way.
 TEST_F(BoardTest, AStartOnTheNoShufflePathTakesNoTaps) {
     int noShuffle = 0;
-    auto sub = Board::OnNoShuffle.Subscribe([&] { ++noShuffle; });
+    Subscription sub;
+    onBuilt = [&](Board& b) { sub = b.OnNoShuffle.Subscribe([&] { ++noShuffle; }); };
     Start(DrawLevel({".........", ".........", ".........", ".........", ".........", ".........",
                      ".........", ".........", "1........"}));
     EXPECT_EQ(noShuffle, 1);

@@ -3,6 +3,7 @@
 
 #include "SyncFixture.h"
 #include "foundation/Log.h"
+#include "level/LevelDownload.h"
 #include "level/LevelManager.h"
 #include "level/LevelText.h"
 #include "net/ServerEnvelope.h"
@@ -41,7 +42,7 @@ TEST_P(SyncTest, TheDevelopmentDownloadWritesTheServersLevelsAndAGaplessList) {
     LevelDownloadView view{[&](bool shown) { busy.push_back(shown); },
                            [&](const std::string& text, double) { messages.push_back(text); }};
     LogCapture log;
-    LevelManager::Instance().FetchServerLevels(folder.Path(), view, 3);
+    LevelDownload::FetchServerLevels(folder.Path(), view, 3);
     // The network answers for real; the 0.2-second steps between levels run on the game's clock.
     while (!Timeline::Main().Idle() || HttpClient::Instance().InFlight() > 0) {
         ASSERT_TRUE(PumpUntil([] { return HttpClient::Instance().InFlight() == 0; }));
@@ -64,7 +65,7 @@ TEST_P(SyncTest, TheDevelopmentDownloadNeedsAnAdministrator) {
     ASSERT_TRUE(Login());
     TempDir folder;
     LogCapture log;
-    LevelManager::Instance().FetchServerLevels(folder.Path(), {}, 1);
+    LevelDownload::FetchServerLevels(folder.Path(), {}, 1);
     while (!Timeline::Main().Idle() || HttpClient::Instance().InFlight() > 0) {
         ASSERT_TRUE(PumpUntil([] { return HttpClient::Instance().InFlight() == 0; }));
         Timeline::Main().AdvanceBy(0.2);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "LevelPicture.h"
 #include "board/Board.h"
 #include "board/BoardRecorder.h"
 #include "engine/Node.h"
@@ -20,7 +21,6 @@
 #include "level/LevelManager.h"
 #include "screens/game/BoardView.h"
 #include "screens/game/FallFeel.h"
-#include "LevelPicture.h"
 
 namespace pomerel::test {
 
@@ -70,13 +70,10 @@ private:
 class BoardViewTest : public testing::Test {
 protected:
     void Start(LevelModel level) {
-        auto& levels = LevelManager::Instance();
-        levels.SetLevelData(std::move(level));
-        levels.CurrentLevel = 1;
         view = std::make_unique<BoardView>(root);
         view->logTweens = true;
         tee = std::make_unique<TeePresenter>(recorder, *view);
-        board = std::make_unique<Board>(tee.get());
+        board = std::make_unique<Board>(level, Attempt(12345), tee.get());
         board->blockDownSpeed = FallFeel::kBlockDownSpeed;
         ASSERT_TRUE(board->StartGame());
         view->Build(*board);

@@ -36,7 +36,7 @@ TEST_P(TapTiming, ViewMovementsFollowTheRecording) {
     const TapCase& tap = GetParam();
     Start(DrawLevel(tap.rows, {}, 20, {}, /*generate=*/true));
     const double t0 = Timeline::Main().Now();
-    ASSERT_TRUE(board->Touch(*board->GetCell(tap.x, tap.y)));
+    ASSERT_TRUE(board->Touch(*board->GetCell(tap.x, tap.y)).Accepted());
 
     // Walk the clock to every moment a movement ends, checking the pictures there, then let the tap
     // finish.  Collected as they come: later steps of the tap start movements of their own.

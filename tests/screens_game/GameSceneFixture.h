@@ -31,7 +31,7 @@ protected:
     void SetUp() override {
         // The game's own seed, so a script found here plays the same in the game.
         Random::Main().Seed(1);
-        GameScene::PlayLogSender() = [this](const PlayLogRecord& r) { logs.push_back(r); };
+        LevelBooks::PlayLogSender() = [this](const PlayLogRecord& r) { logs.push_back(r); };
         GameScene::WinCount() = 0;
         SceneDirector::Instance().SetCanvasSize({720, 1280});
         // The engine's pictures, and the level screen's own in a folder of their own.
@@ -39,7 +39,8 @@ protected:
         for (const std::string folder : {"", "game/"}) {
             for (const auto& entry :
                  std::filesystem::directory_iterator(std::string(POMEREL_RESOURCES) + "/Sprites/" + folder)) {
-                if (entry.path().extension() == ".svg") sprites.push_back(folder + entry.path().stem().string());
+                if (entry.path().extension() == ".svg")
+                    sprites.push_back(folder + entry.path().stem().string());
             }
         }
         renderer.SetKnownSprites(sprites);
@@ -48,7 +49,7 @@ protected:
     }
     void TearDown() override {
         automation.reset();
-        GameScene::PlayLogSender() = nullptr;
+        LevelBooks::PlayLogSender() = nullptr;
     }
 
     // Opens the level screen and waits until it is on screen.

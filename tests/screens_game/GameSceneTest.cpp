@@ -112,7 +112,7 @@ TEST_F(GameSceneTest, ArmedActionItemDimsTheOthersAndASecondClickDisarms) {
 TEST_F(GameSceneTest, GoalCounterDropsWhenItsIconLandsAndTicksAtZero) {
     LevelModel level = DrawLevel({"123123123", "231231231", "312312312", "123123123", "231231231",
                                   "312312312", "123123123", "211231231", "112312312"},
-                                  {}, 20, {}, /*generate=*/true);
+                                 {}, 20, {}, /*generate=*/true);
     level.missions = {};
     level.missions.SetValue(MissionType::Block_1, 3);
     level.missions.SetValue(MissionType::Block_2, 50);
@@ -124,8 +124,8 @@ TEST_F(GameSceneTest, GoalCounterDropsWhenItsIconLandsAndTicksAtZero) {
     // The three 1s in the bottom-left corner.
     ASSERT_TRUE(scene.boardView->TapCell(0, 0));
     Frames(0.05);
-    EXPECT_EQ(MissionManager::Instance().GetMissionCount(MissionType::Block_1), 0);  // the model, at once
-    EXPECT_EQ(scene.missionPanel->CountOf(MissionType::Block_1)->Text(), "3");       // the icons are flying
+    EXPECT_EQ(scene.gameBoard->GoalLeft(MissionType::Block_1), 0);              // the model, at once
+    EXPECT_EQ(scene.missionPanel->CountOf(MissionType::Block_1)->Text(), "3");  // the icons are flying
     Frames(0.9);
     EXPECT_EQ(scene.missionPanel->CountOf(MissionType::Block_1)->Text(), "0");
     EXPECT_TRUE(scene.missionPanel->TickShown(MissionType::Block_1));
@@ -167,7 +167,7 @@ TEST_F(GameSceneTest, OutOfMovesOffersARetryThatStartsAFreshBoard) {
     Frames(2.0);
     ASSERT_NE(GameBoard(), nullptr);
     EXPECT_TRUE(GameBoard()->IsTouchable);
-    EXPECT_EQ(LevelManager::Instance().MoveLeft(), 1);
+    EXPECT_EQ(GameBoard()->MoveLeft(), 1);
 }
 
 TEST_F(GameSceneTest, TheBoardsSoundsReachTheSoundServiceAtTheirTimes) {

@@ -45,7 +45,7 @@ protected:
             waited += Timeline::kFrame;
             Board* bb = GameBoard();
             if (!bb) break;
-            if (LevelManager::Instance().GameState != GameState::Playing) break;
+            if (bb->GameState() != GameState::Playing) break;
             if (bb->IsTouchable && !bb->IsBusy()) break;
         }
         Wait(std::ceil((waited + 0.6) * 10) / 10);
@@ -113,7 +113,7 @@ protected:
         for (auto& g : b.cellGroups) {
             if (g.empty() || !g[0]->Block || g[0]->Block->IsItem()) continue;
             const int color = g[0]->Block->ColorIndex;
-            const int left = MissionManager::Instance().GetMissionCount(static_cast<MissionType>(color));
+            const int left = b.GoalLeft(static_cast<MissionType>(color));
             int score = static_cast<int>(g.size()) * (left > 0 ? 10 : 1);
             if (!items) {
                 for (Cell* c : g)
@@ -163,8 +163,8 @@ TEST_F(Planner, Level1) {
         TapAndSettle(rainbow->IndexX, rainbow->IndexY, 1.2, "MID");
     }
     int guard = 0;
-    while (LevelManager::Instance().GameState == GameState::Playing && guard++ < 30) Greedy();
-    ASSERT_EQ(LevelManager::Instance().GameState, GameState::Win);
+    while (GameBoard() && GameBoard()->GameState() == GameState::Playing && guard++ < 30) Greedy();
+    ASSERT_TRUE(GameBoard() && GameBoard()->GameState() == GameState::Win);
     double waited = 0;
     while (GameScene::WinCount() == 0 && waited < 60) Frame(), waited += Timeline::kFrame;
     out << "wait " << std::ceil((waited + 1.0) * 10) / 10

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "board/LevelTypes.h"
 #include "level/LevelModel.h"
 
 namespace pomerel::test {

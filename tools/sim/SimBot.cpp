@@ -19,7 +19,6 @@ bool ParseBot(std::string_view name, BotKind& bot) {
 SimTap ChooseTap(SimGame& game, BotKind bot, const std::vector<SimTap>& taps, Random& botRandom) {
     if (bot == BotKind::Random) return taps[botRandom.Below(taps.size())];
     Board& board = game.board();
-    auto& missions = MissionManager::Instance();
     const SimTap* best = nullptr;
     long bestValue = -1;
     for (const auto& tap : taps) {
@@ -29,8 +28,7 @@ SimTap ChooseTap(SimGame& game, BotKind bot, const std::vector<SimTap>& taps, Ra
         long value = size;
         if (cell.Block && cell.Block->IsItem()) {
             value += 100000;
-        } else if (cell.Block &&
-                   missions.GetMissionCount(static_cast<MissionType>(cell.Block->ColorIndex)) > 0) {
+        } else if (cell.Block && board.GoalLeft(static_cast<MissionType>(cell.Block->ColorIndex)) > 0) {
             value += 1000;
         }
         if (value > bestValue) {

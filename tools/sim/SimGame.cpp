@@ -5,12 +5,9 @@
 #include <charconv>
 
 #include "SimCommand.h"
-#include "data/GameData.h"
 #include "foundation/EnumNames.h"
 #include "foundation/Random.h"
 #include "foundation/Timeline.h"
-#include "goals/MissionManager.h"
-#include "goals/ScoreManager.h"
 #include "level/LevelManager.h"
 #include "level/LevelText.h"
 #include "obstacles/BlockObstacleImpl.h"
@@ -76,17 +73,13 @@ std::string SimTap::Text() const {
 bool SimGame::Start(const LevelModel& level, uint64_t seed, const std::vector<UserItemType>& boosters) {
     board_.reset();
     Timeline::ResetMain();
-    Random::Main().Seed(seed);
-    auto& levels = LevelManager::Instance();
-    levels.SetLevelData(level);
-    levels.CurrentLevel = level.id;
-    levels.SelectedBoostItems = boosters;
-    auto& data = GameData::Instance();
-    // The simulator has stocks enough for whatever it is asked to use.
-    for (auto type : boosters) data.SetItemCount(type, std::max(data.ItemCount(type), 1) + 1);
+    // The attempt draws from its own source, seeded as the run asks; the simulator keeps no books, so
+    // the boosters and action items it is asked to use need no stock.
+    Attempt attempt(seed);
+    attempt.SelectedBoostItems = boosters;
     sawNoShuffle_ = false;
-    board_ = std::make_unique<Board>(nullptr);
-    noShuffle_ = Board::OnNoShuffle.Subscribe([this] { sawNoShuffle_ = true; });
+    board_ = std::make_unique<Board>(level, std::move(attempt), nullptr);
+    noShuffle_ = board_->OnNoShuffle.Subscribe([this] { sawNoShuffle_ = true; });
     return board_->StartGame();
 }
 
@@ -95,13 +88,13 @@ double SimGame::Now() const {
 }
 
 bool SimGame::Over() const {
-    return LevelManager::Instance().GameState != GameState::Playing || sawNoShuffle_;
+    return board_->GameState() != GameState::Playing || sawNoShuffle_;
 }
 
 bool SimGame::WaitForTap(double timeLimit) {
     Timeline& timeline = Timeline::Main();
     while (true) {
-        if (sawNoShuffle_ && LevelManager::Instance().GameState == GameState::Playing) {
+        if (sawNoShuffle_ && board_->GameState() == GameState::Playing) {
             // The level screen ends a board that cannot be shuffled as lost.
             board_->Lose();
         }
@@ -138,30 +131,23 @@ bool SimGame::Tap(const SimTap& tap) {
         }
     }
     if (!cell) return false;
-    if (tap.tool != UserItemType::None) {
-        auto& data = GameData::Instance();
-        data.SetItemCount(tap.tool, std::max(data.ItemCount(tap.tool), 1));
-        board.ActiveActionItem = tap.tool;
-    }
-    if (!board.WouldMatch(*cell)) {
-        board.ActiveActionItem = UserItemType::None;
-        return false;
-    }
-    board.Touch(*cell);
-    return true;
+    // An action item is armed as the player arms it; a tap it refuses leaves it armed, as on screen.
+    if (tap.tool != UserItemType::None) board.ActiveActionItem = tap.tool;
+    if (!board.WouldMatch(*cell)) return false;
+    return board.Touch(*cell).Accepted();
 }
 
 SimResult SimGame::Finish() {
     Timeline::Main().RunUntilIdle();
     if (sawNoShuffle_) board_->Lose();
     SimResult result;
-    auto& levels = LevelManager::Instance();
-    result.state = levels.GameState;
-    result.score = ScoreManager::Instance().Score;
-    result.stars = ScoreManager::Instance().StarCount;
-    result.movesLeft = levels.MoveLeft();
-    result.movesUsed = levels.UserMoved;
-    for (const auto& entry : MissionManager::Instance().Missions()) result.goalsLeft.push_back(entry);
+    const AttemptResult end = board_->Play().Result();
+    result.state = end.state;
+    result.score = end.score;
+    result.stars = end.stars;
+    result.movesLeft = end.movesLeft;
+    result.movesUsed = end.movesUsed;
+    result.goalsLeft.assign(end.goalsLeft.begin(), end.goalsLeft.end());
     return result;
 }
 
@@ -241,6 +227,12 @@ std::string BoardJson(Board& board) {
         entry["color"] = color;
         entry["health"] = health;
         entry["cover"] = cell.HasCoverObstacle() ? std::string(cell.CoverObstacle->Name()) : "None";
+        // What a kind keeps of its own (open or closed, asleep, fuel, parts left), as it tells it.
+        nlohmann::ordered_json state = nlohmann::ordered_json::object();
+        if (cell.HasBlockObstacle()) {
+            for (const auto& [key, value] : cell.BlockObstacle->State()) state[key] = value;
+        }
+        entry["state"] = state;
         cells.push_back(entry);
     }
     return cells.dump();

@@ -57,7 +57,6 @@ int RunTap(const SimArgs& args) {
     }
     const SimResult result = game.Finish();
     nlohmann::ordered_json out = nlohmann::ordered_json::parse(ResultJsonFields(result));
-    out.erase("stars");
     out["refused"] = refused;
     out["board"] = nlohmann::ordered_json::parse(BoardJson(game.board()));
     std::cout << out.dump() << '\n';

@@ -13,6 +13,7 @@
 #include "obstacles/CoverObstacleImpl.h"
 #include "screens/game/CellButton.h"
 #include "screens/game/GameArt.h"
+#include "screens/game/PieceArt.h"
 #include "screens/game/PieceNodeView.h"
 
 namespace pomerel {
@@ -72,7 +73,7 @@ void BoardView::BuildCells(Board& board) {
         tile->color = GameArt::CellShade(cell.IndexX, cell.IndexY);
         tile->size = {kCell, kCell};
         tile->position = at;
-        auto* button = touchLayer_->Create<CellButton>(cell);
+        auto* button = touchLayer_->Create<CellButton>(board, cell);
         button->size = {kCell, kCell};
         button->position = at;
         cellButtons_[static_cast<size_t>(cell.IndexX + 9 * cell.IndexY)] = button;
@@ -120,31 +121,20 @@ void BoardView::BuildOutline(Board& board) {
 }
 
 std::unique_ptr<PieceView> BoardView::CreateView(Item& piece) {
-    Node* layer = blockLayer_.Get();
-    std::string sprite;
-    Vector2 size{64, 64};
-    if (auto* block = dynamic_cast<SolidBlock*>(&piece)) {
-        sprite = GameArt::ItemSprite(block->itemType, block->ColorIndex);
-    } else if (auto* obstacle = dynamic_cast<BlockObstacleImpl*>(&piece)) {
-        if (obstacle->objectType == BlockLayerType::Box) {
-            sprite = GameArt::SpriteFor("obstacleBox", obstacle->health);
-        } else {
-            ReportMissing(obstacle->Name());
-            sprite = "game/box_1";
-        }
-        const Vector2Int cells = obstacle->Size();
-        size = {kCell * static_cast<float>(cells.x) - 4, kCell * static_cast<float>(cells.y) - 4};
-    } else if (auto* cover = dynamic_cast<CoverObstacleImpl*>(&piece)) {
-        layer = coverLayer_.Get();
-        sprite = cover->objectType == CoverLayerType::Bubble ? "game/bubble" : "game/jail";
-        if (cover->objectType != CoverLayerType::Bubble && cover->objectType != CoverLayerType::Jail) {
-            ReportMissing(cover->Name());
-        }
-        size = {68, 68};
+    const PieceKind kind = piece.Kind();
+    const int entry = kind.layer == PieceKind::Layer::Block ? piece.ColorIndex : kind.health;
+    std::optional<PieceArt> art = PieceArt::For(kind, entry);
+    if (!art) {
+        // A kind the game has no art for yet: a plain crate of its size, named once in the log.
+        ReportMissing(kind.name);
+        art = PieceArt::For(
+            {PieceKind::Layer::Obstacle, static_cast<int>(BlockLayerType::Box), "Box", kind.size, 1}, 1);
+        art->coverLayer = kind.layer == PieceKind::Layer::Cover;
     }
+    Node* layer = art->coverLayer ? coverLayer_.Get() : blockLayer_.Get();
     if (!layer) return nullptr;
-    auto* image = layer->Create<Image>("Piece", sprite);
-    image->size = size;
+    auto* image = layer->Create<Image>("Piece", art->sprite);
+    image->size = art->size;
     image->position = piece.position;
     image->sortOrder = NextSortOrder();
     return std::make_unique<PieceNodeView>(*this, *image);

@@ -21,7 +21,7 @@ class Item;
 // The board on the level screen: the cells, the outline, every piece's picture and the effects,
 // drawn from what the model asks through BoardPresenter and the pieces' views.  Layers, bottom to
 // top: outline, cells, blocks (blocks, block obstacles), covers (bubbles, jails), effects, and an
-// invisible layer of cell buttons that turns taps into Cell::OnCellTouched.
+// invisible layer of cell buttons that turns taps into the board's OnCellTouched.
 class BoardView : public BoardPresenter {
 public:
     // Makes the board's node under `parent`; it lives as long as the parent keeps it.

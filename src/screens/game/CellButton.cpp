@@ -1,15 +1,15 @@
 #include "screens/game/CellButton.h"
 
-#include "board/Cell.h"
+#include "board/Board.h"
 
 namespace pomerel {
 
-CellButton::CellButton(Cell& cell) : Node("CellButton"), cell_(cell) {
+CellButton::CellButton(Board& board, Cell& cell) : Node("CellButton"), board_(board), cell_(cell) {
     raycastTarget = true;
 }
 
 void CellButton::OnPointerClick(const PointerEvent&) {
-    Cell::OnCellTouched.Raise(cell_);
+    board_.OnCellTouched.Raise(cell_);
 }
 
 }  // namespace pomerel

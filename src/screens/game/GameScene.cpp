@@ -38,6 +38,7 @@ GameScene::GameScene() : MetaScene("Game") {}
 GameScene::~GameScene() {
     AutomationRunner::CellTapper() = nullptr;
     subscriptions_.clear();
+    books.Detach();
     // The board first: its pieces' pictures belong to the view.
     gameBoard.reset();
     boardView.reset();
@@ -60,7 +61,6 @@ void GameScene::Build() {
     popupParent = Create<Node>("PopupParent");
     popupParent->Stretch();
     popupParent->sortOrder = 10;
-    Subscribe();
 }
 
 void GameScene::BuildTop() {
@@ -134,8 +134,9 @@ void GameScene::BuildBottom() {
     btnFreeBoost->AddListener([this] { OnClickFreeBoost(); });
 }
 
-void GameScene::Subscribe() {
-    subscriptions_.push_back(Board::OnGameBegin.Subscribe([this] {
+void GameScene::Subscribe(Board& board) {
+    subscriptions_.clear();
+    subscriptions_.push_back(board.OnGameBegin.Subscribe([this] {
         // No tutorials yet: the free boost is offered as the level begins.
         isFreeBoostActive = true;
         btnFreeBoost->active = true;
@@ -143,45 +144,43 @@ void GameScene::Subscribe() {
         Tweens::Eased(Tweens::Scale(*btnFreeBoost, 1.f, 0.35), Ease::OutBack);
     }));
     subscriptions_.push_back(
-        Board::OnMoveCountChanged.Subscribe([this](int value) { OnMoveCountChanged(value); }));
-    subscriptions_.push_back(Board::OnNoMoves.Subscribe([this] {
+        board.OnMoveCountChanged.Subscribe([this](int value) { OnMoveCountChanged(value); }));
+    subscriptions_.push_back(board.OnNoMoves.Subscribe([this] {
         // Until the extra-moves offer exists, running out of moves goes straight to the retry panel.
         runner_.Start([](GameScene* self) -> Task {
             co_await Wait(1.0);
             self->OpenRetryPanel();
         }(this));
     }));
-    subscriptions_.push_back(Board::OnNoShuffle.Subscribe([this] {
+    subscriptions_.push_back(board.OnNoShuffle.Subscribe([this] {
         if (gameBoard) gameBoard->Lose();
         runner_.Start([](GameScene* self) -> Task {
             co_await Wait(2.0);
             self->OpenRetryPanel();
         }(this));
     }));
-    subscriptions_.push_back(Board::OnShowTimeBegin.Subscribe([this] { OnShowTimeBegin(); }));
-    subscriptions_.push_back(Board::OnShowTimeEnd.Subscribe([this] { OnShowTimeEnd(); }));
+    subscriptions_.push_back(board.OnShowTimeBegin.Subscribe([this] { OnShowTimeBegin(); }));
+    subscriptions_.push_back(board.OnShowTimeEnd.Subscribe([this] { OnShowTimeEnd(); }));
     subscriptions_.push_back(
-        Board::OnActionItemPerform.Subscribe([this](UserItemType t) { OnActionItemPerform(t); }));
+        board.OnActionItemPerform.Subscribe([this](UserItemType t) { OnActionItemPerform(t); }));
     subscriptions_.push_back(
-        Item::OnItemDie.Subscribe([this](Vector3 at, MissionType type, float delay, bool fly) {
+        board.OnItemDie.Subscribe([this](Vector3 at, MissionType type, float delay, bool fly) {
             OnMissionProgressChanged(at, type, delay, fly);
         }));
-    subscriptions_.push_back(Board::ShakeByHammer.Subscribe([this] {
+    subscriptions_.push_back(board.ShakeByHammer.Subscribe([this] {
         Shake(*gameParent, 0.5, {-20, -20}, 20);
     }));
-    subscriptions_.push_back(Board::ShakeByBomb.Subscribe([this] {
-        Shake(*gameParent, 0.25, {-5, -5}, 40);
-    }));
-    subscriptions_.push_back(Board::ShakeByGiantBomb.Subscribe([this] {
+    subscriptions_.push_back(board.ShakeByBomb.Subscribe([this] { Shake(*gameParent, 0.25, {-5, -5}, 40); }));
+    subscriptions_.push_back(board.ShakeByGiantBomb.Subscribe([this] {
         Shake(*gameParent, 0.5, {-30, -30}, 20);
         Shake(*uiTop, 0.5, {-20, -20}, 20);
         Shake(*uiBottom, 0.5, {-20, -20}, 20);
     }));
-    subscriptions_.push_back(Board::ShakeByRocketBomb.Subscribe([this] {
+    subscriptions_.push_back(board.ShakeByRocketBomb.Subscribe([this] {
         Shake(*uiTop, 0.5, {-20, -20}, 20);
         Shake(*uiBottom, 0.5, {-20, -20}, 20);
     }));
-    subscriptions_.push_back(Board::ShakeBySuperBomb.Subscribe([this](Vector3 at) { ShockWave(at); }));
+    subscriptions_.push_back(board.ShakeBySuperBomb.Subscribe([this](Vector3 at) { ShockWave(at); }));
 }
 
 void GameScene::OnEnter() {
@@ -197,7 +196,7 @@ void GameScene::RefreshItemButtons() {
 }
 
 void GameScene::OnApplicationPause(bool paused) {
-    if (!gameBoard || LevelManager::Instance().GameState != GameState::Playing) return;
+    if (!gameBoard || gameBoard->GameState() != GameState::Playing) return;
     if (!paused && doNotShowPausePopup) {
         doNotShowPausePopup = false;
         return;

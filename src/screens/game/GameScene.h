@@ -14,6 +14,7 @@
 #include "foundation/Enums.h"
 #include "foundation/EventChannel.h"
 #include "foundation/TaskRunner.h"
+#include "screens/game/LevelBooks.h"
 #include "screens/meta/MetaScene.h"
 
 namespace pomerel {
@@ -24,7 +25,6 @@ class BoardView;
 class GamePanel;
 class GoalPanel;
 class ScoreBarView;
-struct PlayLogRecord;
 
 // The level screen (scene "Game"): the HUD around the board (level, moves left, goals, score bar,
 // the four action items, the free boost, pause), the board of the current attempt, and the routing
@@ -60,8 +60,6 @@ public:
     // a playable level.
     void ShowLevelProblem(const std::string& message);
 
-    // The play log goes out through this (tests replace it).
-    static std::function<void(const PlayLogRecord&)>& PlayLogSender();
     // How many win and retry panels were opened (automation checks the win).
     static int& WinCount();
 
@@ -89,6 +87,8 @@ public:
     // The current attempt.
     std::unique_ptr<BoardView> boardView;
     std::unique_ptr<Board> gameBoard;
+    // The books of the attempt: stock, stage record, reached level, sync, play log.
+    LevelBooks books;
     ItemType freeBoostItem = ItemType::RocketH;
     bool isFreeBoostActive = false;
     bool doNotShowPausePopup = false;
@@ -102,7 +102,7 @@ private:
     // GameScene.cpp: the HUD.
     void BuildTop();
     void BuildBottom();
-    void Subscribe();
+    void Subscribe(Board& board);
     void RefreshItemButtons();
     // GameSceneFlow.cpp: start, end and panels.
     void ShowStartPanel();
@@ -114,6 +114,8 @@ private:
     bool PrepareLevel(std::string* problem);
     // GameSceneShows.cpp: flights, shakes, the shock wave, the moves label.
     void FlyGoalIcon(Vector3 startPosition, MissionType type, float delay);
+    // One icon has landed (or needs no flight): the shown count goes down.
+    void ShowGoalCount(MissionType type, bool punch);
     void Shake(Node& node, double duration, Vector2 strength, int vibrato);
     void ShockWave(Vector3 origin);
     void PlayMove5();

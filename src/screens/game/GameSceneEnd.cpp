@@ -3,21 +3,12 @@
 #include "audio/MusicManager.h"
 #include "audio/SFXManager.h"
 #include "board/Board.h"
-#include "config/ConfigManager.h"
 #include "data/GameData.h"
-#include "foundation/Log.h"
-#include "goals/ScoreManager.h"
 #include "level/LevelManager.h"
-#include "net/PlayLog.h"
 #include "screens/game/GamePanel.h"
 #include "screens/game/GameScene.h"
 
 namespace pomerel {
-
-std::function<void(const PlayLogRecord&)>& GameScene::PlayLogSender() {
-    static std::function<void(const PlayLogRecord&)> sender = [](const PlayLogRecord& r) { SendPlayLog(r); };
-    return sender;
-}
 
 int& GameScene::WinCount() {
     static int count = 0;
@@ -52,16 +43,15 @@ void GameScene::OpenWinPanel() {
     MusicManager::Instance().Stop(true);
     isFreeBoostActive = false;
     btnFreeBoost->active = false;
-    LevelManager& levels = LevelManager::Instance();
-    const int level = levels.CurrentLevel;
-    const int stars = ScoreManager::Instance().StarCount;
+    const int level = gameBoard ? gameBoard->Play().CurrentLevel : LevelManager::Instance().CurrentLevel;
+    const int stars = gameBoard ? gameBoard->Score().StarCount : 0;
+    const int score = gameBoard ? gameBoard->Score().Score : 0;
     GamePanel* panel = OpenPanel("WinPanel");
     if (!panel) return;
     SFXManager::Instance().PlayEffect("UI_CLEAR");
     std::string starText = std::string(static_cast<size_t>(stars), '*');
     panel->Setup("WinPanel", "Level " + std::to_string(level) + " complete!",
-                 "Score " + std::to_string(ScoreManager::Instance().Score) + "   Stars " +
-                     std::to_string(stars) + "/3",
+                 "Score " + std::to_string(score) + "   Stars " + std::to_string(stars) + "/3",
                  {{"ButtonNext", "Next",
                    [this, level] {
                        DestroyBoard();
@@ -96,30 +86,14 @@ void GameScene::OnClickPause() {
                  {{"ButtonResume", "Resume", [this] { RefreshItemButtons(); }},
                   {"ButtonRestart", "Restart",
                    [this] {
-                       if (LevelManager::Instance().GameState == GameState::Playing) PlayLog(false);
+                       if (gameBoard && gameBoard->GameState() == GameState::Playing) PlayLog(false);
                        StartGame();
                    }}},
                  0);
 }
 
 void GameScene::PlayLog(bool isWin) {
-    if (GameData::Instance().isEditing) return;
-    LevelManager& l = LevelManager::Instance();
-    PlayLogRecord r;
-    r.stage = l.CurrentLevel;
-    r.score = ScoreManager::Instance().Score;
-    r.moved = l.UserMoved;
-    r.moveLeft = l.MoveLeft();
-    r.extraMove = l.ExtraMove;
-    r.boostRocket = l.UsedBoostRocket, r.boostBomb = l.UsedBoostBomb, r.boostRainbow = l.UsedBoostRainbow;
-    r.actionHammer = l.UsedActionHammer, r.actionRocketH = l.UsedActionRocketH;
-    r.actionRocketV = l.UsedActionRocketV, r.actionShuffle = l.UsedActionShuffle;
-    r.isWin = isWin;
-    r.winCount = GameData::Instance().GetStageWinCount(l.CurrentLevel);
-    r.abGroup = ConfigManager::Instance().AB_GROUP;
-    Log::Error(Log::Text("Play log : stage ", r.stage, " score ", r.score, " moved ", r.moved, " win ",
-                         isWin ? 1 : 0));
-    if (PlayLogSender()) PlayLogSender()(r);
+    if (gameBoard) books.SendPlayLog(*gameBoard, isWin);
 }
 
 }  // namespace pomerel

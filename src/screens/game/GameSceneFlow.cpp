@@ -10,6 +10,7 @@
 #include "engine/SceneDirector.h"
 #include "engine/Tweens.h"
 #include "foundation/Log.h"
+#include "foundation/Random.h"
 #include "level/LevelManager.h"
 #include "level/LevelText.h"
 #include "screens/game/ActionItemButton.h"
@@ -108,6 +109,8 @@ void GameScene::ShowLevelProblem(const std::string& message) {
 }
 
 void GameScene::DestroyBoard() {
+    subscriptions_.clear();
+    books.Detach();
     gameBoard.reset();
     boardView.reset();
 }
@@ -115,15 +118,24 @@ void GameScene::DestroyBoard() {
 void GameScene::StartGame() {
     DestroyBoard();
     LevelManager& levels = LevelManager::Instance();
-    const int extraBefore = levels.ExtraMove;
-    (void)extraBefore;  // the +3 of the pre-level video comes with that popup
+    LevelModel* level = levels.CurrentLevelData();
+    if (!level) {
+        ShowLevelProblem("Level " + std::to_string(levels.CurrentLevel) + " cannot be read.");
+        return;
+    }
     boardView = std::make_unique<BoardView>(*gameParent);
     boardView->onSound = [](std::string_view name, double delay) {
         SFXManager::Instance().PlayEffect(name, delay);
     };
     boardView->onMoveCount = [this](int moves) { txtMoveCount->SetNumber(moves); };
-    gameBoard = std::make_unique<Board>(boardView.get());
+    // A fresh attempt: its own random source, drawn from the game's, and the boosters chosen for it.
+    Attempt attempt(Random::Main().Next());
+    attempt.SelectedBoostItems = levels.SelectedBoostItems;
+    levels.SelectedBoostItems.clear();
+    gameBoard = std::make_unique<Board>(*level, std::move(attempt), boardView.get());
     gameBoard->blockDownSpeed = FallFeel::kBlockDownSpeed;
+    books.Attach(*gameBoard);
+    Subscribe(*gameBoard);
     if (!gameBoard->StartGame()) {
         ShowLevelProblem("Level " + std::to_string(levels.CurrentLevel) + " cannot be played: see the log.");
         return;
@@ -133,13 +145,12 @@ void GameScene::StartGame() {
     SceneDirector::Instance().Layout();
     const Vector2 counter = txtMoveCount->WorldCenter();
     if (Node* root = boardView->Root()) gameBoard->moveCounterPosition = root->WorldToLocal(counter);
-    LevelModel* level = levels.CurrentLevelData();
-    txtLevel->SetText("Level " + std::to_string(level ? level->id : levels.CurrentLevel));
-    txtMoveCount->SetNumber(levels.MoveLeft());
+    txtLevel->SetText("Level " + std::to_string(level->id));
+    txtMoveCount->SetNumber(gameBoard->MoveLeft());
     Tweens::Kill(*txtMoveCount, true);
     txtMoveCount->color = Color::White();
-    scoreBar->Init();
-    missionPanel->Init();
+    scoreBar->Init(*gameBoard);
+    missionPanel->Init(*gameBoard);
     flying_.clear();
     MusicManager::Instance().Play("BGM");
 }

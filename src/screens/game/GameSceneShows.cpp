@@ -2,11 +2,12 @@
 // shakes, the super bomb's shock wave and the moves label's warning at five.
 #include <cmath>
 
+#include "board/Board.h"
 #include "engine/SceneDirector.h"
 #include "engine/Tweens.h"
 #include "foundation/EventManager.h"
 #include "foundation/Random.h"
-#include "goals/MissionManager.h"
+#include "foundation/Timeline.h"
 #include "screens/game/BoardView.h"
 #include "screens/game/GameArt.h"
 #include "screens/game/GameScene.h"
@@ -33,18 +34,26 @@ Vector2 GameScene::GameToUi(Vector2 gamePoint) {
 void GameScene::OnMissionProgressChanged(Vector3 startPosition, MissionType missionType, float delay,
                                          bool flyAnim) {
     // The model has already lowered its count; this lowers the shown one, when the icon lands.
-    MissionObject* shown = MissionManager::Instance().GetMissionObject(missionType);
+    if (!gameBoard) return;
+    MissionObject* shown = gameBoard->Missions().GetMissionObject(missionType);
     if (!shown || shown->Value - flying_[missionType] <= 0) return;
     const int type = static_cast<int>(missionType);
     const bool flies =
         flyAnim && missionPanel->IconOf(missionType) &&
         ((type >= 1 && type <= 6) || missionType == MissionType::Box || missionType == MissionType::Bubble);
     if (!flies) {
-        MissionManager::Instance().DecreaseUI(missionType, 1, false);
+        ShowGoalCount(missionType, false);
         return;
     }
     ++flying_[missionType];
     FlyGoalIcon(startPosition, missionType, delay);
+}
+
+void GameScene::ShowGoalCount(MissionType type, bool punch) {
+    // The board of the icon's attempt may have gone (a retry) while the icon flew.
+    if (!gameBoard) return;
+    if (MissionObject* shown = gameBoard->Missions().DecreaseUI(type, 1, Timeline::Main().Now()))
+        missionPanel->OnShown(type, shown->Value, punch);
 }
 
 void GameScene::FlyGoalIcon(Vector3 startPosition, MissionType type, float delay) {
@@ -61,7 +70,7 @@ void GameScene::FlyGoalIcon(Vector3 startPosition, MissionType type, float delay
         Tweens::Eased(Tweens::Move(*icon, to, seconds), Ease::InBack)->OnComplete([this, icon, type] {
             icon->Destroy();
             if (flying_[type] > 0) --flying_[type];
-            MissionManager::Instance().DecreaseUI(type, 1, true);
+            ShowGoalCount(type, true);
         });
     };
     if (delay <= 0) {

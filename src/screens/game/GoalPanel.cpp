@@ -1,21 +1,19 @@
 #include "screens/game/GoalPanel.h"
 
+#include "board/Board.h"
 #include "engine/Tweens.h"
-#include "goals/MissionManager.h"
 #include "screens/game/GameArt.h"
 
 namespace pomerel {
 
 GoalPanel::GoalPanel() : Node("MissionPanel") {
     size = {300, 110};
-    shown_ = MissionManager::OnMissionShown.Subscribe(
-        [this](MissionType type, int value, bool punch) { OnShown(type, value, punch); });
 }
 
-void GoalPanel::Init() {
+void GoalPanel::Init(Board& board) {
     for (auto& [type, counter] : counters_) counter.root->DestroyImmediate();
     counters_.clear();
-    const auto& missions = MissionManager::Instance().Missions();
+    const auto& missions = board.Missions().Missions();
     int n = 0;
     for (const auto& entry : missions) (void)entry, ++n;
     const float step = n > 3 ? 300.f / static_cast<float>(n) : 96.f;

@@ -1,7 +1,7 @@
 #include "screens/game/ScoreBarView.h"
 
+#include "board/Board.h"
 #include "engine/Tweens.h"
-#include "goals/ScoreManager.h"
 
 namespace pomerel {
 
@@ -25,14 +25,15 @@ ScoreBarView::ScoreBarView() : Node("ScoreBar") {
         star->position = {(static_cast<float>(i + 1) / 3 * 120 - 60) * kWidth / 120, 4};
         stars_[i] = star;
     }
-    moved_ = ScoreManager::OnScoreBarMoved.Subscribe(
-        [this](float target, float duration, float) { OnMoved(target, duration); });
 }
 
-void ScoreBarView::Init() {
+void ScoreBarView::Init(Board& board) {
     if (tween_) tween_->Kill();
     fill_->fillAmount = 0;
-    const auto& bar = ScoreManager::Instance().scoreBar;
+    moved_ = board.OnScoreBarMoved.Subscribe(
+        [this](float target, float duration, float) { OnMoved(target, duration); });
+    const auto& bar = board.Score().scoreBar;
+    starFill_ = bar.starFill;
     for (size_t i = 0; i < 3; ++i) {
         lit_[i] = false;
         stars_[i]->sprite = "star_empty";
@@ -52,10 +53,9 @@ void ScoreBarView::OnMoved(float target, float duration) {
 
 void ScoreBarView::LightStarsUpTo(float fill) {
     // One star per step, as the bar passes it.
-    const auto& bar = ScoreManager::Instance().scoreBar;
     for (size_t i = 0; i < 3; ++i) {
         if (lit_[i]) continue;
-        if (fill + 1e-4f < bar.starFill[i]) return;
+        if (fill + 1e-4f < starFill_[i]) return;
         lit_[i] = true;
         stars_[i]->sprite = "star";
         Tweens::PunchScale(*stars_[i], {0.5f, 0.5f}, 0.4, 6, 1);

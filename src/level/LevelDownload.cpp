@@ -5,7 +5,7 @@
 #include "foundation/Define.h"
 #include "foundation/Log.h"
 #include "foundation/Timeline.h"
-#include "level/LevelManager.h"
+#include "level/LevelDownload.h"
 #include "level/LevelText.h"
 #include "net/KelWWW.h"
 #include "net/ServerEnvelope.h"
@@ -66,7 +66,7 @@ void FetchLevel(int level, const std::filesystem::path& folder, std::shared_ptr<
 
 }  // namespace
 
-void LevelManager::FetchServerLevels(const std::filesystem::path& levelsFolder, LevelDownloadView view,
+void LevelDownload::FetchServerLevels(const std::filesystem::path& levelsFolder, LevelDownloadView view,
                                      int lastLevel) {
     auto shared = std::make_shared<LevelDownloadView>(std::move(view));
     if (shared->showBusy) shared->showBusy(true);

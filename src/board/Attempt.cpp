@@ -1,0 +1,44 @@
+#include "board/Attempt.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace pomerel {
+
+int32_t Attempt::MoveLeft() const {
+    const int64_t left = static_cast<int64_t>(ExtraMove) + LevelMoves - UserMoved;
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(left, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+void Attempt::AddScore(int32_t points) {
+    score.IncreaseScore(IsPlaying() ? points : 0);
+}
+
+void Attempt::Begin(const LevelModel& level) {
+    CurrentLevel = level.id;
+    LevelMoves = level.move;
+    UserMoved = 0;
+    ExtraMove = 0;
+    Used = {};
+    GameState = ::pomerel::GameState::Playing;
+    missions.Init(level.missions);
+    score.Init(level.scores);
+}
+
+AttemptResult Attempt::Result() const {
+    AttemptResult result;
+    result.level = CurrentLevel;
+    result.state = GameState;
+    result.score = score.Score;
+    result.stars = score.StarCount;
+    result.movesUsed = UserMoved;
+    result.movesLeft = MoveLeft();
+    result.extraMoves = ExtraMove;
+    result.itemsUsed = Used;
+    result.boostersSpent = SelectedBoostItems;
+    for (const auto& entry : missions.Missions()) result.goalsLeft.push_back(entry);
+    return result;
+}
+
+}  // namespace pomerel

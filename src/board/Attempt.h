@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "board/AttemptResult.h"
+#include "foundation/Enums.h"
+#include "foundation/Random.h"
+#include "foundation/Timeline.h"
+#include "goals/MissionManager.h"
+#include "goals/ScoreManager.h"
+
+namespace pomerel {
+
+// One attempt at a level, as a value: its state, moves, item uses, the boosters chosen, its goals and
+// score, and the random source and timeline it plays on.  The board is given one with the level and
+// plays it; a copy of a settled board's attempt (Board::Fork) plays on without touching the original,
+// which is what hints, a bot's lookahead and the editor's undo need.  It reads no player data and
+// writes none: the books are kept by whoever shows the board.
+class Attempt {
+public:
+    // A fresh attempt drawing from a source seeded with `seed`, on the process's timeline.
+    explicit Attempt(uint64_t seed = 1, Timeline* clock = &Timeline::Main())
+        : random(seed), timeline(clock) {}
+
+    ::pomerel::GameState GameState = ::pomerel::GameState::None;
+    int32_t CurrentLevel = 0;
+    // The level's move limit, taken from the level when the board is built.
+    int32_t LevelMoves = 0;
+    int32_t ExtraMove = 0;
+    int32_t UserMoved = 0;
+    ItemUses Used;
+    // The boosters the player chose for this attempt; the board places them at the start.
+    std::vector<UserItemType> SelectedBoostItems;
+
+    MissionManager missions;
+    ScoreManager score;
+    // Every draw of the attempt (colours, refills, rocket directions, shuffles, targets).
+    Random random;
+    // The clock the attempt's board runs its sequences and delayed calls on (not owned).
+    Timeline* timeline;
+
+    // ExtraMove + the level's moves - UserMoved, saturating.
+    int32_t MoveLeft() const;
+    bool IsPlaying() const { return GameState == ::pomerel::GameState::Playing; }
+    // Adds to the score while the attempt is being played (nothing after its end); the stars follow.
+    void AddScore(int32_t points);
+    // Zeroes the move and item counters and marks the attempt Playing (the board does this when it is
+    // built); the goals and the score start from the level.
+    void Begin(const LevelModel& level);
+    // The attempt's result as it stands.
+    AttemptResult Result() const;
+};
+
+}  // namespace pomerel

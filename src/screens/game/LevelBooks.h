@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "board/AttemptResult.h"
+#include "foundation/Enums.h"
+#include "foundation/EventChannel.h"
+
+namespace pomerel {
+
+class Board;
+struct PlayLogRecord;
+
+// The books of the level screen: everything an attempt changes outside the board, kept from the
+// board's events and its result.  The stock of a booster is taken when the board places it and the
+// stock of an action item when the board uses it; a win stores the stage record, raises the reached
+// level and starts the account sync; every finished attempt is sent to the play log.  The board itself
+// reads and writes no player data, so the simulator and the tests need none.
+class LevelBooks {
+public:
+    // Keeps the books of `board` from now on (the board must outlive the next Attach or Detach).
+    // Attach before the board starts and before the screen listens, so the stock is taken before
+    // the screen shows it.
+    void Attach(Board& board);
+    void Detach();
+
+    // The stars this win earned beyond the level's stored record (0 before a win).
+    int EarnStarCount() const { return earnStarCount_; }
+    // The attempt's result as the board last reported it.
+    const AttemptResult& LastResult() const { return last_; }
+
+    // Sends the play log of the board's attempt as it stands (a win, a loss, or a restart).
+    void SendPlayLog(const Board& board, bool isWin) const;
+
+    // The play log goes out through this (tests replace it).
+    static std::function<void(const PlayLogRecord&)>& PlayLogSender();
+
+private:
+    void OnEnd(const AttemptResult& result);
+    static void TakeStock(UserItemType type);
+
+    std::vector<Subscription> subscriptions_;
+    AttemptResult last_;
+    int earnStarCount_ = 0;
+};
+
+}  // namespace pomerel
