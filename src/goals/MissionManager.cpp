@@ -1,6 +1,8 @@
 #include "goals/MissionManager.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "foundation/Timeline.h"
 
@@ -39,9 +41,11 @@ MissionObject* MissionManager::GetMissionObject(MissionType type) {
 }
 
 int MissionManager::SummaryAll() const {
-    int sum = 0;
+    // Taken in 64 bits: a record set by hand (the editor's test play) is not bounded like a level text.
+    int64_t sum = 0;
     for (const auto& entry : missions) sum += entry.second;
-    return sum;
+    return static_cast<int>(
+        std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 int MissionManager::Increase(MissionType type, int value) {
