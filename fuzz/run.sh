@@ -46,8 +46,12 @@ run)
     found="$(mktemp -d)"
     trap 'rm -rf "$found"' EXIT
     mkdir -p "$build/crashes"
+    # Inputs grow to the longest seed (at least 4 KB, libFuzzer's choice), and to 256 KB for the level
+    # reader: level texts from outside may be that long, and a text nested far too deep needs the room.
+    length=()
+    case "$target" in fuzz_level_text) length=(-max_len=262144) ;; esac
     # -timeout: one input taking 10 s is a fault too.  -rss_limit_mb keeps a leak from eating the machine.
-    "$binary" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+    "$binary" -max_total_time="$seconds" "${length[@]}" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
         -artifact_prefix="$build/crashes/$target-" "$found" "$corpus" 2>&1 | tail -n 25
     exit "${PIPESTATUS[0]}"
     ;;

@@ -87,6 +87,10 @@ void GameServices::Start(const Options& options) {
     RemoteConfigLoader::Instance().Start(server);
 }
 
+void GameServices::Stop() {
+    SqliteSettingsStore::CloseForGame();
+}
+
 void GameServices::PollFrame() {
     HttpClient::Instance().Poll();
 }

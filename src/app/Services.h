@@ -20,6 +20,9 @@ public:
     };
 
     static void Start(const Options& options);
+    // The last step at exit: closes the settings file, so SQLite folds its journal back and removes
+    // the -wal and -shm files.  Every value was already written when it changed.
+    static void Stop();
     // Once a frame: delivers the answers of the outside services even while the game clock is paused.
     static void PollFrame();
 

@@ -200,8 +200,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     const int status = Run(options);
-    // The game has no orderly shutdown: every stored value was written when it changed.  Leaving
-    // without static destructors also spares the long-lived services from outliving one another.
+    // Every stored value was written when it changed; closing the settings file only tidies its
+    // journal away.  Leaving without static destructors spares the long-lived services from
+    // outliving one another.
+    GameServices::Stop();
     std::fflush(stdout);
     std::fflush(stderr);
     std::_Exit(status);

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <optional>
 
+#include "device/KelMisc.h"
+#include "foundation/Define.h"
 #include "foundation/Log.h"
 
 namespace pomerel {
@@ -45,7 +47,7 @@ std::optional<bool> AsBool(const Json& v) {
 std::optional<Json> Structured(const Json& v) {
     if (!v.is_string()) return v;
     const auto& s = v.get_ref<const std::string&>();
-    if (s.empty()) return std::nullopt;
+    if (s.empty() || !KelMisc::JsonNestingWithin(s)) return std::nullopt;
     Json parsed = Json::parse(s, nullptr, false);
     if (parsed.is_discarded()) return std::nullopt;
     return parsed;
@@ -88,6 +90,13 @@ const std::vector<std::string_view>& ConfigManager::Keys() {
 }
 
 bool ConfigManager::ApplyRemoteValues(std::string_view text) {
+    // The parser copies deep values recursively: a document nested without end would take the
+    // stack, so its depth is counted before it is parsed (texts inside it are counted in Structured).
+    if (!KelMisc::JsonNestingWithin(text)) {
+        Log::Error(Log::Text("Remote configuration nests deeper than ", KelMisc::JsonDepthLimit,
+                             " levels; keeping every value"));
+        return false;
+    }
     const Json doc = Json::parse(text.begin(), text.end(), nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         Log::Error("Remote configuration is not a JSON object; keeping every value");
@@ -163,6 +172,12 @@ bool ConfigManager::ApplyRemoteValues(std::string_view text) {
                 if (!n || !value.is_number()) {
                     ok = false;
                     break;
+                }
+                // A limit no level may have is dropped alone; the level keeps its own moves.
+                if (*n < 1 || *n > Define::LEVEL_MOVE_MAX) {
+                    Skipped("STAGE_MOVES", Log::Text("of level ", level, " is ", *n, "; a level has 1 to ",
+                                                     Define::LEVEL_MOVE_MAX, " moves, so it is ignored"));
+                    continue;
                 }
                 moves[level] = Low32(*n);
             }

@@ -17,15 +17,18 @@ namespace pomerel {
 // Each write is its own committed transaction before it returns (WAL journal, synchronous FULL),
 // so neither a kill nor a power cut loses a write that has returned, nor leaves half a value.
 //
-// A missing database is created.  A file that is not a sound database is moved aside as
-// "settings.db.corrupt-YYYYMMDDTHHMMSSZ" with a logged error, and a fresh one is used.  A stored value
-// of the other kind (a text read as a number, a number out of 32-bit range) reads as the default.
+// A missing database is created; an older file is brought forward to this game's layout (PRAGMA
+// user_version).  A file that is not a sound database, or holds a settings table of a shape no
+// version wrote, is moved aside as "settings.db.corrupt-YYYYMMDDTHHMMSSZ" with a logged error, and a
+// fresh one is used.  A file that opens only for reading, or was written by a newer game, is left
+// alone and not used.  A stored value of the other kind (a text read as a number, a number out of
+// 32-bit range) reads as the default.
 class SqliteSettingsStore : public SettingsStore {
   public:
     static constexpr std::string_view FileName = "settings.db";
 
     // Opens (or creates) the database at `file`, creating its folder.  Nothing, with a logged error,
-    // when the file cannot be opened or created at all.
+    // when the file cannot be opened or created at all, opens read-only, or is a newer game's.
     static std::shared_ptr<SqliteSettingsStore> Open(const std::filesystem::path& file);
 
     // $XDG_DATA_HOME/pomerel, or ~/.local/share/pomerel when that is unset or not absolute.
@@ -34,6 +37,13 @@ class SqliteSettingsStore : public SettingsStore {
     // Opens settings.db in `folder` (DefaultFolder() when empty) and installs it as the game's
     // store.  When it cannot be opened, the in-memory store stays installed and false is returned.
     static bool InstallForGame(const std::filesystem::path& folder = {});
+
+    // Closes the file (also done by the destructor): SQLite folds the journal back into it and
+    // removes its -wal and -shm files.  Reads after it give the defaults and writes are dropped,
+    // each with a logged error.
+    void Close();
+    // Closes the game's store when it is this file-backed one (the game's last step at exit).
+    static void CloseForGame();
 
     ~SqliteSettingsStore() override;
     SqliteSettingsStore(const SqliteSettingsStore&) = delete;
@@ -59,6 +69,11 @@ class SqliteSettingsStore : public SettingsStore {
 
     // Prepares the statements; the SQLite result code of the first that fails.
     int Prepare();
+    // Brings a file of layout `fromVersion` forward to this game's, in one transaction; the SQLite
+    // result code, with SQLite's message in `error` when it failed.
+    int Migrate(int fromVersion, std::string& error);
+    // True, with a logged error, once the file is closed.
+    bool Closed(std::string_view what) const;
     // Runs a prepared write to its end, logging a failure.
     void RunWrite(sqlite3_stmt* statement, std::string_view what);
 

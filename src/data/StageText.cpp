@@ -4,6 +4,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "device/KelMisc.h"
+
 namespace pomerel::stagetext {
 
 std::string Write(std::initializer_list<Field> fields) {
@@ -32,6 +34,8 @@ std::string Write(std::initializer_list<Field> fields) {
 }
 
 bool Read(std::string_view text, std::initializer_list<Target> fields) {
+    // Counted before parsing: the parser would copy a deep value recursively.
+    if (!KelMisc::JsonNestingWithin(text)) return false;
     const auto root = nlohmann::json::parse(text, nullptr, false);
     if (root.is_discarded() || !root.is_object()) return false;
     for (const auto& [name, list] : fields) {

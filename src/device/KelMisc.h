@@ -28,7 +28,11 @@ class KelMisc {
 
     // Whether no array or object in a JSON text is nested deeper than maxDepth, by a plain scan that
     // skips strings.  Texts from outside are checked this way before a recursive parser sees them.
-    static bool JsonNestingWithin(std::string_view text, int maxDepth);
+    static bool JsonNestingWithin(std::string_view text, int maxDepth = JsonDepthLimit);
+    // How deep the game lets a JSON text from outside nest (level texts, remote configuration,
+    // stage records, server answers).  The deepest the game itself writes is a remote configuration
+    // holding levels: document, STAGES, level, cells, cell, blockOptions, six levels.
+    static constexpr int JsonDepthLimit = 64;
 
     // Reorders the list into a random permutation, every one equally likely: each element gets a
     // fresh random 128-bit key and the list is ordered by key.

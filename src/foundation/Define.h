@@ -12,6 +12,10 @@ struct Define {
     static constexpr int LEVEL_MAX = 2000;
     static constexpr int EDITOR_LEVEL_MAX = 2001;
     static constexpr int MOVE_COUNT_SCORE = 2000;
+    // The most moves a level may give and the most a goal may count: a level read from a text or a
+    // remote move limit beyond them is refused, so no count of a play can overflow.
+    static constexpr int LEVEL_MOVE_MAX = 1000;
+    static constexpr int MISSION_COUNT_MAX = 10000;
     static constexpr int EXTRA_MOVE_PRICE = 50;
     static constexpr int TREASURE_CHEST_MAX = 30;
     static constexpr int BOARD_X = 9;

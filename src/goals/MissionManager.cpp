@@ -1,6 +1,7 @@
 #include "goals/MissionManager.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace pomerel {
 
@@ -28,6 +29,7 @@ MissionObject* MissionManager::GetMissionObject(MissionType type) {
 }
 
 long long MissionManager::SummaryAll() const {
+    // Taken in 64 bits: a record set by hand (the editor's test play) is not bounded like a level text.
     long long sum = 0;
     for (const auto& entry : missions) sum += entry.second;
     return sum;

@@ -15,9 +15,10 @@ namespace pomerel {
 
 class LevelText {
 public:
-    // The record of a level text, or nothing with the reason in `error` (not JSON, a member of the
-    // wrong type, a cells list that is not 81 entries, ...).  Logs nothing: the caller names the
-    // source when it reports.
+    // The record of a level text, or nothing with the reason in `error` (not JSON, nested deeper
+    // than KelMisc::JsonDepthLimit, a member of the wrong type, a cells list that is not 81 entries,
+    // or a level that cannot be played by LevelRules).  Logs nothing: the caller names the source
+    // when it reports.
     static std::optional<LevelModel> ReadLevel(std::string_view text, std::string* error = nullptr);
     // ReadLevel that logs one error naming `source` when the text is not a level.
     static std::optional<LevelModel> ReadLevelOrLog(std::string_view text, std::string_view source);

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <limits>
 
+#include "device/KelMisc.h"
+#include "level/LevelRules.h"
 #include "level/LevelText.h"
 
 namespace pomerel {
@@ -268,6 +270,13 @@ public:
 };
 
 std::optional<Json> Parse(std::string_view text, std::string* error) {
+    // The parser copies a deep value recursively; a text of a few hundred thousand brackets would
+    // take the stack with it, so the nesting is counted first.
+    if (!KelMisc::JsonNestingWithin(text)) {
+        if (error)
+            *error = "the text nests deeper than " + std::to_string(KelMisc::JsonDepthLimit) + " levels";
+        return std::nullopt;
+    }
     Json json = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
     if (json.is_discarded()) {
         if (error) *error = "the text is not JSON";
@@ -285,6 +294,12 @@ std::optional<LevelModel> LevelText::ReadLevel(std::string_view text, std::strin
     LevelModel level;
     if (!reader.Level(*json, level)) {
         if (error) *error = std::move(reader.error);
+        return std::nullopt;
+    }
+    // A text of the right shape may still hold a level nobody can play (negative moves, a goal of
+    // 0 or less, no cell to tap); the board never sees one.
+    if (auto problem = LevelRules::Problem(level)) {
+        if (error) *error = std::move(*problem);
         return std::nullopt;
     }
     return level;

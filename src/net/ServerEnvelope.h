@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "device/KelMisc.h"
 #include "platform/WWWForm.h"
 
 namespace pomerel {
@@ -36,7 +37,7 @@ public:
     // Lenient reading of a JSON text: nothing (instead of an error) for text that is not JSON or is
     // nested deeper than `maxDepth`.
     static std::optional<nlohmann::json> ParseLenient(std::string_view text, int maxDepth = kMaxDepth);
-    static constexpr int kMaxDepth = 64;
+    static constexpr int kMaxDepth = KelMisc::JsonDepthLimit;
     // Whether the text's arrays and objects nest at most `maxDepth` deep (strings are skipped).
     static bool DepthWithin(std::string_view text, int maxDepth);
 };

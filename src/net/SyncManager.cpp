@@ -28,8 +28,12 @@ SyncManager::SyncManager() {
     const std::string stored = store.GetString(kPendingKey, "");
     if (stored.empty() || store.GetInt(kPendingActiveKey, 0) == 0) return;
     const auto parsed = ServerEnvelope::ParseLenient(stored);
+    // The request's own fields are parsed again when it is sent, so they are checked here too.
+    const auto fields = [](const nlohmann::json& request) {
+        return ServerEnvelope::ParseLenient(request["params"].get_ref<const std::string&>());
+    };
     if (!parsed || !parsed->is_object() || !(*parsed)["endpoint"].is_string() ||
-        !(*parsed)["params"].is_string()) {
+        !(*parsed)["params"].is_string() || !fields(*parsed) || !fields(*parsed)->is_object()) {
         Log::Error("The unanswered request kept from the last run is unreadable; it is dropped");
         ClearPending();
         return;

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "device/KelMisc.h"
 #include "foundation/SettingsStore.h"
 #include "platform/HttpClient.h"
 #include "platform/WWWForm.h"
@@ -74,7 +75,9 @@ void DevSocialLogin::RequestToken(const std::string& name,
                 done("the identity provider did not answer");
                 return;
             }
-            const auto answer = nlohmann::json::parse(*text, nullptr, false);
+            const auto answer = KelMisc::JsonNestingWithin(*text)
+                                    ? nlohmann::json::parse(*text, nullptr, false)
+                                    : nlohmann::json();
             const auto token = answer.is_object() ? answer.find("access_token") : answer.end();
             const auto user = answer.is_object() ? answer.find("user_id") : answer.end();
             const auto expires = answer.is_object() ? answer.find("expires_at") : answer.end();
@@ -109,7 +112,9 @@ void DevSocialLogin::GraphGet(const std::string& query, std::function<void(const
                 callback({false, "the profile request failed", {}});
                 return;
             }
-            const auto answer = nlohmann::json::parse(*text, nullptr, false);
+            const auto answer = KelMisc::JsonNestingWithin(*text)
+                                    ? nlohmann::json::parse(*text, nullptr, false)
+                                    : nlohmann::json();
             if (!answer.is_object()) {
                 callback({false, "the profile answer is not JSON", {}});
                 return;

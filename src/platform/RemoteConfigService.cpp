@@ -2,14 +2,40 @@
 
 #include <nlohmann/json.hpp>
 
+#include "device/KelMisc.h"
 #include "foundation/Log.h"
 #include "foundation/SettingsStore.h"
 #include "platform/HttpClient.h"
 
 namespace pomerel {
 
+namespace {
+
+// Whether a text may become the active document: a JSON object, nested no deeper than the game lets
+// outside texts nest (checked before the parser sees it); otherwise why not.
+std::optional<std::string> DocumentProblem(const std::string& text) {
+    if (!KelMisc::JsonNestingWithin(text))
+        return Log::Text("nests deeper than ", KelMisc::JsonDepthLimit, " levels");
+    if (!nlohmann::json::parse(text, nullptr, false).is_object()) return "is not a JSON object";
+    return std::nullopt;
+}
+
+}  // namespace
+
 RemoteConfigService::RemoteConfigService(std::string documentUrl) : documentUrl_(std::move(documentUrl)) {
-    active_ = SettingsStore::Current().GetString(kCacheKey, "");
+    auto& store = SettingsStore::Current();
+    active_ = store.GetString(kCacheKey, "");
+    // A cached document that cannot be read would fail at every start; it is dropped and the game
+    // starts on its built-in values until the next fetch brings a good one.
+    if (!active_.empty()) {
+        if (auto problem = DocumentProblem(active_)) {
+            Log::Error(Log::Text("The cached remote configuration ", *problem, "; dropping it"));
+            active_.clear();
+            store.DeleteKey(kCacheKey);
+            store.DeleteKey(kCacheTimeKey);
+            return;
+        }
+    }
     const std::string time = SettingsStore::Current().GetString(kCacheTimeKey, "");
     if (!time.empty()) {
         try {
@@ -33,9 +59,9 @@ void RemoteConfigService::Fetch(std::function<void(bool ok)> completion) {
         if (alive.expired()) return;
         bool ok = false;
         if (text && text->size() <= kMaxDocument) {
-            const auto document = nlohmann::json::parse(*text, nullptr, false);
-            ok = document.is_object();
-            if (!ok) Log::Error("The remote configuration is not a JSON object");
+            const auto problem = DocumentProblem(*text);
+            ok = !problem;
+            if (problem) Log::Error(Log::Text("The remote configuration ", *problem));
         }
         if (ok) {
             fetched_ = *text;

@@ -1,5 +1,6 @@
 // The real game under a virtual display, started with --server against the real pomerel-server:
-// the remote configuration the operator set reaches the game and is kept in its settings file.
+// the remote configuration the operator set reaches the game and is kept in its settings file, which
+// is closed cleanly when the game quits.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -38,6 +39,10 @@ TEST(GameServerSmoke, TheGameFetchesTheRemoteConfigurationFromTheServerItIsPoint
     const std::string log = ReadFile(dir / "log.txt");
     ASSERT_EQ(status, 0) << log;
     EXPECT_NE(log.find("Fetch completed successfully!"), std::string::npos) << log;
+    // A clean quit closes the settings file, and SQLite takes its journal files away with it.
+    EXPECT_TRUE(std::filesystem::exists(dir / "game" / "settings.db"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "game" / "settings.db-wal"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "game" / "settings.db-shm"));
 
     auto store = SqliteSettingsStore::Open(dir / "game" / SqliteSettingsStore::FileName);
     ASSERT_NE(store, nullptr);

@@ -10,9 +10,11 @@
 #include "app/Services.h"
 #include "config/BuildSettings.h"
 #include "config/ConfigManager.h"
+#include "data/SqliteSettingsStore.h"
 #include "foundation/KelSingleton.h"
 #include "foundation/Log.h"
 #include "foundation/SettingsStore.h"
+#include "level/LevelManager.h"
 #include "net/SyncManager.h"
 #include "platform/HttpClient.h"
 
@@ -94,6 +96,54 @@ TEST_F(ServicesTest, OfflineSendsNothingWhateverTheBuildSettingsSay) {
     EXPECT_TRUE(log.Contains("Playing offline"));
     EXPECT_FALSE(log.Contains("Request failed"));
     EXPECT_EQ(HttpClient::Instance().InFlight(), 0u);
+}
+
+// What an earlier launch may have left in the settings file as the activated remote configuration.
+void CacheRemoteConfiguration(const std::filesystem::path& folder, const std::string& document) {
+    auto store = SqliteSettingsStore::Open(folder / SqliteSettingsStore::FileName);
+    ASSERT_TRUE(store);
+    store->SetString("REMOTE_CONFIG", document);
+    store->SetString("REMOTE_CONFIG_TIME", "1797984000");
+}
+
+TEST_F(ServicesTest, ADeepCachedRemoteConfigurationIsDroppedAndTheGameStartsOnItsDefaults) {
+    // Nested far past what the parser's recursive copy could take before it was counted.
+    const std::string deep = std::string(200'000, '[') + std::string(200'000, ']');
+    CacheRemoteConfiguration(dir / "game",
+                             R"({"AB_GROUP":"Cached","STAGES":)" + deep + R"(,"REVIEW_POPUP_LEVEL":9})");
+    LogCapture log;
+    GameServices::Start({{}, dir / "game", dir / "missing.json", "ada"});
+    ASSERT_TRUE(PumpUntil([&] { return log.Contains("Fetch encountered an error."); }));
+    EXPECT_EQ(log.Count("The cached remote configuration nests deeper than 64 levels; dropping it"), 1);
+    EXPECT_EQ(ConfigManager::Instance().AB_GROUP, "Default");
+    EXPECT_EQ(ConfigManager::Instance().REVIEW_POPUP_LEVEL, 20);
+    EXPECT_FALSE(SettingsStore::Current().HasKey("REMOTE_CONFIG"));  // not met again at the next start
+    EXPECT_FALSE(SettingsStore::Current().HasKey("REMOTE_CONFIG_TIME"));
+    ASSERT_NE(LevelManager::Instance().GetLevelData(1), nullptr);
+    EXPECT_EQ(LevelManager::Instance().GetLevelData(1)->move, 20);
+}
+
+TEST_F(ServicesTest, ADeepLevelInsideTheCachedStagesTextSpoilsOnlyThatKey) {
+    // STAGES in the service's text form, holding a level text nested without end.
+    const std::string deep = std::string(200'000, '[') + std::string(200'000, ']');
+    CacheRemoteConfiguration(
+        dir / "game", R"({"AB_GROUP":"Cached","STAGES":"{\"1\":{\"move\":9,\"cells\":)" + deep + R"(}}"})");
+    LogCapture log;
+    GameServices::Start({{}, dir / "game", dir / "missing.json", "ada"});
+    ASSERT_TRUE(PumpUntil([&] { return log.Contains("ConfigManager Loaded"); }));
+    EXPECT_TRUE(log.Contains("Remote value STAGES is not a map of level numbers to levels"));
+    EXPECT_EQ(ConfigManager::Instance().AB_GROUP, "Cached");
+    EXPECT_TRUE(ConfigManager::Instance().STAGES.empty());
+    ASSERT_NE(LevelManager::Instance().GetLevelData(1), nullptr);
+    EXPECT_EQ(LevelManager::Instance().GetLevelData(1)->move, 20);  // the shipped level 1
+}
+
+TEST_F(ServicesTest, StoppingClosesTheSettingsFileAndItsJournal) {
+    GameServices::Start({{}, dir / "game", dir / "missing.json", "ada"});
+    EXPECT_TRUE(std::filesystem::exists(dir / "game" / "settings.db-wal"));
+    GameServices::Stop();
+    EXPECT_FALSE(std::filesystem::exists(dir / "game" / "settings.db-wal"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "game" / "settings.db-shm"));
 }
 
 TEST(ServicesTicks, FirstOpenCountsTicksOfAHundredNanosecondsFromYearOne) {

@@ -136,5 +136,27 @@ TEST_F(ConfigManagerTest, Stages) {
     EXPECT_EQ(config.STAGES.count("8"), 1u);
 }
 
+TEST_F(ConfigManagerTest, DeepDocumentsAreCountedBeforeTheyAreParsed) {
+    // Nested far past what the parser's recursive copy could take: refused before it is parsed.
+    const std::string deep = std::string(200'000, '[') + std::string(200'000, ']');
+    LogCapture log;
+    EXPECT_FALSE(config.ApplyRemoteValues(R"({"STAGES":)" + deep + R"(,"AB_GROUP":"B"})"));
+    EXPECT_TRUE(log.Contains("Remote configuration nests deeper than 64 levels; keeping every value"));
+    EXPECT_EQ(config.AB_GROUP, "Default");
+
+    // The same inside the text form of a structured value spoils that key alone.
+    log.Clear();
+    for (const char* key : {"STAGES", "STAGE_MOVES", "SHOP_LIST"}) {
+        const std::string doc =
+            "{\"" + std::string(key) + "\":\"{\\\"3\\\":" + deep + "}\",\"AB_GROUP\":\"B\"}";
+        ASSERT_TRUE(config.ApplyRemoteValues(doc)) << key;
+    }
+    EXPECT_EQ(config.AB_GROUP, "B");
+    EXPECT_TRUE(config.STAGES.empty());
+    EXPECT_TRUE(config.STAGE_MOVES.empty());
+    EXPECT_TRUE(config.SHOP_LIST.empty());
+    EXPECT_TRUE(log.Contains("Remote value STAGES is not a map of level numbers to levels"));
+}
+
 }  // namespace
 }  // namespace pomerel

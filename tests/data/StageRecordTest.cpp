@@ -55,7 +55,7 @@ TEST(StageRecordText, TheExactTexts) {
 
 TEST(StageRecordText, ReadingBack) {
     const struct {
-        const char* text;
+        std::string text;
         bool ok;
         std::vector<int> scores, stars, winCount;
     } cases[] = {
@@ -74,6 +74,12 @@ TEST(StageRecordText, ReadingBack) {
         {R"({"scores":[-2147483649]})", false, {}, {}, {}},
         {R"({"scores":[null]})", false, {}, {}, {}},
         {R"({"scores":[1],)", false, {}, {}, {}},
+        // Nested far past what the parser's recursive copy could take; counted before parsing.
+        {R"({"other":)" + std::string(200'000, '[') + std::string(200'000, ']') + R"(,"scores":[1]})",
+         false,
+         {},
+         {},
+         {}},
     };
     for (const auto& c : cases) {
         const auto record = UserStage::FromJson(c.text);

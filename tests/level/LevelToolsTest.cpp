@@ -86,11 +86,20 @@ TEST_F(LevelToolsTest, InfoPrintsOneLine) {
 TEST_F(LevelToolsTest, NotALevelIsOneLineNamingTheFile) {
     std::ofstream(dir / "short.txt") << R"({"id":3,"cells":[{}]})";
     std::ofstream(dir / "prose.txt") << "level three";
+    // Nested far past what the stack could take when it was copied recursively.
+    std::ofstream(dir / "deep.txt") << "{\"cells\":" << std::string(200'000, '[') << std::string(200'000, ']')
+                                    << ",\"move\":5}";
+    std::string negative = ReadAll(Level(1));
+    negative.replace(negative.find("\"move\":20"), 9, "\"move\":-20");
+    std::ofstream(dir / "negative.txt") << negative;
     struct Case {
         std::string command, file, reason;
     };
     for (const Case& c : {Case{"level-fmt", (dir / "short.txt").string(), "cells has 1 entries, not 81"},
                           Case{"level-info", (dir / "prose.txt").string(), "not JSON"},
+                          Case{"level-info", (dir / "deep.txt").string(), "nests deeper than 64 levels"},
+                          Case{"level-fmt", (dir / "deep.txt").string(), "nests deeper than 64 levels"},
+                          Case{"level-info", (dir / "negative.txt").string(), "move is -20"},
                           Case{"level-info", (dir / "missing.txt").string(), "No such file"},
                           Case{"level-fmt", dir.Path().string(), "is a folder"}}) {
         SCOPED_TRACE(c.command + " " + c.file);

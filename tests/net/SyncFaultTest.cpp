@@ -17,6 +17,22 @@ std::vector<nlohmann::json> SentTo(InterceptingProxy& proxy, const std::string& 
     return found;
 }
 
+// A request kept from the last run whose fields are damaged would be parsed again when it is sent:
+// it is dropped at start instead.
+TEST(SyncPending, AKeptRequestWhoseFieldsDoNotReadIsDropped) {
+    const std::string deep = std::string(200'000, '[') + std::string(200'000, ']');
+    for (const std::string& params : {std::string("{broken"), std::string("[1,2]"), "{\"a\":" + deep + "}"}) {
+        SingletonRegistry::ResetAllForTests();
+        auto& store = SettingsStore::Current();
+        nlohmann::json kept = {{"endpoint", "/user/SyncUser"}, {"params", params}};
+        store.SetString(SyncManager::kPendingKey, kept.dump());
+        store.SetInt(SyncManager::kPendingActiveKey, 1);
+        LogCapture log;
+        EXPECT_FALSE(SyncManager::Instance().HasPendingRequest()) << params.substr(0, 20);
+        EXPECT_EQ(log.Count("is unreadable; it is dropped"), 1);
+    }
+}
+
 TEST_P(SyncTest, ServersThatAreDownOrSilentReportFalseAndKeepTheDiffs) {
     auto& sync = Sync_();
     LogCapture log;
