@@ -10,6 +10,7 @@
 #include "SimGame.h"
 #include "foundation/EnumNames.h"
 #include "foundation/Log.h"
+#include "device/KelMisc.h"
 #include "level/LevelManager.h"
 #include "level/LevelText.h"
 
@@ -21,6 +22,8 @@ int RunReplay(const SimArgs& args) {
     std::string reason;
     auto text = ReadFile(path, reason);
     if (!text) return Failure(args, path, reason);
+    // A replay comes from anywhere: one too deep is refused before the parser can take the stack.
+    if (!KelMisc::JsonNestingWithin(*text)) return Failure(args, path, "not a replay (nested too deeply)");
     nlohmann::ordered_json replay = nlohmann::ordered_json::parse(*text, nullptr, false);
     if (replay.is_discarded() || !replay.is_object() || !replay.contains("level") ||
         !replay["level"].is_string() || !replay.contains("seed") || !replay["seed"].is_number_unsigned() ||
