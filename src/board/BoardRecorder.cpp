@@ -47,7 +47,7 @@ private:
 }  // namespace
 
 double BoardRecorder::At(double delay) const {
-    return clock_->Now() + std::max(0.0, delay);
+    return (clock_ ? *clock_ : Timeline::Main()).Now() + std::max(0.0, delay);
 }
 
 std::unique_ptr<PieceView> BoardRecorder::CreateView(Item& piece) {
