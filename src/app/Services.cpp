@@ -11,6 +11,7 @@
 #include "data/SettingKeys.h"
 #include "data/SqliteSettingsStore.h"
 #include "engine/Resources.h"
+#include "engine/Shutdown.h"
 #include "foundation/Log.h"
 #include "foundation/SettingsStore.h"
 #include "level/LevelResources.h"
@@ -85,6 +86,12 @@ void GameServices::Start(const Options& options) {
 
     ConfigManager::Instance().YOUTUBE_URL = settings.youtubeUrl;
     RemoteConfigLoader::Instance().Start(server);
+}
+
+void GameServices::ShutDown() {
+    SocialLogin::Install(nullptr);
+    ShutDownEngine();
+    SettingsStore::Install(nullptr);  // closes the settings file; every value was written as it changed
 }
 
 void GameServices::PollFrame() {

@@ -20,6 +20,9 @@ public:
     };
 
     static void Start(const Options& options);
+    // As the game quits: the social login first (its answers must not outlive it), then the engine
+    // and every singleton (ShutDownEngine), then the settings file is closed.
+    static void ShutDown();
     // Once a frame: delivers the answers of the outside services even while the game clock is paused.
     static void PollFrame();
 
