@@ -29,6 +29,9 @@ tap ButtonQuitYes
 wait 5
 AUTO
 failed=0
+# In the ASan tree: a leak report makes the status 0 here and is judged below, because the display
+# and audio libraries (D-Bus, Mesa's driver, unloaded by SDL_Quit) leave a few blocks of their own.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}exitcode=0"
 run() {
     name=$1; shift
     XDG_DATA_HOME="$out/data" timeout 170 xvfb-run -a "$game" --offline --data-dir "$out/data" "$@" >"$name.log" 2>&1
@@ -37,11 +40,16 @@ run() {
         grep -v '^ALSA' "$name.log" | tail -40
         echo "FAIL: $name: the game ended with status $status"
         failed=1
-    elif grep -q -e 'AddressSanitizer' -e 'LeakSanitizer' -e 'runtime error:' "$name.log"; then
-        grep -v '^ALSA' "$name.log" | tail -40
+    elif grep -q -e 'ERROR: AddressSanitizer' -e 'runtime error:' "$name.log"; then
+        grep -v '^ALSA' "$name.log" | tail -60
         echo "FAIL: $name: a sanitizer report"
         failed=1
+    elif grep -q 'LeakSanitizer' "$name.log" && grep -Eq '^ +#[0-9]+ .* in pomerel::' "$name.log"; then
+        grep -v '^ALSA' "$name.log" | tail -60
+        echo "FAIL: $name: the game's own memory leaked"
+        failed=1
     else
+        grep -q 'LeakSanitizer' "$name.log" && echo "$name: leaks only inside the system's libraries (not the game's)"
         echo "$name: exit status 0"
     fi
 }
