@@ -12,7 +12,7 @@ build="${POMEREL_BUILD_DIR:-$root/build}"  # another tree for trying the script 
 
 "$root/scripts/install-deps.sh"
 # The same tree and settings as scripts/build.sh plain; only the two programs are built here.
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPOMEREL_WERROR=ON >/dev/null
 cmake --build "$build" -j "$(nproc)" --target pomerel pomerel-server
 
 data_home="${XDG_DATA_HOME:-}"

@@ -8,6 +8,7 @@
 
 #include "engine/HeadlessRenderer.h"
 #include "engine/SceneDirector.h"
+#include "engine/Shutdown.h"
 #include "engine/TweenManager.h"
 #include "engine/sdl/SdlWindow.h"
 #include "foundation/KelSingleton.h"
@@ -21,8 +22,7 @@ namespace {
 
 // The board placeholder on screen with the popup animating, as in the frame report.
 void Prepare() {
-    SingletonRegistry::ResetAllForTests();
-    Timeline::ResetMain();
+    ShutDownEngine();
     RegisterMetaScreens();
     SceneDirector::Instance().LoadScene("Game");
     Timeline::Main().RunFor(0.1);
@@ -48,7 +48,7 @@ void BM_FrameHeadless(benchmark::State& state) {
         benchmark::DoNotOptimize(renderer.spritesDrawn);
     }
     state.counters["tweens"] = static_cast<double>(TweenManager::Instance().PlayingCount());
-    SingletonRegistry::ResetAllForTests();
+    ShutDownEngine();
 }
 BENCHMARK(BM_FrameHeadless)->Unit(benchmark::kMicrosecond);
 
@@ -66,7 +66,7 @@ void BM_FrameSdlSoftware720x1280(benchmark::State& state) {
             Step();
             window.Render(SceneDirector::Instance());
         }
-        SingletonRegistry::ResetAllForTests();
+        ShutDownEngine();  // before the window goes: the scene's textures live in its renderer
     }
     SDL_Quit();
 }

@@ -23,6 +23,7 @@
 
 #include "board/Board.h"
 #include "engine/SceneDirector.h"
+#include "engine/Shutdown.h"
 #include "engine/TweenManager.h"
 #include "engine/sdl/SdlWindow.h"
 #include "foundation/Random.h"
@@ -144,6 +145,8 @@ void SuperBombFrames(benchmark::State& state) {
     state.counters["max_ms"] = Percentile(ms, 100);
     // The game's own work (timeline, board, tweens), without the drawing.
     state.counters["update_p99_ms"] = Percentile(update, 99);
+    // The scene, its tweens and the services end while the window and SDL still exist.
+    ShutDownEngine();
     window.reset();
     SDL_Quit();
 }

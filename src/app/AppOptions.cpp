@@ -10,7 +10,7 @@ namespace pomerel {
 
 const char* AppOptions::Usage() {
     return "usage: pomerel [--scene NAME] [--server URL] [--data-dir DIR] [--offline] [--size WxH]\n"
-           "               [--automation FILE] [--frame-report [FRAMES]] [--offscreen]\n"
+           "               [--automation FILE] [--frame-report [FRAMES]] [--frame-dump FILE] [--offscreen]\n"
            "  --scene NAME        start in Splash (default), Title, Stage or Game\n"
            "  --level-file FILE   open the level screen on the level text in FILE (for level designers)\n"
            "  --server URL        talk to the game server at URL (default: resources/settings.json)\n"
@@ -19,8 +19,11 @@ const char* AppOptions::Usage() {
            "  --size WxH          window size in pixels (default 540x960; the design is 720x1280)\n"
            "  --automation FILE   run the steps of FILE: tap NAME, tapcell X Y, back, wait SECONDS,\n"
            "                      screenshot PATH.png, quit\n"
-           "  --frame-report [N]  81 moving blocks and an animating popup at 720x1280 for N frames\n"
-           "                      (default 600); prints the median and 99th percentile frame time\n"
+           "  --frame-report [N]  the level screen of level 1 at 720x1280, its board tapped by automation,\n"
+           "                      for N frames (default 600); prints the median and 99th percentile\n"
+           "                      frame time and the processor time a frame\n"
+           "  --frame-dump FILE   with --frame-report: writes every measured frame's drawing calls to FILE\n"
+           "                      (bench/engine/frame-ratio.sh replays them in a bare SDL program)\n"
            "  --offscreen         draw into an off-screen picture instead of a window\n";
 }
 
@@ -59,6 +62,8 @@ AppOptions AppOptions::Parse(int argc, char** argv) {
                 if (o.frameReport <= 0)
                     o.errors.push_back("--frame-report needs a positive number of frames");
             }
+        } else if (arg == "--frame-dump") {
+            if (const char* v = next("a file")) o.frameDump = v;
         } else if (arg == "--offscreen") {
             o.offscreen = true;
         } else if (arg == "--size") {

@@ -11,6 +11,7 @@
 #include "data/SettingKeys.h"
 #include "data/SqliteSettingsStore.h"
 #include "engine/Resources.h"
+#include "engine/Shutdown.h"
 #include "foundation/Log.h"
 #include "foundation/SettingsStore.h"
 #include "level/LevelResources.h"
@@ -87,8 +88,13 @@ void GameServices::Start(const Options& options) {
     RemoteConfigLoader::Instance().Start(server);
 }
 
-void GameServices::Stop() {
+void GameServices::ShutDown() {
+    SocialLogin::Install(nullptr);
+    ShutDownEngine();
+    // Closing the settings file folds its journal back and removes the -wal and -shm files; every
+    // value was written as it changed.
     SqliteSettingsStore::CloseForGame();
+    SettingsStore::Install(nullptr);
 }
 
 void GameServices::PollFrame() {

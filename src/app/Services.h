@@ -20,9 +20,10 @@ public:
     };
 
     static void Start(const Options& options);
-    // The last step at exit: closes the settings file, so SQLite folds its journal back and removes
-    // the -wal and -shm files.  Every value was already written when it changed.
-    static void Stop();
+    // As the game quits: the social login first (its answers must not outlive it), then the engine
+    // and every singleton (ShutDownEngine), then the settings file is closed (SQLite removes its
+    // -wal and -shm files).
+    static void ShutDown();
     // Once a frame: delivers the answers of the outside services even while the game clock is paused.
     static void PollFrame();
 

@@ -2,6 +2,7 @@
 // frame-time report used by tests and developers.
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -13,14 +14,13 @@
 #include "app/FrameReport.h"
 #include "app/Services.h"
 #include "engine/Automation.h"
+#include "engine/Resources.h"
 #include "engine/SceneDirector.h"
 #include "engine/TweenManager.h"
 #include "engine/sdl/SdlWindow.h"
 #include "foundation/Log.h"
 #include "foundation/Timeline.h"
-#include "screens/meta/DemoPopup.h"
 #include "screens/meta/EventSystemDragModifier.h"
-#include "screens/meta/KelPopup.h"
 #include "screens/meta/MetaScreens.h"
 #ifdef POMEREL_HAS_GAME_SCREEN
 #include "screens/game/GameScreens.h"
@@ -66,16 +66,29 @@ struct Services {
     }
 };
 
-// Keeps the demo popup opening and closing over the board, for the frame-time report.
-void KeepPopupAnimating() {
-    if (KelPopup::GetPopupCount() > 0) {
-        auto* popup = dynamic_cast<DemoPopup*>(KelPopup::Popups().back());
-        if (popup != nullptr && !popup->animator.IsPlaying()) popup->OnClickClose();
-        return;
+// The frame report's player: starts level 1, then taps cells all over the board through the
+// automation path, a tap every 0.3 s (taps while the board is busy are ignored, as a finger's are),
+// so the board keeps clearing, falling and refilling.
+AutomationScript FrameReportScript() {
+    std::string text = "wait 1\ntap ButtonPlay\nwait 1.5\n";
+    for (int i = 0; i < 400; ++i) {
+        const int x = (i * 5 + i / 9) % 9, y = (i * 7 + 3) % 9;
+        text += "tapcell " + std::to_string(x) + " " + std::to_string(y) + "\nwait 0.3\n";
     }
-    if (Scene* scene = SceneDirector::Instance().CurrentScene())
-        KelPopup::Create<DemoPopup>("POPUP_DEMO", *scene);
+    return AutomationScript::Parse(text);
 }
+
+// How long the loop may sleep when the frame drew nothing new: until the timeline's next call
+// (a tween's frame, a timer, a request's poll), else a second (the clock of a still screen still
+// moves on, so an answer or a timer is never late by more than that).
+double IdleWait() {
+    Timeline& timeline = Timeline::Main();
+    const double next = timeline.NextTime();
+    if (next < 0) return 1.0;
+    return std::clamp(next - timeline.Now(), 0.0, 1.0);
+}
+
+int Loop(const AppOptions& options, SdlWindow& window, SceneDirector& director);
 
 int Run(const AppOptions& options) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -102,41 +115,68 @@ int Run(const AppOptions& options) {
     SceneDirector& director = SceneDirector::Instance();
     ScreenSafeArea::SetPlatform({}, [&] { return window->PixelSize(); });
     RegisterMetaScreens();
-    std::string first = report ? "Game" : options.scene;
+    std::string first = options.scene;
+    std::string levelFile = options.levelFile;
 #ifdef POMEREL_HAS_GAME_SCREEN
-    // The level screen replaces the placeholder board (the frame report keeps measuring that one).
-    if (!report) RegisterGameScreens();
-    if (!report && !options.levelFile.empty()) {
-        GameScreens::SetLevelFile(options.levelFile);
+    RegisterGameScreens();
+    // The frame report plays level 1 on the level screen, opened the way --level-file opens it.
+    if (report) levelFile = (Resources::Root() / "Levels" / "level_1.txt").string();
+    if (!levelFile.empty()) {
+        GameScreens::SetLevelFile(levelFile);
         first = "Game";
     }
 #endif
+    int status = 0;
     if (!director.HasScene(first)) {
         std::fprintf(stderr, "pomerel: no scene %s (Splash, Title, Stage, Game)\n", first.c_str());
-        return 2;
+        status = 2;
+    } else {
+        director.LoadScene(first);
+        status = Loop(options, *window, director);
     }
-    director.LoadScene(first);
+    window->Renderer().SetDrawLog(nullptr);
+    // Everything ends while the window and SDL still exist: scenes, tweens, services, the sound
+    // device, the HTTP worker and the settings file, in an order that never reaches a part gone.
+    GameServices::ShutDown();
+    services = {};
+    window.reset();
+    SDL_Quit();
+    return status;
+}
 
+int Loop(const AppOptions& options, SdlWindow& windowRef, SceneDirector& director) {
+    SdlWindow* window = &windowRef;
+    const bool report = options.frameReport > 0;
     std::unique_ptr<AutomationRunner> automation;
     bool quit = false;
+    AutomationRunner::Hooks hooks{[&](const std::string& path) { return window->Screenshot(director, path); },
+                                  [&] { quit = true; }};
     if (!options.automation.empty()) {
-        AutomationRunner::Hooks hooks{
-            [&](const std::string& path) { return window->Screenshot(director, path); },
-            [&] { quit = true; }};
         automation =
             std::make_unique<AutomationRunner>(AutomationScript::Load(options.automation), director, hooks);
+    } else if (report) {
+        automation = std::make_unique<AutomationRunner>(FrameReportScript(), director, hooks);
+    }
+    std::FILE* dump = nullptr;
+    if (report && !options.frameDump.empty()) {
+        dump = std::fopen(options.frameDump.c_str(), "w");
+        if (dump == nullptr) std::fprintf(stderr, "pomerel: cannot write %s\n", options.frameDump.c_str());
     }
 
     FrameReport frames, cpu;
-    const int warmup = 30;  // the scene loads and the pictures are rasterised in these
+    // Frames are measured from the first tap on the board (the script's fourth step) and a second
+    // more, when the scene has loaded, the start panel has gone and every picture is rasterised.
+    int measureFrom = -1;
     auto last = Clock::now();
+    double slept = 0;  // how long the last frame waited on purpose: the clock follows that wait
     int frame = 0;
     while (!quit && !director.QuitRequested()) {
         const auto start = Clock::now();
         const double cpuStart = ProcessCpuMs();
         double dt = std::chrono::duration<double>(start - last).count();
         last = start;
-        if (dt > 0.1) dt = 0.1;  // after a stall the game slows down rather than jumping
+        // After a stall the game slows down rather than jumping; a chosen wait is no stall.
+        dt = std::min(dt, std::max(0.1, slept + 0.05));
         if (report) dt = Timeline::kFrame;
         if (!window->PumpEvents(director)) break;
         GameServices::PollFrame();
@@ -148,28 +188,45 @@ int Run(const AppOptions& options) {
         }
         Timeline::Main().AdvanceBy(dt);
         TweenManager::Instance().Update();
-        if (report && frame >= warmup / 2) KeepPopupAnimating();
-        window->Render(director);
         ++frame;
         if (report) {
-            if (frame > warmup) {
+            const bool measured = measureFrom >= 0 && frame >= measureFrom;
+            if (measured && dump != nullptr) window->Renderer().SetDrawLog(dump);
+            window->Render(director);
+            if (measured) {
+                if (dump != nullptr) window->Renderer().EndFrameLog(), window->Renderer().SetDrawLog(nullptr);
                 frames.milliseconds.push_back(
                     std::chrono::duration<double, std::milli>(Clock::now() - start).count());
                 cpu.milliseconds.push_back(ProcessCpuMs() - cpuStart);
             }
+            if (automation) automation->Update(dt);
+            if (measureFrom < 0 && automation && automation->NextStep() >= 4) measureFrom = frame + 60;
             if (static_cast<int>(frames.milliseconds.size()) >= options.frameReport) break;
             continue;
         }
+        const bool drawn = window->RenderIfChanged(director);
         if (automation && !automation->Update(dt) && automation->Finished()) break;
         // Without a vertical sync (a virtual display) the loop keeps to about 60 frames a second.
+        // A frame that showed nothing new sleeps until input or the timeline's next call.
         const auto spent = Clock::now() - start;
         const auto budget = std::chrono::microseconds(16'000);
+        slept = 0;
+        if (!drawn) {
+            double wait = IdleWait();
+            if (automation) wait = std::min(wait, automation->WaitLeft());
+            if (wait > 0.017) {
+                SDL_WaitEventTimeout(nullptr, static_cast<int>(wait * 1000));
+                slept = wait;
+                continue;
+            }
+        }
         if (spent < budget) std::this_thread::sleep_for(budget - spent);
     }
+    if (dump != nullptr) std::fclose(dump);
 
     int status = 0;
     if (report) {
-        std::printf("frame-report: %zu frames at 720x1280 (%s), 81 moving blocks and an animating popup\n",
+        std::printf("frame-report: %zu frames at 720x1280 (%s), the level screen of level 1 tapped by automation\n",
                     frames.milliseconds.size(),
                     options.offscreen ? "off-screen software renderer" : "window");
         std::printf("frame-report: median %.2f ms, p90 %.2f ms, p99 %.2f ms, max %.2f ms\n", frames.Median(),
@@ -177,12 +234,12 @@ int Run(const AppOptions& options) {
         std::printf("frame-report: processor time a frame (all threads): median %.2f ms, p99 %.2f ms\n",
                     cpu.Median(), cpu.Percentile(99));
     }
-    if (automation) {
-        if (!automation->Finished()) Log::Error("automation: the window closed before the script ended");
-        if (automation->Failures() > 0 || !automation->Finished()) status = 3;
+    if (automation && !report) {
+        // The game asking to quit (the quit popup's yes) ends a script early without a fault.
+        const bool ended = automation->Finished() || director.QuitRequested();
+        if (!ended) Log::Error("automation: the window closed before the script ended");
+        if (automation->Failures() > 0 || !ended) status = 3;
     }
-    window.reset();
-    SDL_Quit();
     return status;
 }
 
@@ -199,12 +256,7 @@ int main(int argc, char** argv) {
         std::fputs(AppOptions::Usage(), stderr);
         return 2;
     }
-    const int status = Run(options);
-    // Every stored value was written when it changed; closing the settings file only tidies its
-    // journal away.  Leaving without static destructors spares the long-lived services from
-    // outliving one another.
-    GameServices::Stop();
-    std::fflush(stdout);
-    std::fflush(stderr);
-    std::_Exit(status);
+    // Every stored value was written when it changed; Run ends the services in order before it
+    // returns, so the program's own end (static destructors, the leak check under ASan) finds none.
+    return Run(options);
 }

@@ -46,6 +46,10 @@ public:
     bool Update(double frameSeconds);
     bool Finished() const { return next_ >= script_.steps.size(); }
     int Failures() const { return failures_; }
+    // The index of the step that runs next (the number of steps done).
+    size_t NextStep() const { return next_; }
+    // Seconds left of the wait in progress, 0 when a step is due (the app may sleep that long).
+    double WaitLeft() const { return waiting_ ? waitLeft_ : 0; }
 
     // Set by the board view while a board is on screen: taps cell (x, y), returns whether it could.
     static std::function<bool(int x, int y)>& CellTapper();

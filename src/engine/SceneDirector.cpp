@@ -1,6 +1,7 @@
 #include "engine/SceneDirector.h"
 
 #include "engine/Renderer.h"
+#include "engine/TweenManager.h"
 #include "foundation/Log.h"
 #include "foundation/Timeline.h"
 
@@ -17,6 +18,23 @@ SceneDirector::SceneDirector() : canvas_("Canvas") {
     overlayLayer_->Stretch();
     overlayLayer_->sortOrder = 1000;
     input_.onBack = [this] { BackKey(); };
+    // The scenes' nodes drop their tweens as they go, so the tween manager must outlive the director:
+    // made first, it is destroyed after it (singletons end newest first).
+    TweenManager::Instance().Touch();
+}
+
+SceneDirector::~SceneDirector() {
+    UnloadAll();
+}
+
+void SceneDirector::UnloadAll() {
+    runner_.StopAll();  // a scene half loaded goes with its loading sequence
+    input_.PointerCancel();
+    current_ = nullptr;
+    loading_ = false;
+    for (Node* layer : {overlayLayer_, sceneLayer_}) {
+        while (!layer->Children().empty()) layer->Children().back()->DestroyImmediate();
+    }
 }
 
 void SceneDirector::RegisterScene(std::string name, SceneFactory factory) {

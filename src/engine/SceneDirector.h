@@ -58,12 +58,18 @@ public:
     void SetApplicationPaused(bool paused);
     bool ApplicationPaused() const { return paused_; }
 
+    // Destroys the current scene and everything on the overlay layer now, while every service the
+    // scenes use still runs (the first step of ShutDownEngine; the director's destructor does it too).
+    void UnloadAll();
+
     // The game asks to quit (the exit popup's yes); the app ends its loop when it sees this.
     void RequestQuit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
 
     static EventChannel<std::string_view> OnSceneLoaded;
     static EventChannel<bool> OnApplicationPause;
+
+    ~SceneDirector();
 
 private:
     SceneDirector();

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "foundation/SingletonRegistry.h"
 
 namespace pomerel {
 
 // The base of the game's long-lived services: one instance per service, created on first use and
-// living until the program ends.
+// living until the program ends.  No static destructor ever destroys one: a program that wants its
+// services gone calls SingletonRegistry::DestroyAll(), which destroys them newest first, so a
+// service that uses another at its end touches it in its constructor (it is then the older one).
 //
 //     class GameData : public KelSingleton<GameData> {
 //         friend class KelSingleton<GameData>;
@@ -21,12 +24,11 @@ template <class T>
 class KelSingleton {
 public:
     static T& Instance() {
-        auto& slot = Slot();
-        if (!slot) Store(std::unique_ptr<T>(new T()));
-        return *slot;
+        if (Slot() == nullptr) Store(std::unique_ptr<T>(new T()));
+        return *Slot();
     }
 
-    static bool HasInstance() { return static_cast<bool>(Slot()); }
+    static bool HasInstance() { return Slot() != nullptr; }
 
     // Keeps `candidate` as the instance if none runs yet; returns whether it was kept.
     static bool Adopt(std::unique_ptr<T> candidate) {
@@ -46,14 +48,17 @@ protected:
     ~KelSingleton() = default;
 
 private:
-    static std::unique_ptr<T>& Slot() {
-        static std::unique_ptr<T> slot;
+    // A plain pointer, so the slot has no destructor of its own: at the program's end nothing
+    // reaches a service in an order none of them chose.
+    static T*& Slot() {
+        static T* slot = nullptr;
         return slot;
     }
 
     static void Store(std::unique_ptr<T> instance) {
-        Slot() = std::move(instance);
-        SingletonRegistry::Add([] { Slot().reset(); });
+        Slot() = instance.release();
+        // Emptied before the destructor runs: a service is never reached half destroyed.
+        SingletonRegistry::Add([] { delete std::exchange(Slot(), nullptr); });
     }
 };
 

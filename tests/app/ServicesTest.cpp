@@ -141,7 +141,7 @@ TEST_F(ServicesTest, ADeepLevelInsideTheCachedStagesTextSpoilsOnlyThatKey) {
 TEST_F(ServicesTest, StoppingClosesTheSettingsFileAndItsJournal) {
     GameServices::Start({{}, dir / "game", dir / "missing.json", "ada"});
     EXPECT_TRUE(std::filesystem::exists(dir / "game" / "settings.db-wal"));
-    GameServices::Stop();
+    GameServices::ShutDown();
     EXPECT_FALSE(std::filesystem::exists(dir / "game" / "settings.db-wal"));
     EXPECT_FALSE(std::filesystem::exists(dir / "game" / "settings.db-shm"));
 }

@@ -159,3 +159,38 @@ TEST_F(SdlBackend, AScreenshotIsAPngOfTheFrame) {
 
 }  // namespace
 }  // namespace pomerel
+
+namespace pomerel {
+namespace {
+
+// A still screen is drawn once; any change to what it shows (a move, a fade, a text) draws again.
+TEST_F(SdlBackend, AnUnchangedFrameIsNotDrawnAgain) {
+    SceneDirector& director = SceneDirector::Instance();
+    auto* block = director.SceneLayer().Create<Image>("Block", "block_1");
+    block->size = {68, 68};
+    auto* label = director.SceneLayer().Create<Label>("Moves", "20");
+    label->size = {200, 60};
+    EXPECT_TRUE(window->RenderIfChanged(director));
+    EXPECT_FALSE(window->RenderIfChanged(director));
+    EXPECT_FALSE(window->RenderIfChanged(director));
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"moved", [&] { block->position.x += 1; }},
+        {"faded", [&] { block->alpha = 0.5f; }},
+        {"tinted", [&] { block->color = Color{1, 0, 0, 1}; }},
+        {"new text", [&] { label->SetText("19"); }},
+        {"hidden", [&] { block->active = false; }},
+        {"drawn by Render", [&] { window->Render(director); }},
+    };
+    for (const auto& c : cases) {
+        c.change();
+        EXPECT_TRUE(window->RenderIfChanged(director)) << c.what;
+        EXPECT_FALSE(window->RenderIfChanged(director)) << c.what << ", then still";
+    }
+}
+
+}  // namespace
+}  // namespace pomerel

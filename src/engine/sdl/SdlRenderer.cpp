@@ -7,7 +7,7 @@
 namespace pomerel {
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
-    : renderer_(renderer), sprites_(renderer), fonts_(renderer) {}
+    : renderer_(renderer), sprites_(renderer), fonts_(renderer), logKind_("text -") {}
 
 void SdlRenderer::SetView(float pixelsPerUnit, Vector2 centrePixels) {
     if (std::fabs(pixelsPerUnit - scale_) > 1e-4f) fonts_.Clear();
@@ -38,6 +38,28 @@ void SdlRenderer::Geometry(void* texture, const Quad& quad, const UvRect& uv, Co
         v[i] = SDL_Vertex{SDL_FPoint{p.x, p.y}, i < 2 ? ct : cb, SDL_FPoint{us[i], vs[i]}};
     }
     static const int indices[6] = {0, 1, 2, 0, 2, 3};
+    if (log_ != nullptr) {
+        int id = -1;
+        if (texture != nullptr) {
+            int tw = 0, th = 0;
+            SDL_QueryTexture(static_cast<SDL_Texture*>(texture), nullptr, nullptr, &tw, &th);
+            const std::string what = logKind_ + " " + std::to_string(tw) + " " + std::to_string(th);
+            auto [it, added] = loggedTextures_.try_emplace({texture, what}, static_cast<int>(loggedTextures_.size()));
+            id = it->second;
+            if (added) std::fprintf(log_, "t %d %d %d %s\n", id, tw, th, logKind_.c_str());
+        }
+        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+        if (texture != nullptr) SDL_GetTextureBlendMode(static_cast<SDL_Texture*>(texture), &blend);
+        const bool opaqueDraw = texture != nullptr ? blend == SDL_BLENDMODE_NONE : (ct.a == 255 && cb.a == 255);
+        std::fprintf(log_, "g %d %d", id, opaqueDraw ? 1 : 0);
+        for (const auto& vertex : v) {
+            std::fprintf(log_, " %.2f %.2f %d %d %d %d %.4f %.4f", vertex.position.x, vertex.position.y,
+                         vertex.color.r, vertex.color.g, vertex.color.b, vertex.color.a, vertex.tex_coord.x,
+                         vertex.tex_coord.y);
+        }
+        std::fputc('\n', log_);
+        logKind_ = "text -";
+    }
     // An opaque plain rectangle (the sky behind a scene) needs no blending: on a software
     // rasteriser that spares reading back a whole screen of pixels.
     const bool opaque = texture == nullptr && ct.a == 255 && cb.a == 255;
@@ -65,6 +87,7 @@ void SdlRenderer::DrawSprite(std::string_view sprite, const Quad& quad, const Uv
         if (tinted != entry.texture) texture = tinted, color = Color{1, 1, 1, color.a};
     }
     SDL_SetTextureBlendMode(texture, entry.opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (log_ != nullptr) logKind_ = "sprite " + std::string(sprite);
     Geometry(texture, quad, uv, color);
 }
 
@@ -104,6 +127,7 @@ void SdlRenderer::FillQuad(const Quad& quad, Color color) {
     if (sprites_.Software() && c.a > 0 && c.a < 255 && upright && w * h >= kSolidArea && w <= 4096 &&
         h <= 4096) {
         if (SDL_Texture* solid = Solid(c, w, h)) {
+            if (log_ != nullptr) logKind_ = "solid -";
             Geometry(solid, quad, {}, Color::White());
             return;
         }
@@ -145,7 +169,21 @@ void SdlRenderer::PopClip() {
     ApplyClip();
 }
 
+void SdlRenderer::EndFrameLog() {
+    if (log_ != nullptr) std::fputs("f\n", log_);
+}
+
 void SdlRenderer::ApplyClip() {
+    if (log_ != nullptr) {
+        if (clips_.empty()) {
+            std::fputs("c -\n", log_);
+        } else {
+            const Rect& r = clips_.back();
+            std::fprintf(log_, "c %d %d %d %d\n", static_cast<int>(std::floor(r.x)),
+                         static_cast<int>(std::floor(r.y)), static_cast<int>(std::ceil(r.width)),
+                         static_cast<int>(std::ceil(r.height)));
+        }
+    }
     if (clips_.empty()) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;

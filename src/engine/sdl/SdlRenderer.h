@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
+#include <string>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -42,6 +44,12 @@ public:
     void PopClip() override;
 
     int drawCalls = 0;  // since the last frame began
+
+    // Writes every drawing call as it goes to SDL (its picture, blending, pixel corners, colours,
+    // clip) to `file`, nullptr to stop; EndFrameLog marks a frame's end.  The frame report's dump,
+    // which a bare SDL program replays as the reference for the game's own cost.
+    void SetDrawLog(std::FILE* file) { log_ = file; }
+    void EndFrameLog();
     size_t SolidCount() const { return solids_.size(); }
 
     // See-through fills of at least this many pixels draw from a picture of their colour and size;
@@ -67,6 +75,9 @@ private:
     Vector2 centre_;
     std::vector<Rect> clips_;  // in pixels, y down
     std::map<std::tuple<uint32_t, int, int>, SDL_Texture*> solids_;
+    std::FILE* log_ = nullptr;
+    std::string logKind_;  // what the next logged texture is ("sprite NAME", "text -", "solid -")
+    std::map<std::pair<void*, std::string>, int> loggedTextures_;
 };
 
 }  // namespace pomerel

@@ -38,6 +38,8 @@ SdlWindow::SdlWindow(const Options& o) {
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     draw_ = std::make_unique<SdlRenderer>(renderer_);
+    shown_ = std::make_unique<FrameRecording>(*draw_);
+    next_ = std::make_unique<FrameRecording>(*draw_);
     SDL_StartTextInput();
 }
 
@@ -63,10 +65,12 @@ Vector2 SdlWindow::PixelSize() const {
 void SdlWindow::UpdateView(SceneDirector& director) {
     const Vector2 px = PixelSize();
     const Vector2 design = SceneDirector::kDesignSize;
-    scale_ = std::max(1e-3f, std::min(px.x / design.x, px.y / design.y));
+    const float scale = std::max(1e-3f, std::min(px.x / design.x, px.y / design.y));
+    const Vector2 centre{px.x / 2, px.y / 2};
+    if (scale != scale_ || centre != centre_) shownValid_ = false;
+    scale_ = scale, centre_ = centre;
     // The canvas fills the window: the design fits, the longer side gets the rest.
     director.SetCanvasSize({px.x / scale_, px.y / scale_});
-    centre_ = {px.x / 2, px.y / 2};
     draw_->SetView(scale_, centre_);
 }
 
@@ -138,6 +142,9 @@ bool SdlWindow::PumpEvents(SceneDirector& director) {
                 input.TextInput(e.text.text);
                 break;
             case SDL_WINDOWEVENT:
+                // Whatever happened to the window, the next frame is drawn afresh (an uncovered or
+                // resized window has lost what was on it).
+                shownValid_ = false;
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
                     e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
                     director.SetApplicationPaused(true);
@@ -156,6 +163,24 @@ bool SdlWindow::PumpEvents(SceneDirector& director) {
 void SdlWindow::Render(SceneDirector& director) {
     DrawFrame(director);
     SDL_RenderPresent(renderer_);
+    shownValid_ = false;
+}
+
+bool SdlWindow::RenderIfChanged(SceneDirector& director) {
+    UpdateView(director);
+    next_->Clear();
+    director.Draw(*next_);
+    if (shownValid_ && next_->SameAs(*shown_)) return false;
+    draw_->drawCalls = 0;
+    SDL_SetRenderDrawColor(renderer_, 46, 38, 74, 255);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderClear(renderer_);
+    next_->Replay(*draw_);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderPresent(renderer_);
+    shown_->Swap(*next_);
+    shownValid_ = true;
+    return true;
 }
 
 void SdlWindow::DrawFrame(SceneDirector& director) {

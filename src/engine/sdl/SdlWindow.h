@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/FrameRecording.h"
 #include "engine/sdl/SdlRenderer.h"
 #include "foundation/Vector.h"
 
@@ -40,6 +41,9 @@ public:
     bool PumpEvents(SceneDirector& director);
     // Clears, draws the director's canvas and shows the frame.
     void Render(SceneDirector& director);
+    // The same, but only when the frame differs from the one on screen (or the window was uncovered,
+    // resized or changed scale); returns whether it drew.  A still screen costs no pixels.
+    bool RenderIfChanged(SceneDirector& director);
     // Draws the current frame and saves it as a PNG (without showing it).
     bool Screenshot(SceneDirector& director, const std::string& path);
     SdlRenderer& Renderer() { return *draw_; }
@@ -60,6 +64,9 @@ private:
     float scale_ = 1;
     Vector2 centre_;
     bool mouseDown_ = false;
+    // The frame on screen and the one being made, for RenderIfChanged.
+    std::unique_ptr<FrameRecording> shown_, next_;
+    bool shownValid_ = false;
 };
 
 }  // namespace pomerel
