@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # One command for the server's load figures: starts pomerel-server on SQLite and on a throw-away
-# PostgreSQL cluster, and the bare cpp-httplib handler; logs in 64 accounts on each server; runs
+# PostgreSQL cluster, and the bare HTTP layer (bare-http-server); logs in 64 accounts on each server; runs
 # wrk on "/user/SyncUser" at 64 connections for each; prints requests/s and the 99th percentile.
 # Everything listens on 127.0.0.1 only and stops when the script ends.
 #   bench/server/load.sh [BUILD_DIR] [SECONDS]     (defaults: build, 10)
@@ -89,7 +89,7 @@ if [ -n "$pg_port" ]; then
 else
     echo "pomerel-server (PostgreSQL)  $pg_url"
 fi
-run_wrk "bare cpp-httplib handler" "$bare_port" "$work/bare/accounts.lua"
+run_wrk "bare HTTP layer" "$bare_port" "$work/bare/accounts.lua"
 
 # 1,000 sequential syncs on one kept-alive connection, both engines.
 if [ -x "$build/bench/server/server_sequential_bench" ]; then

@@ -1,12 +1,8 @@
 #include "app/HttpServer.h"
 
-#include <httplib.h>
-
-#include <sys/socket.h>
-
 #include <algorithm>
 
-#include "app/BoundedThreadPool.h"
+#include "app/HttpListener.h"
 #include "core/Envelope.h"
 #include "core/FormBody.h"
 #include "foundation/Log.h"
@@ -15,144 +11,106 @@ namespace pomerel::server {
 
 namespace {
 
-void Send(httplib::Response& res, const Reply& reply) {
-    res.status = reply.httpStatus;
-    for (const auto& [name, value] : reply.headers) res.set_header(name, value);
-    res.set_content(reply.body, reply.contentType.c_str());
+// A small form (the identity provider's) is read up to this size.
+constexpr size_t kSmallFormLimit = 8192;
+
+std::string BearerToken(const HttpRequest& request) {
+    const std::string header = request.Header("Authorization");
+    if (header.rfind("Bearer ", 0) == 0) return header.substr(7);
+    return request.Query("access_token").value_or("");
 }
 
-std::string BearerToken(const httplib::Request& req) {
-    const std::string header = req.get_header_value("Authorization");
-    if (header.rfind("Bearer ", 0) == 0) return header.substr(7);
-    return req.get_param_value("access_token");
+bool IsPicturePath(const std::string& path) {
+    constexpr std::string_view prefix = "/idp/picture/";
+    constexpr std::string_view suffix = ".png";
+    if (path.size() <= prefix.size() + suffix.size() || path.rfind(prefix, 0) != 0 ||
+        path.compare(path.size() - suffix.size(), suffix.size(), suffix) != 0)
+        return false;
+    const std::string_view digits(path.data() + prefix.size(), path.size() - prefix.size() - suffix.size());
+    return digits.size() <= 20 &&
+           std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 }  // namespace
 
 HttpServer::HttpServer(GameService& game, IdentityProvider& identity, RemoteConfig& config,
                        HttpSettings settings)
-    : game_(game),
-      identity_(identity),
-      config_(config),
-      settings_(std::move(settings)),
-      http_(std::make_unique<httplib::Server>()) {
-    const size_t threads = settings_.threads;
-    const size_t queue = settings_.queue;
-    http_->new_task_queue = [threads, queue] { return new BoundedThreadPool(threads, queue); };
-    http_->set_tcp_nodelay(true);
-    // SO_REUSEADDR only: the library's default SO_REUSEPORT would let a second server share the port.
-    http_->set_socket_options([this](int socket) {
-        int yes = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        listenSocket_ = socket;
-    });
-    http_->set_payload_max_length(settings_.bodyLimit);
-    http_->set_read_timeout(settings_.readTimeoutSeconds, 0);
-    http_->set_write_timeout(settings_.writeTimeoutSeconds, 0);
-    http_->set_keep_alive_timeout(settings_.keepAliveSeconds);
-    http_->set_keep_alive_max_count(settings_.keepAliveMaxRequests);
-    Route();
+    : game_(game), identity_(identity), config_(config), settings_(std::move(settings)) {
+    listener_ = std::make_unique<HttpListener>(
+        settings_, HttpListener::Handlers{[this](const HttpRequest& request) { return Route(request); },
+                                          [](int httpStatus) { return Refusal(httpStatus); }});
 }
 
 HttpServer::~HttpServer() = default;
 
-void HttpServer::Route() {
-    for (const std::string& path : GameService::Paths()) {
-        // The body is read here rather than by the library, whose own form reader stops at 8 KB.
-        http_->Post(path, [this, path](const httplib::Request&, httplib::Response& res,
-                                       const httplib::ContentReader& reader) {
-            std::string body;
-            bool tooLarge = false;
-            const bool complete = reader([&](const char* data, size_t length) {
-                if (body.size() + length > settings_.bodyLimit) {
-                    tooLarge = true;
-                    return false;
-                }
-                body.append(data, length);
-                return true;
-            });
-            if (tooLarge || (!complete && res.status == 413)) {
-                Send(res, Reply{413, Envelope::Refusal({Status::TooLarge, "request body is too large"})});
-                return;
-            }
-            if (!complete) return;  // the client went away mid-request; nothing was read or written
-            auto params = FormField(body, "params");
-            // A client that forgot to escape '+' sends it as a space; Base64 has no spaces.
-            if (params) std::replace(params->begin(), params->end(), ' ', '+');
-            Send(res, game_.Handle(path, params));
-        });
-    }
-    http_->Post("/idp/login", [this](const httplib::Request& req, httplib::Response& res,
-                                     const httplib::ContentReader& reader) {
-        std::string body;
-        const bool complete = reader([&](const char* data, size_t length) {
-            if (body.size() + length > 8192) return false;
-            body.append(data, length);
-            return true;
-        });
-        if (!complete) {
-            res.status = 413;
-            return;
-        }
-        auto name = FormField(body, "name");
-        if (!name && req.has_param("name")) name = req.get_param_value("name");
-        auto expiresIn = FormField(body, "expires_in");
-        if (!expiresIn && req.has_param("expires_in")) expiresIn = req.get_param_value("expires_in");
-        Send(res, identity_.Login(name, expiresIn));
-    });
-    http_->Get("/me", [this](const httplib::Request& req, httplib::Response& res) {
-        // The picture is served from the address the player reached this server at.
-        const std::string host = req.get_header_value("Host");
-        const bool plainHost =
-            !host.empty() && host.size() < 256 &&
-            host.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.-:[]") ==
-                std::string::npos;
-        Send(res,
-             identity_.Me(BearerToken(req),
-                          "http://" + (plainHost ? host : settings_.host + ":" + std::to_string(port_))));
-    });
-    http_->Get(R"(/idp/picture/\d{1,20}\.png)", [](const httplib::Request&, httplib::Response& res) {
-        Send(res, IdentityProvider::Picture());
-    });
-    http_->Get("/config/remote",
-               [this](const httplib::Request&, httplib::Response& res) { Send(res, config_.Serve()); });
-    http_->Get("/health",
-               [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
+Reply HttpServer::Refusal(int httpStatus) {
+    const Failure failure = httpStatus == 413   ? Failure{Status::TooLarge, "request body is too large"}
+                            : httpStatus == 404 ? Failure{Status::NotFound, "no such call"}
+                            : httpStatus == 500
+                                ? Failure{Status::ServerFailed, "the server could not complete the request"}
+                                : Failure{Status::BadEnvelope, "the request could not be read"};
+    return Reply{httpStatus, Envelope::Refusal(failure)};
+}
 
-    http_->set_error_handler([](const httplib::Request&, httplib::Response& res) {
-        if (!res.body.empty()) return;
-        const Failure failure = res.status == 413 ? Failure{Status::TooLarge, "request body is too large"}
-                                : res.status == 404
-                                    ? Failure{Status::NotFound, "no such call"}
-                                    : Failure{Status::BadEnvelope, "the request could not be read"};
-        res.set_content(Envelope::Refusal(failure), "application/json");
-    });
-    http_->set_exception_handler([](const httplib::Request& req, httplib::Response& res, std::exception_ptr) {
-        Log::Error(Log::Text("Request failed on ", req.path));
-        res.status = 500;
-        res.set_content(
-            Envelope::Refusal({Status::ServerFailed, "the server could not complete the request"}),
-            "application/json");
-    });
+Reply HttpServer::Route(const HttpRequest& request) {
+    try {
+        if (request.method == "POST") {
+            const auto& paths = GameService::Paths();
+            if (std::find(paths.begin(), paths.end(), request.path) != paths.end())
+                return GameCall(request.path, request);
+            if (request.path == "/idp/login") return IdentityLogin(request);
+        } else if (request.method == "GET") {
+            if (request.path == "/me") return Me(request);
+            if (IsPicturePath(request.path)) return IdentityProvider::Picture();
+            if (request.path == "/config/remote") return config_.Serve();
+            if (request.path == "/health") return Reply{200, "ok", "text/plain"};
+        }
+        return Refusal(404);
+    } catch (const std::exception& error) {
+        Log::Error(Log::Text("Request failed on ", request.path, ": ", error.what()));
+        return Refusal(500);
+    }
+}
+
+Reply HttpServer::GameCall(const std::string& path, const HttpRequest& request) {
+    // The body arrived whole and within the layer's 1 MiB limit.
+    auto params = FormField(request.body, "params");
+    // A client that forgot to escape '+' sends it as a space; Base64 has no spaces.
+    if (params) std::replace(params->begin(), params->end(), ' ', '+');
+    return game_.Handle(path, params);
+}
+
+Reply HttpServer::IdentityLogin(const HttpRequest& request) {
+    if (request.body.size() > kSmallFormLimit) return Refusal(413);
+    auto name = FormField(request.body, "name");
+    if (!name) name = request.Query("name");
+    auto expiresIn = FormField(request.body, "expires_in");
+    if (!expiresIn) expiresIn = request.Query("expires_in");
+    return identity_.Login(name, expiresIn);
+}
+
+Reply HttpServer::Me(const HttpRequest& request) {
+    // The picture is served from the address the player reached this server at.
+    const std::string host = request.Header("Host");
+    const bool plainHost =
+        !host.empty() && host.size() < 256 &&
+        host.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.-:[]") ==
+            std::string::npos;
+    return identity_.Me(BearerToken(request),
+                        "http://" + (plainHost ? host : settings_.host + ":" + std::to_string(port_)));
 }
 
 int HttpServer::Bind() {
-    if (settings_.port == 0) {
-        port_ = http_->bind_to_any_port(settings_.host);
-    } else {
-        port_ = http_->bind_to_port(settings_.host, settings_.port) ? settings_.port : -1;
-    }
-    // Listening again on the bound socket widens its backlog.
-    if (port_ > 0 && listenSocket_ >= 0) ::listen(listenSocket_, settings_.listenBacklog);
+    port_ = listener_->Bind();
     return port_;
 }
 
 bool HttpServer::Run() {
-    return http_->listen_after_bind();
+    return listener_->Run();
 }
 
 void HttpServer::Stop() {
-    http_->stop();
+    listener_->Stop();
 }
 
 }  // namespace pomerel::server

@@ -1,6 +1,10 @@
 #include "app/ServerOptions.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <charconv>
+#include <cstdlib>
 #include <filesystem>
 
 namespace pomerel::server {
@@ -18,7 +22,7 @@ const char* ServerOptions::Usage() {
     return "usage: pomerel-server [--host H] [--port P] [--port-file F] [--db sqlite:PATH|postgresql://...]\n"
            "                      [--data-dir D] [--key-file F] [--remote-config F] [--threads N] [--queue "
            "N]\n"
-           "                      [--read-timeout S] [--keep-alive S]\n"
+           "                      [--max-connections N] [--read-timeout S] [--keep-alive S]\n"
            "       pomerel-server admin grant|revoke <userID>|--social-id <id> [--db ...] [--data-dir D]\n"
            "       pomerel-server admin list [--db ...] [--data-dir D]\n"
            "       pomerel-server admin import-levels <folder> [--db ...] [--data-dir D]\n";
@@ -68,8 +72,12 @@ std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>
             if (!count(1, 1024, number)) return std::nullopt;
             options.http.threads = static_cast<size_t>(number);
         } else if (arg == "--queue") {
+            // Still accepted for older scripts.  Requests no longer wait in a queue of the server's
+            // own: one is read only when a thread is free to serve it (HttpListener).
             if (!count(1, 65536, number)) return std::nullopt;
-            options.http.queue = static_cast<size_t>(number);
+        } else if (arg == "--max-connections") {
+            if (!count(1, 1000000, number)) return std::nullopt;
+            options.http.maxConnections = static_cast<size_t>(number);
         } else if (arg == "--read-timeout") {
             if (!count(1, 3600, number)) return std::nullopt;
             options.http.readTimeoutSeconds = static_cast<int>(number);
@@ -93,17 +101,45 @@ std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>
     return options;
 }
 
+std::string ServerOptions::DataDir(std::string& error) const {
+    namespace fs = std::filesystem;
+    if (!dataDir.empty()) return dataDir;
+    const bool postgres = db.rfind("postgresql://", 0) == 0 || db.rfind("postgres://", 0) == 0;
+    if (!db.empty() && !postgres) {
+        const fs::path file = db.rfind("sqlite:", 0) == 0 ? db.substr(7) : db;
+        return file.has_parent_path() ? file.parent_path().string() : ".";
+    }
+    // Only an absolute XDG_DATA_HOME counts; a relative one is to be ignored.
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && xdg[0] == '/') return (fs::path(xdg) / "pomerel-server").string();
+    const char* home = std::getenv("HOME");
+    std::string homeDir = home && home[0] != '\0' ? home : "";
+    if (homeDir.empty()) {
+        const passwd* user = getpwuid(getuid());
+        if (user && user->pw_dir) homeDir = user->pw_dir;
+    }
+    if (homeDir.empty()) {
+        error = "no home folder for the server's files: give --data-dir";
+        return {};
+    }
+    return (fs::path(homeDir) / ".local" / "share" / "pomerel-server").string();
+}
+
 std::string ServerOptions::DatabaseUrl() const {
     if (!db.empty()) return db;
-    return "sqlite:" + (std::filesystem::path(dataDir) / "pomerel.db").string();
+    std::string error;
+    return "sqlite:" + (std::filesystem::path(DataDir(error)) / "pomerel.db").string();
 }
 
 std::string ServerOptions::KeyFilePath() const {
-    return keyFile.empty() ? (std::filesystem::path(dataDir) / "pomerel-server.key").string() : keyFile;
+    std::string error;
+    return keyFile.empty() ? (std::filesystem::path(DataDir(error)) / "pomerel-server.key").string()
+                           : keyFile;
 }
 
 std::string ServerOptions::RemoteConfigPath() const {
-    return remoteConfig.empty() ? (std::filesystem::path(dataDir) / "remote-config.json").string()
+    std::string error;
+    return remoteConfig.empty() ? (std::filesystem::path(DataDir(error)) / "remote-config.json").string()
                                 : remoteConfig;
 }
 

@@ -104,8 +104,13 @@ int main(int argc, char** argv) {
         std::cout << ServerOptions::Usage();
         return 0;
     }
+    const std::string dataDir = options->DataDir(error);
+    if (dataDir.empty()) {
+        std::cerr << "pomerel-server: " << error << "\n";
+        return 2;
+    }
     try {
-        std::filesystem::create_directories(options->dataDir);
+        std::filesystem::create_directories(dataDir);
         auto storage = OpenStorage(options->DatabaseUrl());
         if (!options->adminWords.empty())
             return RunAdminCommand(*storage, options->adminWords, GameLevelCheck, std::cout, std::cerr);

@@ -25,6 +25,13 @@ const nlohmann::json* FieldReader::Find(const char* key, Need need) {
 }
 
 int64_t FieldReader::Int(const char* key, Need need, int64_t min, int64_t max, int64_t fallback) {
+    // A count that is sent must be a count: null is not taken as 0 (nor as missing), or a broken
+    // client's sync would go through with part of its diffs silently dropped.
+    const auto present = object_.find(key);
+    if (!failure_ && present != object_.end() && present->is_null()) {
+        Refuse(Quoted(key) + " must be an integer");
+        return fallback;
+    }
     const nlohmann::json* value = Find(key, need);
     if (!value) return fallback;
     if (!value->is_number_integer()) {

@@ -20,6 +20,7 @@ public:
     explicit FieldReader(const nlohmann::json& object) : object_(object) {}
 
     bool Has(const char* key) const { return object_.contains(key) && !object_.at(key).is_null(); }
+    // An integer from min to max; a key that is there must hold one (null and 5.0 are refused).
     int64_t Int(const char* key, Need need, int64_t min, int64_t max, int64_t fallback = 0);
     std::string Text(const char* key, Need need, size_t maxLength = 4096);
     // A text of 1-64 letters, digits, '-' or '_' (request ids).

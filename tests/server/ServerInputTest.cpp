@@ -11,6 +11,7 @@
 #include <sstream>
 #include <thread>
 
+#include "RawConnection.h"
 #include "ServerFixture.h"
 #include "core/Credentials.h"
 #include "core/ServerKey.h"
@@ -102,6 +103,106 @@ TEST_P(ServerInput, EveryBadRequestIsRefusedWithAMessageAndChangesNothing) {
     EXPECT_EQ(Sync(player, {})["user_packet"]["coin"], 300);
 }
 
+TEST_P(ServerInput, IntegersThatAreSentMustBeIntegers) {
+    const auto player = SignIn("Quinn", {{"coin", 300}, {"boostBomb", 4}});
+    // Not one of them may be taken as 0 (or as left out) with the rest of the call applied.
+    const nlohmann::json notIntegers[] = {
+        nullptr, true, "7", 7.5, nlohmann::json::array({7}), nlohmann::json::object()};
+    struct Call {
+        const char* path;
+        std::vector<const char*> keys;
+        nlohmann::json base;
+    };
+    const Call calls[] = {
+        {"/user/SyncUser",
+         {"userID", "chestUsed", "coinDiff", "boostRocketDiff", "boostBombDiff", "boostRainbowDiff",
+          "actionHammerDiff", "actionRocketHDiff", "actionRocketVDiff", "actionShuffleDiff"},
+         {{"sessionToken", player.session},
+          {"userID", player.userId},
+          {"coinDiff", 5},
+          {"boostBombDiff", 1}}},
+        {"/user/Login",
+         {"level", "chestUsed", "coin", "coinDiff", "boostRocket", "boostRocketDiff", "boostBomb",
+          "boostBombDiff", "boostRainbow", "boostRainbowDiff", "actionHammer", "actionHammerDiff",
+          "actionRocketH", "actionRocketHDiff", "actionRocketV", "actionRocketVDiff", "actionShuffle",
+          "actionShuffleDiff"},
+         {{"accessToken", client_->AccessToken("Quinn")}, {"coinDiff", 5}, {"boostBombDiff", 1}}},
+        {"/Analytics/play_log",
+         {"stage", "score", "moved", "moveLeft", "extraMove", "boostRocket", "boostBomb", "boostRainbow",
+          "actionHammer", "actionRocketH", "actionRocketV", "actionShuffle", "isWin", "winCount"},
+         {{"stage", 3}, {"score", 100}}},
+    };
+    int request = 0;
+    for (const auto& call : calls) {
+        for (const char* key : call.keys) {
+            for (const auto& value : notIntegers) {
+                nlohmann::json fields = call.base;
+                fields[key] = value;
+                fields["requestID"] = "not-integer-" + std::to_string(request++);
+                const auto answer = client_->Call(call.path, fields);
+                EXPECT_EQ(StatusOf(answer), 2) << call.path << " " << key << "=" << value.dump();
+                EXPECT_EQ(answer["result_packet"].value("message", ""),
+                          std::string("field '") + key + "' must be an integer")
+                    << call.path << " " << key << "=" << value.dump();
+            }
+        }
+    }
+    // The totals are as they were: no diff of a refused call went in.
+    const auto after = Sync(player, {});
+    EXPECT_EQ(after["user_packet"]["coin"], 300) << after.dump();
+    EXPECT_EQ(after["user_packet"]["boostBomb"], 4) << after.dump();
+}
+
+TEST_P(ServerInput, ARefusedBodyClosesTheConnection) {
+    const std::string post =
+        "POST /user/SyncStage HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
+        "application/x-www-form-urlencoded\r\n";
+    const std::string mebibyte(1024 * 1024, 'A');
+    auto chunk = [](const std::string& data) {
+        char size[32];
+        std::snprintf(size, sizeof size, "%zx\r\n", data.size());
+        return size + data + "\r\n";
+    };
+    // What follows the refused body on the same stream: if the server went on reading, it would
+    // answer these too (a 414 for the long one).
+    const std::string next = "GET /" + std::string(9000, 'x') + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n" +
+                             "GET /health HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    const std::string smallForm = "name=" + std::string(9000, 'n');
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* answer;
+    };
+    const Case cases[] = {
+        {"chunked body over 1 MiB",
+         post + "Transfer-Encoding: chunked\r\n\r\n" + chunk("params=") + chunk(mebibyte) + chunk(mebibyte) +
+             "0\r\n\r\n" + next,
+         "HTTP/1.1 413 "},
+        {"Content-Length over 1 MiB", post + "Content-Length: 2097152\r\n\r\n" + mebibyte + mebibyte + next,
+         "HTTP/1.1 413 "},
+        {"identity form over 8 KB",
+         "POST /idp/login HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+         "Content-Length: " +
+             std::to_string(smallForm.size()) + "\r\n\r\n" + smallForm + next,
+         "HTTP/1.1 413 "},
+        {"broken chunk size", post + "Transfer-Encoding: chunked\r\n\r\nzz\r\nparams\r\n0\r\n\r\n" + next,
+         "HTTP/1.1 400 "},
+    };
+    for (const auto& c : cases) {
+        RawConnection connection(server_->Port());
+        ASSERT_TRUE(connection.Connected()) << c.what;
+        connection.Send(c.bytes);  // the server may stop taking it once it has refused it
+        const std::string answer = connection.ReadUntilClosed(std::chrono::seconds(30));
+        EXPECT_EQ(answer.rfind(c.answer, 0), 0u) << c.what << ": " << answer.substr(0, 200);
+        EXPECT_NE(answer.find("Connection: close"), std::string::npos) << c.what;
+        EXPECT_NE(answer.find(R"("result_packet":{"status")"), std::string::npos) << c.what;
+        // One answer, and the server closed the connection.
+        EXPECT_EQ(answer.find("HTTP/1.1", 1), std::string::npos) << c.what << ": " << answer;
+        EXPECT_TRUE(connection.ClosedByServer()) << c.what;
+    }
+    EXPECT_TRUE(server_->Running());
+}
+
 TEST_P(ServerInput, KeepsServingWhileClientsHangUpOrStall) {
     const auto player = SignIn("Ivy", {{"coin", 50}});
     for (int i = 0; i < 40; ++i) {
@@ -125,7 +226,8 @@ TEST_P(ServerInput, KeepsServingWhileClientsHangUpOrStall) {
         ASSERT_GT(send(fd, request.data(), request.size(), MSG_NOSIGNAL), 0);
         close(fd);
     }
-    // Four stalled connections hold every worker until the read time-out (1 s) drops them.
+    // As many stalled connections as workers: they hold none (the layer waits for a whole request
+    // without one), and the read deadline (1 s) drops them.
     std::vector<int> stalled;
     for (int i = 0; i < 4; ++i) stalled.push_back(Connect(server_->Port()));
     auto answer = Sync(player, {});
