@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -72,6 +73,12 @@ public:
     virtual std::optional<std::string> LoadStages(int64_t userId) = 0;
     virtual void SaveStages(int64_t userId, const std::string& text) = 0;
 
+    // One request inside a shared commit: Mark before it, then Keep what it wrote or Undo it
+    // (back to the mark) without touching what the requests before it wrote.
+    virtual void Mark() = 0;
+    virtual void Keep() = 0;
+    virtual void Undo() = 0;
+
     virtual void Commit() = 0;
 };
 
@@ -83,6 +90,9 @@ public:
 
     virtual std::string EngineName() const = 0;
     virtual std::unique_ptr<AccountTransaction> BeginWrite() = 0;
+    // How many write transactions are worth running side by side: 1 for an engine with a single
+    // writer; more where the engine locks rows and flushes concurrent commits together.
+    virtual size_t WriteLanes() const = 0;
 
     virtual std::optional<Account> FindAccount(int64_t userId) = 0;
     virtual std::optional<int64_t> FindUserIdBySocialId(const std::string& socialId) = 0;
@@ -107,6 +117,13 @@ public:
 class StorageError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// The engine gave up on a statement because another transaction held what it needed the other
+// way round (a deadlock between servers on one database); the same request can run again.
+class StorageConflict : public StorageError {
+public:
+    using StorageError::StorageError;
 };
 
 }  // namespace pomerel::server

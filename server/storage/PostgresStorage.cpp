@@ -103,6 +103,9 @@ template <class Fn>
 auto Guarded(Fn&& fn) {
     try {
         return fn();
+    } catch (const pqxx::transaction_rollback& error) {
+        // A deadlock or serialisation failure between servers: the request may run again.
+        throw StorageConflict(std::string("PostgreSQL: ") + error.what());
     } catch (const pqxx::failure& error) {
         throw StorageError(std::string("PostgreSQL: ") + error.what());
     }
@@ -170,6 +173,16 @@ public:
 
     void SaveStages(int64_t userId, const std::string& text) override {
         Guarded([&] { work_->exec_prepared("save_stages", userId, text); });
+    }
+
+    void Mark() override {
+        Guarded([&] { work_->exec("SAVEPOINT request"); });
+    }
+    void Keep() override {
+        Guarded([&] { work_->exec("RELEASE SAVEPOINT request"); });
+    }
+    void Undo() override {
+        Guarded([&] { work_->exec("ROLLBACK TO SAVEPOINT request; RELEASE SAVEPOINT request"); });
     }
 
     void Commit() override {

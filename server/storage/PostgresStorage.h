@@ -22,6 +22,8 @@ public:
 
     std::string EngineName() const override { return "postgresql"; }
     std::unique_ptr<AccountTransaction> BeginWrite() override;
+    // Writes of different accounts run side by side; PostgreSQL flushes their commits together.
+    size_t WriteLanes() const override { return 16; }
 
     std::optional<Account> FindAccount(int64_t userId) override;
     std::optional<int64_t> FindUserIdBySocialId(const std::string& socialId) override;
@@ -53,7 +55,7 @@ private:
     void Migrate();
 
     std::string url_;
-    size_t maxConnections_ = 16;
+    size_t maxConnections_ = 24;  // the 16 write lanes and the readers
     size_t openConnections_ = 0;
     std::mutex poolLock_;
     std::condition_variable poolReady_;

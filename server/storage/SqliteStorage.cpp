@@ -142,6 +142,13 @@ public:
         upsert.Run();
     }
 
+    void Mark() override { connection_->Query("SAVEPOINT request").Run(); }
+    void Keep() override { connection_->Query("RELEASE request").Run(); }
+    void Undo() override {
+        connection_->Query("ROLLBACK TO request").Run();
+        connection_->Query("RELEASE request").Run();
+    }
+
     void Commit() override {
         connection_->Execute("COMMIT");
         committed_ = true;

@@ -22,6 +22,7 @@ public:
 
     std::string EngineName() const override { return "sqlite"; }
     std::unique_ptr<AccountTransaction> BeginWrite() override;
+    size_t WriteLanes() const override { return 1; }  // SQLite has one writer at a time
 
     std::optional<Account> FindAccount(int64_t userId) override;
     std::optional<int64_t> FindUserIdBySocialId(const std::string& socialId) override;
