@@ -52,7 +52,8 @@ struct PlayLogEntry {
     int64_t isWin = 0, winCount = 0;
 };
 
-// One write transaction that holds its account rows until Commit.  Destroying it without Commit
+// One write transaction that holds its account rows until Commit (it carries the game's reports
+// too).  Destroying it without Commit
 // rolls everything back, so a request that fails half-way leaves nothing behind.  Throws
 // StorageError when the engine fails.
 class AccountTransaction {
@@ -72,6 +73,10 @@ public:
 
     virtual std::optional<std::string> LoadStages(int64_t userId) = 0;
     virtual void SaveStages(int64_t userId, const std::string& text) = 0;
+
+    // The reports of the game, which share commits as the account writes do.
+    virtual void SavePushRegistration(const PushRegistration& registration) = 0;
+    virtual void AddPlayLog(const PlayLogEntry& entry) = 0;
 
     // One request inside a shared commit: Mark before it, then Keep what it wrote or Undo it
     // (back to the mark) without touching what the requests before it wrote.
@@ -105,9 +110,6 @@ public:
     virtual std::optional<std::string> LoadLevel(int level) = 0;
     // The list entries of every stored level, ascending by level.
     virtual std::vector<std::string> LoadLevelList() = 0;
-
-    virtual void SavePushRegistration(const PushRegistration& registration) = 0;
-    virtual void AddPlayLog(const PlayLogEntry& entry) = 0;
 
     // Forgets the answers of request ids applied before the time (seconds since 1970).
     virtual void ForgetAnswersBefore(int64_t time) = 0;

@@ -175,6 +175,22 @@ public:
         Guarded([&] { work_->exec_prepared("save_stages", userId, text); });
     }
 
+    void SavePushRegistration(const PushRegistration& r) override {
+        Guarded([&] {
+            work_->exec_prepared("save_push", r.pushwireId, r.deviceId, r.token, r.bundleId, r.deviceOs,
+                                 UtcText(UnixNow()));
+        });
+    }
+
+    void AddPlayLog(const PlayLogEntry& e) override {
+        Guarded([&] {
+            work_->exec_prepared("add_play_log", UtcText(UnixNow()), e.deviceId, e.bundleId, e.appVersion,
+                                 e.abGroup, e.stage, e.score, e.moved, e.moveLeft, e.extraMove, e.boostRocket,
+                                 e.boostBomb, e.boostRainbow, e.actionHammer, e.actionRocketH, e.actionRocketV,
+                                 e.actionShuffle, e.isWin, e.winCount);
+        });
+    }
+
     void Mark() override {
         Guarded([&] { work_->exec("SAVEPOINT request"); });
     }
@@ -336,26 +352,6 @@ std::vector<std::string> PostgresStorage::LoadLevelList() {
         std::vector<std::string> entries;
         for (const auto& row : w.exec_prepared("level_list")) entries.push_back(row[0].as<std::string>());
         return entries;
-    });
-}
-
-void PostgresStorage::SavePushRegistration(const PushRegistration& r) {
-    Once(*this, [&](pqxx::work& w) {
-        return w
-            .exec_prepared("save_push", r.pushwireId, r.deviceId, r.token, r.bundleId, r.deviceOs,
-                           UtcText(UnixNow()))
-            .affected_rows();
-    });
-}
-
-void PostgresStorage::AddPlayLog(const PlayLogEntry& e) {
-    Once(*this, [&](pqxx::work& w) {
-        return w
-            .exec_prepared("add_play_log", UtcText(UnixNow()), e.deviceId, e.bundleId, e.appVersion,
-                           e.abGroup, e.stage, e.score, e.moved, e.moveLeft, e.extraMove, e.boostRocket,
-                           e.boostBomb, e.boostRainbow, e.actionHammer, e.actionRocketH, e.actionRocketV,
-                           e.actionShuffle, e.isWin, e.winCount)
-            .affected_rows();
     });
 }
 
