@@ -147,7 +147,8 @@ Outcome AccountCalls::Login(const nlohmann::json& request) {
         return Failure{Status::NotSignedIn, "fbID does not match the access token"};
     }
 
-    // A known player's login joins the queue of the account's other writes; a new player's any.
+    // A known player's login joins the queue of the account's other writes; a new player's takes
+    // the first queue.
     const int64_t knownUser = storage_.FindUserIdBySocialId(grant->socialId).value_or(0);
     const std::string payloadHash = PayloadHash("/user/Login", request);
     int64_t userId = 0;
@@ -206,13 +207,13 @@ Outcome AccountCalls::SyncUser(const nlohmann::json& request) {
     return QueueOf(userId).Run([&](AccountTransaction& transaction) -> Outcome {
         auto account = transaction.LockAccount(userId);
         if (!account) return NoSuchAccount(userId);
-        return ApplyOnce(transaction, *account, requestId, payloadHash,
-                         [&](AccountTransaction&, Account& a) -> std::variant<nlohmann::ordered_json, Failure> {
-                             ApplyDiffs(a.totals, diffs);
-                             a.totals.chestUsed = std::max(a.totals.chestUsed, chestUsed);
-                             return nlohmann::ordered_json{
-                                 {"user_packet", UserPacket(a, IsStageDirty(a, md5))}};
-                         });
+        return ApplyOnce(
+            transaction, *account, requestId, payloadHash,
+            [&](AccountTransaction&, Account& a) -> std::variant<nlohmann::ordered_json, Failure> {
+                ApplyDiffs(a.totals, diffs);
+                a.totals.chestUsed = std::max(a.totals.chestUsed, chestUsed);
+                return nlohmann::ordered_json{{"user_packet", UserPacket(a, IsStageDirty(a, md5))}};
+            });
     });
 }
 
@@ -248,38 +249,38 @@ Outcome AccountCalls::SyncStage(const nlohmann::json& request) {
 
     const std::string payloadHash = PayloadHash("/user/SyncStage", request);
     return QueueOf(userId).Run([&](AccountTransaction& transaction) -> Outcome {
-      auto account = transaction.LockAccount(userId);
-      if (!account) return NoSuchAccount(userId);
-      return ApplyOnce(
-        transaction, *account, requestId, payloadHash,
-        [&](AccountTransaction& tx, Account& a) -> std::variant<nlohmann::ordered_json, Failure> {
-            std::optional<StageRecord> stored;
-            if (const auto text = tx.LoadStages(a.userId)) {
-                std::string why;
-                const auto value = JsonLimits::Parse(*text);
-                if (value) stored = StageRecord::FromJson(*value, why);
-                if (!stored)
-                    return Failure{Status::ServerFailed, "the server could not complete the request"};
-            }
-            if (record || dirty) {
-                StageRecord merged = stored.value_or(StageRecord{});
-                if (record) merged.Merge(*record);
-                if (dirty) dirty->MergeInto(merged);
-                const std::string text = merged.Text();
-                tx.SaveStages(a.userId, text);
-                a.stageMd5 = KelMisc::Md5Sum(text);
-                stored = std::move(merged);
-            }
-            // The level follows the records: one past the highest level won, never lower than
-            // it was (the game takes this level as its own after an upload).
-            if (stored) {
-                const int64_t next = std::min<int64_t>(stored->HighestWonLevel() + 1, kMaxLevel);
-                a.totals.level = std::max(a.totals.level, next);
-            }
-            nlohmann::ordered_json payload{{"user_packet", UserPacket(a, false)}};
-            payload["stages"] = stored ? stored->ToJson() : nlohmann::ordered_json(nullptr);
-            return payload;
-        });
+        auto account = transaction.LockAccount(userId);
+        if (!account) return NoSuchAccount(userId);
+        return ApplyOnce(
+            transaction, *account, requestId, payloadHash,
+            [&](AccountTransaction& tx, Account& a) -> std::variant<nlohmann::ordered_json, Failure> {
+                std::optional<StageRecord> stored;
+                if (const auto text = tx.LoadStages(a.userId)) {
+                    std::string why;
+                    const auto value = JsonLimits::Parse(*text);
+                    if (value) stored = StageRecord::FromJson(*value, why);
+                    if (!stored)
+                        return Failure{Status::ServerFailed, "the server could not complete the request"};
+                }
+                if (record || dirty) {
+                    StageRecord merged = stored.value_or(StageRecord{});
+                    if (record) merged.Merge(*record);
+                    if (dirty) dirty->MergeInto(merged);
+                    const std::string text = merged.Text();
+                    tx.SaveStages(a.userId, text);
+                    a.stageMd5 = KelMisc::Md5Sum(text);
+                    stored = std::move(merged);
+                }
+                // The level follows the records: one past the highest level won, never lower than
+                // it was (the game takes this level as its own after an upload).
+                if (stored) {
+                    const int64_t next = std::min<int64_t>(stored->HighestWonLevel() + 1, kMaxLevel);
+                    a.totals.level = std::max(a.totals.level, next);
+                }
+                nlohmann::ordered_json payload{{"user_packet", UserPacket(a, false)}};
+                payload["stages"] = stored ? stored->ToJson() : nlohmann::ordered_json(nullptr);
+                return payload;
+            });
     });
 }
 

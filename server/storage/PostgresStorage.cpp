@@ -186,8 +186,8 @@ public:
         Guarded([&] {
             work_->exec_prepared("add_play_log", UtcText(UnixNow()), e.deviceId, e.bundleId, e.appVersion,
                                  e.abGroup, e.stage, e.score, e.moved, e.moveLeft, e.extraMove, e.boostRocket,
-                                 e.boostBomb, e.boostRainbow, e.actionHammer, e.actionRocketH, e.actionRocketV,
-                                 e.actionShuffle, e.isWin, e.winCount);
+                                 e.boostBomb, e.boostRainbow, e.actionHammer, e.actionRocketH,
+                                 e.actionRocketV, e.actionShuffle, e.isWin, e.winCount);
         });
     }
 

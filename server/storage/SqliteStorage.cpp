@@ -144,12 +144,17 @@ public:
 
     void SavePushRegistration(const PushRegistration& r) override {
         auto upsert = connection_->Query(
-            "INSERT INTO push_registrations (pushwire_id, device_id, token, bundle_id, device_os, updated_at) "
+            "INSERT INTO push_registrations (pushwire_id, device_id, token, bundle_id, device_os, "
+            "updated_at) "
             "VALUES (?1, ?2, ?3, ?4, ?5, ?6) ON CONFLICT (pushwire_id) DO UPDATE SET device_id = "
             "excluded.device_id, "
             "token = excluded.token, bundle_id = excluded.bundle_id, device_os = excluded.device_os, "
             "updated_at = excluded.updated_at");
-        upsert.Bind(1, r.pushwireId).Bind(2, r.deviceId).Bind(3, r.token).Bind(4, r.bundleId).Bind(5, r.deviceOs);
+        upsert.Bind(1, r.pushwireId)
+            .Bind(2, r.deviceId)
+            .Bind(3, r.token)
+            .Bind(4, r.bundleId)
+            .Bind(5, r.deviceOs);
         upsert.Bind(6, UtcText(UnixNow()));
         upsert.Run();
     }

@@ -175,10 +175,10 @@ TEST_P(ServerAccount, TheLevelFollowsTheWonLevelsOfAStageUpload) {
     EXPECT_EQ(upload("None", ""), 101);
     std::vector<int> wins(150, 0);
     wins[149] = 1;
-    EXPECT_EQ(upload("All", nlohmann::json{{"scores", std::vector<int>{}},
-                                           {"stars", std::vector<int>{}},
-                                           {"winCount", wins}}
-                                .dump()),
+    EXPECT_EQ(upload("All",
+                     nlohmann::json{
+                         {"scores", std::vector<int>{}}, {"stars", std::vector<int>{}}, {"winCount", wins}}
+                         .dump()),
               151);
     // The last level opens nothing past it.
     EXPECT_EQ(upload("DirtyOnly", R"({"stages":[2001],"scores":[10],"stars":[1]})"), 2001);

@@ -145,9 +145,11 @@ TEST_P(ServerMigration, TodaysServerUpgradesADatabaseOfTheFirstRelease) {
     // first release raised the level only at login.  One sync of hers was applied and answered.
     const std::string record = R"({"scores":[900,0,1200],"stars":[1,0,2],"winCount":[1,0,1]})";
     std::vector<int> scores(40, 100);
-    const std::string longRecord =
-        nlohmann::json{{"scores", scores}, {"stars", std::vector<int>(40, 1)}, {"winCount", std::vector<int>{}}}
-            .dump();
+    const std::string longRecord = nlohmann::json{
+        {"scores", scores},
+        {"stars", std::vector<int>(40, 1)},
+        {"winCount",
+         std::vector<int>{}}}.dump();
     const nlohmann::json oldSync = {{"userID", 1}, {"requestID", "old-sync"}, {"coinDiff", 50}};
     const std::string oldAnswer =
         R"({"result_packet":{"status":0},"user_packet":{"isStageDirty":false,"userID":1,"supportID":"P-0000001",)"
@@ -158,17 +160,26 @@ TEST_P(ServerMigration, TodaysServerUpgradesADatabaseOfTheFirstRelease) {
         "INSERT INTO schema_migrations (version, applied_at) VALUES (1, '2026-11-30T00:00:00Z');"
         "INSERT INTO accounts (social_id, name, is_admin, level, coin, chest_used, boost_rocket, boost_bomb,"
         " boost_rainbow, action_hammer, action_rocket_h, action_rocket_v, action_shuffle, stage_md5,"
-        " created_at, last_sync) VALUES ('" + socialId + "', 'Ivy', 0, 3, 750, 4, 1, 2, 3, 4, 5, 6, 7, '" +
-        KelMisc::Md5Sum(longRecord) + "', '2026-11-30T00:00:00Z', '2026-12-01T00:00:00Z');"
+        " created_at, last_sync) VALUES ('" +
+        socialId + "', 'Ivy', 0, 3, 750, 4, 1, 2, 3, 4, 5, 6, 7, '" + KelMisc::Md5Sum(longRecord) +
+        "', '2026-11-30T00:00:00Z', '2026-12-01T00:00:00Z');"
         "INSERT INTO accounts (social_id, name, is_admin, level, coin, chest_used, boost_rocket, boost_bomb,"
         " boost_rainbow, action_hammer, action_rocket_h, action_rocket_v, action_shuffle, stage_md5,"
-        " created_at, last_sync) VALUES ('" + credentials.SocialIdFor("Jo") + "', 'Jo', 0, 9, 5, 0, 0, 0, 0, 0, 0, 0, 0, '',"
+        " created_at, last_sync) VALUES ('" +
+        credentials.SocialIdFor("Jo") +
+        "', 'Jo', 0, 9, 5, 0, 0, 0, 0, 0, 0, 0, 0, '',"
         " '2026-11-30T00:00:00Z', '2026-11-30T00:00:00Z');"
-        "INSERT INTO stage_records (user_id, record) VALUES (1, '" + longRecord + "');"
-        "INSERT INTO stage_records (user_id, record) VALUES (2, '" + record + "');"
+        "INSERT INTO stage_records (user_id, record) VALUES (1, '" +
+        longRecord +
+        "');"
+        "INSERT INTO stage_records (user_id, record) VALUES (2, '" +
+        record +
+        "');"
         "INSERT INTO applied_requests (user_id, request_id, payload_hash, answer, applied_at) VALUES (1,"
-        " 'old-sync', '" + server::PayloadHash("/user/SyncUser", oldSync) + "', '" + oldAnswer + "', " +
-        std::to_string(server::UnixNow()) + ");"
+        " 'old-sync', '" +
+        server::PayloadHash("/user/SyncUser", oldSync) + "', '" + oldAnswer + "', " +
+        std::to_string(server::UnixNow()) +
+        ");"
         "INSERT INTO levels (level, body, list_entry, saved_by, saved_at) VALUES (12, '{\"id\":12}',"
         " '{\"id\":12,\"missions\":{}}', 1, '2026-11-30T00:00:00Z');";
     RunScript(database.Url(), (GetParam() == "sqlite" ? kFirstSqliteSchema : kFirstPostgresSchema) + rows);

@@ -59,10 +59,11 @@ TEST(ServerScaleOut, TwoServersOnOneDatabaseKeepEveryCoinWhenOneIsKilled) {
             for (int i = 0; i < kSyncsEach; ++i) {
                 Player& player = players[static_cast<size_t>((c + i) % kPlayers)];
                 const int diff = coins(random);
-                const nlohmann::json request = {{"sessionToken", player.session},
-                                                {"userID", player.userId},
-                                                {"requestID", "c" + std::to_string(c) + "-" + std::to_string(i)},
-                                                {"coinDiff", diff}};
+                const nlohmann::json request = {
+                    {"sessionToken", player.session},
+                    {"userID", player.userId},
+                    {"requestID", "c" + std::to_string(c) + "-" + std::to_string(i)},
+                    {"coinDiff", diff}};
                 bool acknowledged = false;
                 // The game's rule after a failed call: send the same request again, same request id.
                 for (int attempt = 0; attempt < 100 && !acknowledged; ++attempt) {
@@ -98,9 +99,9 @@ TEST(ServerScaleOut, TwoServersOnOneDatabaseKeepEveryCoinWhenOneIsKilled) {
     EXPECT_GT(resent.load(), 0) << "the kill came too late to cut any request off";
     GameClient check(survivor.Port());
     for (const auto& player : players) {
-        const auto final = check.Call("/user/SyncUser", {{"sessionToken", player.session},
-                                                          {"userID", player.userId},
-                                                          {"requestID", "final"}});
+        const auto final =
+            check.Call("/user/SyncUser",
+                       {{"sessionToken", player.session}, {"userID", player.userId}, {"requestID", "final"}});
         ASSERT_EQ(StatusOf(final), 0) << final.dump();
         EXPECT_EQ(final["user_packet"]["coin"].get<int64_t>(), kStartCoins + player.acknowledged.load())
             << "account " << player.userId;
