@@ -99,6 +99,50 @@ TEST_P(ServerCommitQueue, AFailingWriteInASharedCommitLeavesTheOthersWhole) {
     }
 }
 
+// Two servers' shared commits that lock two accounts the other way round: PostgreSQL breaks the
+// deadlock by failing one of them; that write is undone and runs again in the next commit.
+TEST(ServerCommitQueueOnPostgres, AWriteThatLostADeadlockRunsAgainAndIsAppliedOnce) {
+    test::TestDatabase database("postgresql");
+    if (!database.SkipReason().empty()) GTEST_SKIP() << database.SkipReason();
+    auto storage = OpenStorage(database.Url());
+    int64_t ids[2] = {0, 0};
+    for (int i = 0; i < 2; ++i) {
+        auto transaction = storage->BeginWrite();
+        bool created = false;
+        ids[i] =
+            transaction->LockOrCreateAccount("100000000000002" + std::to_string(i), "P", Totals{}, created)
+                .userId;
+        transaction->Commit();
+    }
+    CommitQueue one(*storage), other(*storage);  // as the queues of two servers
+    std::atomic<bool> holding[2] = {false, false};
+    std::atomic<int> runs{0};
+    // Locks `first`, waits (on its first run only) until the other write holds its own first
+    // account, then locks `second`, and adds `coins` to both.
+    auto write = [&](int first, int second, int64_t coins) {
+        return [&, first, second, coins](AccountTransaction& transaction) -> Outcome {
+            ++runs;
+            auto a = transaction.LockAccount(ids[first]);
+            if (!holding[first].exchange(true)) {
+                while (!holding[second].load()) std::this_thread::yield();
+            }
+            auto b = transaction.LockAccount(ids[second]);
+            a->totals.coin += coins;
+            b->totals.coin += coins;
+            transaction.UpdateAccount(*a);
+            transaction.UpdateAccount(*b);
+            return "done";
+        };
+    };
+    auto left = std::async(std::launch::async, [&] { return one.Run(write(0, 1, 1)); });
+    auto right = std::async(std::launch::async, [&] { return other.Run(write(1, 0, 10)); });
+    EXPECT_EQ(std::get<std::string>(left.get()), "done");
+    EXPECT_EQ(std::get<std::string>(right.get()), "done");
+    EXPECT_EQ(runs.load(), 3);  // the loser ran twice
+    EXPECT_EQ(storage->FindAccount(ids[0])->totals.coin, 11);
+    EXPECT_EQ(storage->FindAccount(ids[1])->totals.coin, 11);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, ServerCommitQueue, testing::Values("sqlite", "postgresql"),
                          [](const auto& info) { return info.param; });
 
