@@ -53,9 +53,8 @@ struct PlayLogEntry {
 };
 
 // One write transaction that holds its account rows until Commit (it carries the game's reports
-// too).  Destroying it without Commit
-// rolls everything back, so a request that fails half-way leaves nothing behind.  Throws
-// StorageError when the engine fails.
+// too).  Destroying it without Commit rolls everything back, so a commit that fails half-way leaves
+// nothing behind.  Throws StorageError when the engine fails.
 class AccountTransaction {
 public:
     virtual ~AccountTransaction() = default;
