@@ -2,6 +2,8 @@
 # One command for the server's load figures: starts pomerel-server on SQLite and on a throw-away
 # PostgreSQL cluster, and the bare HTTP layer (bare-http-server); logs in 64 accounts on each server; runs
 # wrk on "/user/SyncUser" at 64 connections for each; prints requests/s and the 99th percentile.
+# Beside them it runs the bare durable commit (sqlite-commit-loop: WAL, synchronous=FULL, one-row
+# updates committed one by one, on the same disk) and prints each engine's rate as a ratio to it.
 # Everything listens on 127.0.0.1 only and stops when the script ends.
 #   bench/server/load.sh [BUILD_DIR] [SECONDS]     (defaults: build, 10)
 set -euo pipefail
@@ -10,10 +12,12 @@ build="$(cd "${1:-$root/build}" && pwd)"
 seconds="${2:-10}"
 server="$build/server/pomerel-server"
 bare="$build/bench/server/bare-http-server"
+commit_loop="$build/bench/server/sqlite-commit-loop"
 for tool in wrk curl base64 python3; do
     command -v "$tool" >/dev/null || { echo "load.sh needs $tool" >&2; exit 1; }
 done
-[ -x "$server" ] && [ -x "$bare" ] || { echo "build pomerel-server and bare-http-server in $build first" >&2; exit 1; }
+[ -x "$server" ] && [ -x "$bare" ] && [ -x "$commit_loop" ] ||
+    { echo "build pomerel-server, bare-http-server and sqlite-commit-loop in $build first" >&2; exit 1; }
 
 work="$(mktemp -d /tmp/pomerel-load.XXXXXX)"
 chmod 755 "$work"  # the cluster's own user must reach its folder inside
@@ -53,6 +57,7 @@ login_accounts() {  # port name -> lua accounts file
     echo "$file"
 }
 
+declare -A rates
 run_wrk() {  # label port accounts
     local out
     out="$(POMEREL_ACCOUNTS="$3" wrk -t4 -c64 -d"${seconds}s" --latency -s "$root/bench/server/sync.lua" "http://127.0.0.1:$2")"
@@ -61,6 +66,7 @@ run_wrk() {  # label port accounts
     rps="$(echo "$out" | awk '/Requests\/sec/ {print $2}')"
     p99="$(echo "$out" | awk '$1 == "99%" {print $2}')"
     errors="$(echo "$out" | awk '/Non-2xx|Socket errors/ {print}' | tr '\n' ' ')"
+    rates["$1"]="$rps"
     printf '%-28s %12s req/s   p99 %10s   %s\n' "$1" "$rps" "$p99" "$errors"
 }
 
@@ -90,6 +96,14 @@ else
     echo "pomerel-server (PostgreSQL)  $pg_url"
 fi
 run_wrk "bare HTTP layer" "$bare_port" "$work/bare/accounts.lua"
+
+commits="$("$commit_loop" "$work/commit-loop.db" "$seconds" | awk '{print $2}')"
+printf '%-28s %12s commits/s\n' "bare SQLite commit loop" "$commits"
+for label in "pomerel-server (SQLite)" "pomerel-server (PostgreSQL)"; do
+    [ -n "${rates[$label]:-}" ] || continue
+    printf 'SyncUser ratio %-28s %sx the bare commit loop\n' "$label" \
+        "$(python3 -c 'import sys; print("%.2f" % (float(sys.argv[1]) / float(sys.argv[2])))' "${rates[$label]}" "$commits")"
+done
 
 # 1,000 sequential syncs on one kept-alive connection, both engines.
 if [ -x "$build/bench/server/server_sequential_bench" ]; then

@@ -63,6 +63,10 @@ std::string Md5Field(FieldReader& fields) {
     return md5;
 }
 
+Failure NoSuchAccount(int64_t userId) {
+    return Failure{Status::NotSignedIn, "account " + std::to_string(userId) + " does not exist"};
+}
+
 bool IsStageDirty(const Account& account, const std::string& sentMd5) {
     return account.stageMd5.empty() || account.stageMd5 != sentMd5;
 }
@@ -81,6 +85,17 @@ std::string PayloadHash(const std::string& path, const nlohmann::json& request) 
     return ServerKey::ToHex(std::string_view(reinterpret_cast<const char*>(digest), length));
 }
 
+AccountCalls::AccountCalls(Storage& storage, const Credentials& credentials)
+    : storage_(storage), credentials_(credentials) {
+    for (size_t i = 0; i < std::max<size_t>(storage.WriteLanes(), 1); ++i) {
+        queues_.push_back(std::make_unique<CommitQueue>(storage));
+    }
+}
+
+CommitQueue& AccountCalls::QueueOf(int64_t userId) {
+    return *queues_[static_cast<size_t>(userId) % queues_.size()];
+}
+
 Outcome AccountCalls::ApplyOnce(AccountTransaction& transaction, Account& account,
                                 const std::string& requestId, const std::string& payloadHash,
                                 const Change& change) {
@@ -88,7 +103,7 @@ Outcome AccountCalls::ApplyOnce(AccountTransaction& transaction, Account& accoun
         if (stored->payloadHash != payloadHash) {
             return Failure{Status::RequestIdReused, "requestID was already used for a different request"};
         }
-        return stored->answer;  // nothing changes; the transaction rolls back
+        return stored->answer;  // nothing changes
     }
     auto payload = change(transaction, account);
     if (auto* failure = std::get_if<Failure>(&payload)) return *failure;
@@ -100,8 +115,7 @@ Outcome AccountCalls::ApplyOnce(AccountTransaction& transaction, Account& accoun
     if (body.contains("user_packet")) body["user_packet"]["lastSync"] = account.lastSync;
     std::string answer = Envelope::Success(body);
     transaction.SaveAnswer(account.userId, requestId, StoredAnswer{payloadHash, answer}, now);
-    transaction.Commit();
-    return answer;
+    return answer;  // committed by the queue, with the writes that share the commit
 }
 
 Outcome AccountCalls::Login(const nlohmann::json& request) {
@@ -133,29 +147,36 @@ Outcome AccountCalls::Login(const nlohmann::json& request) {
         return Failure{Status::NotSignedIn, "fbID does not match the access token"};
     }
 
-    auto transaction = storage_.BeginWrite();
-    bool created = false;
-    Account account = transaction->LockOrCreateAccount(grant->socialId, grant->name, initial, created);
-    Outcome outcome =
-        ApplyOnce(*transaction, account, requestId, PayloadHash("/user/Login", request),
-                  [&](AccountTransaction&, Account& a) -> std::variant<nlohmann::ordered_json, Failure> {
-                      if (!created) {
-                          // The device's totals already hold its diffs; a known
-                          // account takes only the diffs.
-                          ApplyDiffs(a.totals, diffs);
-                          a.totals.level = std::max(a.totals.level, initial.level);
-                          a.totals.chestUsed = std::max(a.totals.chestUsed, initial.chestUsed);
-                      }
-                      a.name = grant->name;
-                      return nlohmann::ordered_json{{"user_packet", UserPacket(a, IsStageDirty(a, md5))}};
-                  });
+    // A known player's login joins the queue of the account's other writes; a new player's takes
+    // the first queue.
+    const int64_t knownUser = storage_.FindUserIdBySocialId(grant->socialId).value_or(0);
+    const std::string payloadHash = PayloadHash("/user/Login", request);
+    int64_t userId = 0;
+    Outcome outcome = QueueOf(knownUser).Run([&](AccountTransaction& transaction) {
+        bool created = false;
+        Account account = transaction.LockOrCreateAccount(grant->socialId, grant->name, initial, created);
+        userId = account.userId;
+        return ApplyOnce(
+            transaction, account, requestId, payloadHash,
+            [&](AccountTransaction&, Account& a) -> std::variant<nlohmann::ordered_json, Failure> {
+                if (!created) {
+                    // The device's totals already hold its diffs; a known account takes only the
+                    // diffs.
+                    ApplyDiffs(a.totals, diffs);
+                    a.totals.level = std::max(a.totals.level, initial.level);
+                    a.totals.chestUsed = std::max(a.totals.chestUsed, initial.chestUsed);
+                }
+                a.name = grant->name;
+                return nlohmann::ordered_json{{"user_packet", UserPacket(a, IsStageDirty(a, md5))}};
+            });
+    });
     auto* answer = std::get_if<std::string>(&outcome);
     if (!answer) return outcome;
     // The session is added outside the stored answer, so no token is ever kept in the database.
     auto body = JsonLimits::ParseOrdered(*answer);
     if (!body) return Failure{Status::ServerFailed, "the server could not complete the request"};
     int64_t expiresAt = 0;
-    (*body)["sessionToken"] = credentials_.IssueSession(account.userId, expiresAt);
+    (*body)["sessionToken"] = credentials_.IssueSession(userId, expiresAt);
     (*body)["sessionExpiresAt"] = expiresAt;
     body->erase("result_packet");
     return Envelope::Success(*body);
@@ -182,16 +203,18 @@ Outcome AccountCalls::SyncUser(const nlohmann::json& request) {
     if (const auto* failure = std::get_if<Failure>(&session)) return *failure;
     const int64_t userId = std::get<int64_t>(session);
 
-    auto transaction = storage_.BeginWrite();
-    auto account = transaction->LockAccount(userId);
-    if (!account)
-        return Failure{Status::NotSignedIn, "account " + std::to_string(userId) + " does not exist"};
-    return ApplyOnce(*transaction, *account, requestId, PayloadHash("/user/SyncUser", request),
-                     [&](AccountTransaction&, Account& a) -> std::variant<nlohmann::ordered_json, Failure> {
-                         ApplyDiffs(a.totals, diffs);
-                         a.totals.chestUsed = std::max(a.totals.chestUsed, chestUsed);
-                         return nlohmann::ordered_json{{"user_packet", UserPacket(a, IsStageDirty(a, md5))}};
-                     });
+    const std::string payloadHash = PayloadHash("/user/SyncUser", request);
+    return QueueOf(userId).Run([&](AccountTransaction& transaction) -> Outcome {
+        auto account = transaction.LockAccount(userId);
+        if (!account) return NoSuchAccount(userId);
+        return ApplyOnce(
+            transaction, *account, requestId, payloadHash,
+            [&](AccountTransaction&, Account& a) -> std::variant<nlohmann::ordered_json, Failure> {
+                ApplyDiffs(a.totals, diffs);
+                a.totals.chestUsed = std::max(a.totals.chestUsed, chestUsed);
+                return nlohmann::ordered_json{{"user_packet", UserPacket(a, IsStageDirty(a, md5))}};
+            });
+    });
 }
 
 Outcome AccountCalls::SyncStage(const nlohmann::json& request) {
@@ -224,34 +247,41 @@ Outcome AccountCalls::SyncStage(const nlohmann::json& request) {
     if (const auto* failure = std::get_if<Failure>(&session)) return *failure;
     const int64_t userId = std::get<int64_t>(session);
 
-    auto transaction = storage_.BeginWrite();
-    auto account = transaction->LockAccount(userId);
-    if (!account)
-        return Failure{Status::NotSignedIn, "account " + std::to_string(userId) + " does not exist"};
-    return ApplyOnce(
-        *transaction, *account, requestId, PayloadHash("/user/SyncStage", request),
-        [&](AccountTransaction& tx, Account& a) -> std::variant<nlohmann::ordered_json, Failure> {
-            std::optional<StageRecord> stored;
-            if (const auto text = tx.LoadStages(a.userId)) {
-                std::string why;
-                const auto value = JsonLimits::Parse(*text);
-                if (value) stored = StageRecord::FromJson(*value, why);
-                if (!stored)
-                    return Failure{Status::ServerFailed, "the server could not complete the request"};
-            }
-            if (record || dirty) {
-                StageRecord merged = stored.value_or(StageRecord{});
-                if (record) merged.Merge(*record);
-                if (dirty) dirty->MergeInto(merged);
-                const std::string text = merged.Text();
-                tx.SaveStages(a.userId, text);
-                a.stageMd5 = KelMisc::Md5Sum(text);
-                stored = std::move(merged);
-            }
-            nlohmann::ordered_json payload{{"user_packet", UserPacket(a, false)}};
-            payload["stages"] = stored ? stored->ToJson() : nlohmann::ordered_json(nullptr);
-            return payload;
-        });
+    const std::string payloadHash = PayloadHash("/user/SyncStage", request);
+    return QueueOf(userId).Run([&](AccountTransaction& transaction) -> Outcome {
+        auto account = transaction.LockAccount(userId);
+        if (!account) return NoSuchAccount(userId);
+        return ApplyOnce(
+            transaction, *account, requestId, payloadHash,
+            [&](AccountTransaction& tx, Account& a) -> std::variant<nlohmann::ordered_json, Failure> {
+                std::optional<StageRecord> stored;
+                if (const auto text = tx.LoadStages(a.userId)) {
+                    std::string why;
+                    const auto value = JsonLimits::Parse(*text);
+                    if (value) stored = StageRecord::FromJson(*value, why);
+                    if (!stored)
+                        return Failure{Status::ServerFailed, "the server could not complete the request"};
+                }
+                if (record || dirty) {
+                    StageRecord merged = stored.value_or(StageRecord{});
+                    if (record) merged.Merge(*record);
+                    if (dirty) dirty->MergeInto(merged);
+                    const std::string text = merged.Text();
+                    tx.SaveStages(a.userId, text);
+                    a.stageMd5 = KelMisc::Md5Sum(text);
+                    stored = std::move(merged);
+                }
+                // The level follows the records: one past the highest level won, never lower than
+                // it was (the game takes this level as its own after an upload).
+                if (stored) {
+                    const int64_t next = std::min<int64_t>(stored->HighestWonLevel() + 1, kMaxLevel);
+                    a.totals.level = std::max(a.totals.level, next);
+                }
+                nlohmann::ordered_json payload{{"user_packet", UserPacket(a, false)}};
+                payload["stages"] = stored ? stored->ToJson() : nlohmann::ordered_json(nullptr);
+                return payload;
+            });
+    });
 }
 
 }  // namespace pomerel::server

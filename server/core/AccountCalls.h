@@ -3,8 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "core/CommitQueue.h"
 #include "core/Credentials.h"
 #include "core/Reply.h"
 #include "core/Storage.h"
@@ -13,14 +16,15 @@ namespace pomerel::server {
 
 class FieldReader;
 
-// "/user/Login", "/user/SyncUser" and "/user/SyncStage": each applies its change to the account in
-// one transaction, exactly once per request id.
+// "/user/Login", "/user/SyncUser" and "/user/SyncStage": each applies its change to the account
+// exactly once per request id, in a transaction it shares with the other writes that arrived
+// while the previous commit was under way (CommitQueue).  Writes of one account always go to the
+// same queue, so they never wait on each other's row locks.
 class AccountCalls {
 public:
     static constexpr int64_t kAnswerKeptSeconds = 30 * 24 * 3600;
 
-    AccountCalls(Storage& storage, const Credentials& credentials)
-        : storage_(storage), credentials_(credentials) {}
+    AccountCalls(Storage& storage, const Credentials& credentials);
 
     Outcome Login(const nlohmann::json& request);
     Outcome SyncUser(const nlohmann::json& request);
@@ -33,11 +37,14 @@ private:
         std::function<std::variant<nlohmann::ordered_json, Failure>(AccountTransaction&, Account&)>;
     Outcome ApplyOnce(AccountTransaction& transaction, Account& account, const std::string& requestId,
                       const std::string& payloadHash, const Change& change);
+    // The commit queue of an account's writes.
+    CommitQueue& QueueOf(int64_t userId);
     // The account of the session in the request, checked against its "userID".
     std::variant<int64_t, Failure> SessionAccount(FieldReader& fields);
 
     Storage& storage_;
     const Credentials& credentials_;
+    std::vector<std::unique_ptr<CommitQueue>> queues_;
 };
 
 // SHA-256 (hex) of the call's path and fields, leaving out the tokens, so that a retry after a new

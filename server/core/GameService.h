@@ -14,7 +14,7 @@ namespace pomerel::server {
 
 // Every game call, independent of the HTTP library: a path and the form's "params" field in, the
 // answer out.  Bad input of any kind becomes a failure status with a message; a storage failure
-// becomes status 9 and a log line, and its transaction is rolled back.
+// becomes status 9 and a log line, and what the request wrote is undone.
 class GameService {
 public:
     GameService(Storage& storage, const Credentials& credentials, EditorCalls::LevelCheck levelCheck);

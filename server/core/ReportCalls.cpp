@@ -21,8 +21,10 @@ Outcome ReportCalls::RegisterPushToken(const nlohmann::json& request) {
     registration.deviceOs = fields.Text("device_os", Need::Optional, 256);
     if (!fields.Failed() && registration.pushwireId.empty()) fields.Refuse("field 'pushwire_id' is empty");
     if (fields.Failed()) return *fields.Failed();
-    storage_.SavePushRegistration(registration);
-    return Envelope::Success();
+    return queue_.Run([&](AccountTransaction& transaction) -> Outcome {
+        transaction.SavePushRegistration(registration);
+        return Envelope::Success();
+    });
 }
 
 Outcome ReportCalls::PlayLog(const nlohmann::json& request) {
@@ -48,8 +50,10 @@ Outcome ReportCalls::PlayLog(const nlohmann::json& request) {
     e.isWin = fields.Int("isWin", Need::Optional, 0, 1);
     e.winCount = count("winCount");
     if (fields.Failed()) return *fields.Failed();
-    storage_.AddPlayLog(e);
-    return Envelope::Success();
+    return queue_.Run([&](AccountTransaction& transaction) -> Outcome {
+        transaction.AddPlayLog(e);
+        return Envelope::Success();
+    });
 }
 
 }  // namespace pomerel::server

@@ -106,6 +106,19 @@ std::optional<DirtyStages> DirtyStages::FromJson(const nlohmann::json& value, st
     return dirty;
 }
 
+int64_t StageRecord::HighestWonLevel() const {
+    int64_t highest = 0;
+    for (const auto* list : {&scores, &stars, &winCount}) {
+        for (size_t i = list->size(); i > static_cast<size_t>(highest); --i) {
+            if ((*list)[i - 1] > 0) {
+                highest = static_cast<int64_t>(i);
+                break;
+            }
+        }
+    }
+    return highest;
+}
+
 void DirtyStages::MergeInto(StageRecord& record) const {
     for (size_t i = 0; i < stages.size(); ++i) {
         const auto position = static_cast<size_t>(stages[i] - 1);

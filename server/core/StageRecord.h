@@ -27,6 +27,9 @@ struct StageRecord {
 
     // Keeps, per level, the higher score, the higher stars and the higher win count of both.
     void Merge(const StageRecord& other);
+
+    // The highest level with a score, a star or a win in the record; 0 when none was won.
+    int64_t HighestWonLevel() const;
 };
 
 // The levels won since the last upload: level numbers with their best score and stars then.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -51,9 +52,9 @@ struct PlayLogEntry {
     int64_t isWin = 0, winCount = 0;
 };
 
-// One write transaction that holds its account rows until Commit.  Destroying it without Commit
-// rolls everything back, so a request that fails half-way leaves nothing behind.  Throws
-// StorageError when the engine fails.
+// One write transaction that holds its account rows until Commit (it carries the game's reports
+// too).  Destroying it without Commit rolls everything back, so a commit that fails half-way leaves
+// nothing behind.  Throws StorageError when the engine fails.
 class AccountTransaction {
 public:
     virtual ~AccountTransaction() = default;
@@ -72,6 +73,16 @@ public:
     virtual std::optional<std::string> LoadStages(int64_t userId) = 0;
     virtual void SaveStages(int64_t userId, const std::string& text) = 0;
 
+    // The reports of the game, which share commits as the account writes do.
+    virtual void SavePushRegistration(const PushRegistration& registration) = 0;
+    virtual void AddPlayLog(const PlayLogEntry& entry) = 0;
+
+    // One request inside a shared commit: Mark before it, then Keep what it wrote or Undo it
+    // (back to the mark) without touching what the requests before it wrote.
+    virtual void Mark() = 0;
+    virtual void Keep() = 0;
+    virtual void Undo() = 0;
+
     virtual void Commit() = 0;
 };
 
@@ -83,6 +94,9 @@ public:
 
     virtual std::string EngineName() const = 0;
     virtual std::unique_ptr<AccountTransaction> BeginWrite() = 0;
+    // How many write transactions are worth running side by side: 1 for an engine with a single
+    // writer; more where the engine locks rows and flushes concurrent commits together.
+    virtual size_t WriteLanes() const = 0;
 
     virtual std::optional<Account> FindAccount(int64_t userId) = 0;
     virtual std::optional<int64_t> FindUserIdBySocialId(const std::string& socialId) = 0;
@@ -96,9 +110,6 @@ public:
     // The list entries of every stored level, ascending by level.
     virtual std::vector<std::string> LoadLevelList() = 0;
 
-    virtual void SavePushRegistration(const PushRegistration& registration) = 0;
-    virtual void AddPlayLog(const PlayLogEntry& entry) = 0;
-
     // Forgets the answers of request ids applied before the time (seconds since 1970).
     virtual void ForgetAnswersBefore(int64_t time) = 0;
 };
@@ -107,6 +118,13 @@ public:
 class StorageError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// The engine gave up on a statement because another transaction held what it needed the other
+// way round (a deadlock between servers on one database); the same request can run again.
+class StorageConflict : public StorageError {
+public:
+    using StorageError::StorageError;
 };
 
 }  // namespace pomerel::server

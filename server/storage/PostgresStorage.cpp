@@ -103,6 +103,9 @@ template <class Fn>
 auto Guarded(Fn&& fn) {
     try {
         return fn();
+    } catch (const pqxx::transaction_rollback& error) {
+        // A deadlock or serialisation failure between servers: the request may run again.
+        throw StorageConflict(std::string("PostgreSQL: ") + error.what());
     } catch (const pqxx::failure& error) {
         throw StorageError(std::string("PostgreSQL: ") + error.what());
     }
@@ -170,6 +173,32 @@ public:
 
     void SaveStages(int64_t userId, const std::string& text) override {
         Guarded([&] { work_->exec_prepared("save_stages", userId, text); });
+    }
+
+    void SavePushRegistration(const PushRegistration& r) override {
+        Guarded([&] {
+            work_->exec_prepared("save_push", r.pushwireId, r.deviceId, r.token, r.bundleId, r.deviceOs,
+                                 UtcText(UnixNow()));
+        });
+    }
+
+    void AddPlayLog(const PlayLogEntry& e) override {
+        Guarded([&] {
+            work_->exec_prepared("add_play_log", UtcText(UnixNow()), e.deviceId, e.bundleId, e.appVersion,
+                                 e.abGroup, e.stage, e.score, e.moved, e.moveLeft, e.extraMove, e.boostRocket,
+                                 e.boostBomb, e.boostRainbow, e.actionHammer, e.actionRocketH,
+                                 e.actionRocketV, e.actionShuffle, e.isWin, e.winCount);
+        });
+    }
+
+    void Mark() override {
+        Guarded([&] { work_->exec("SAVEPOINT request"); });
+    }
+    void Keep() override {
+        Guarded([&] { work_->exec("RELEASE SAVEPOINT request"); });
+    }
+    void Undo() override {
+        Guarded([&] { work_->exec("ROLLBACK TO SAVEPOINT request; RELEASE SAVEPOINT request"); });
     }
 
     void Commit() override {
@@ -323,26 +352,6 @@ std::vector<std::string> PostgresStorage::LoadLevelList() {
         std::vector<std::string> entries;
         for (const auto& row : w.exec_prepared("level_list")) entries.push_back(row[0].as<std::string>());
         return entries;
-    });
-}
-
-void PostgresStorage::SavePushRegistration(const PushRegistration& r) {
-    Once(*this, [&](pqxx::work& w) {
-        return w
-            .exec_prepared("save_push", r.pushwireId, r.deviceId, r.token, r.bundleId, r.deviceOs,
-                           UtcText(UnixNow()))
-            .affected_rows();
-    });
-}
-
-void PostgresStorage::AddPlayLog(const PlayLogEntry& e) {
-    Once(*this, [&](pqxx::work& w) {
-        return w
-            .exec_prepared("add_play_log", UtcText(UnixNow()), e.deviceId, e.bundleId, e.appVersion,
-                           e.abGroup, e.stage, e.score, e.moved, e.moveLeft, e.extraMove, e.boostRocket,
-                           e.boostBomb, e.boostRainbow, e.actionHammer, e.actionRocketH, e.actionRocketV,
-                           e.actionShuffle, e.isWin, e.winCount)
-            .affected_rows();
     });
 }
 

@@ -22,6 +22,8 @@ public:
 
     std::string EngineName() const override { return "postgresql"; }
     std::unique_ptr<AccountTransaction> BeginWrite() override;
+    // Writes of different accounts run side by side; PostgreSQL flushes their commits together.
+    size_t WriteLanes() const override { return 16; }
 
     std::optional<Account> FindAccount(int64_t userId) override;
     std::optional<int64_t> FindUserIdBySocialId(const std::string& socialId) override;
@@ -31,8 +33,6 @@ public:
                    int64_t savedBy) override;
     std::optional<std::string> LoadLevel(int level) override;
     std::vector<std::string> LoadLevelList() override;
-    void SavePushRegistration(const PushRegistration& registration) override;
-    void AddPlayLog(const PlayLogEntry& entry) override;
     void ForgetAnswersBefore(int64_t time) override;
 
     class Lease {
@@ -53,7 +53,7 @@ private:
     void Migrate();
 
     std::string url_;
-    size_t maxConnections_ = 16;
+    size_t maxConnections_ = 24;  // the 16 write lanes and the readers
     size_t openConnections_ = 0;
     std::mutex poolLock_;
     std::condition_variable poolReady_;

@@ -45,6 +45,15 @@ const std::vector<const char*>& Schema::SqliteSteps() {
             boost_rainbow INTEGER NOT NULL, action_hammer INTEGER NOT NULL, action_rocket_h INTEGER NOT NULL,
             action_rocket_v INTEGER NOT NULL, action_shuffle INTEGER NOT NULL, is_win INTEGER NOT NULL,
             win_count INTEGER NOT NULL);)",
+        // 2: the level follows the records.  Stage uploads used to leave the level where login put
+        // it; an account whose records show a level won gets one past the highest of them (at most
+        // 2001, never lower than it is).  json_each over the record's three lists: an element's key
+        // is its position, so the won level is key + 1 and the level to open key + 2.
+        R"(UPDATE accounts SET level = MIN(2001, MAX(level, 2 + COALESCE((
+            SELECT MAX(item.key) FROM stage_records AS r, json_each(r.record) AS list,
+                json_each(list.value) AS item
+            WHERE r.user_id = accounts.user_id AND list.type = 'array' AND item.value > 0), -1)))
+        WHERE user_id IN (SELECT user_id FROM stage_records);)",
     };
     return steps;
 }
@@ -92,6 +101,16 @@ const std::vector<const char*>& Schema::PostgresSteps() {
             boost_rainbow BIGINT NOT NULL, action_hammer BIGINT NOT NULL, action_rocket_h BIGINT NOT NULL,
             action_rocket_v BIGINT NOT NULL, action_shuffle BIGINT NOT NULL, is_win BIGINT NOT NULL,
             win_count BIGINT NOT NULL);)",
+        // 2: the level follows the records (as step 2 of SQLite); positions count from 1 here.
+        R"(UPDATE accounts AS a SET level = LEAST(2001, GREATEST(a.level, won.level + 1))
+        FROM (SELECT r.user_id, MAX(item.position) AS level
+              FROM stage_records AS r, jsonb_each(r.record::jsonb) AS list,
+                   jsonb_array_elements_text(CASE WHEN jsonb_typeof(list.value) = 'array'
+                                                  THEN list.value ELSE '[]'::jsonb END)
+                       WITH ORDINALITY AS item(value, position)
+              WHERE item.value::bigint > 0
+              GROUP BY r.user_id) AS won
+        WHERE a.user_id = won.user_id;)",
     };
     return steps;
 }

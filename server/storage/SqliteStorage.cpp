@@ -142,6 +142,48 @@ public:
         upsert.Run();
     }
 
+    void SavePushRegistration(const PushRegistration& r) override {
+        auto upsert = connection_->Query(
+            "INSERT INTO push_registrations (pushwire_id, device_id, token, bundle_id, device_os, "
+            "updated_at) "
+            "VALUES (?1, ?2, ?3, ?4, ?5, ?6) ON CONFLICT (pushwire_id) DO UPDATE SET device_id = "
+            "excluded.device_id, "
+            "token = excluded.token, bundle_id = excluded.bundle_id, device_os = excluded.device_os, "
+            "updated_at = excluded.updated_at");
+        upsert.Bind(1, r.pushwireId)
+            .Bind(2, r.deviceId)
+            .Bind(3, r.token)
+            .Bind(4, r.bundleId)
+            .Bind(5, r.deviceOs);
+        upsert.Bind(6, UtcText(UnixNow()));
+        upsert.Run();
+    }
+
+    void AddPlayLog(const PlayLogEntry& e) override {
+        auto insert = connection_->Query(
+            "INSERT INTO play_logs (received_at, device_id, bundle_id, app_version, ab_group, stage, score, "
+            "moved, "
+            "move_left, extra_move, boost_rocket, boost_bomb, boost_rainbow, action_hammer, action_rocket_h, "
+            "action_rocket_v, action_shuffle, is_win, win_count) "
+            "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19)");
+        insert.Bind(1, UtcText(UnixNow())).Bind(2, e.deviceId).Bind(3, e.bundleId).Bind(4, e.appVersion);
+        insert.Bind(5, e.abGroup).Bind(6, e.stage).Bind(7, e.score).Bind(8, e.moved).Bind(9, e.moveLeft);
+        insert.Bind(10, e.extraMove).Bind(11, e.boostRocket).Bind(12, e.boostBomb).Bind(13, e.boostRainbow);
+        insert.Bind(14, e.actionHammer)
+            .Bind(15, e.actionRocketH)
+            .Bind(16, e.actionRocketV)
+            .Bind(17, e.actionShuffle);
+        insert.Bind(18, e.isWin).Bind(19, e.winCount);
+        insert.Run();
+    }
+
+    void Mark() override { connection_->Query("SAVEPOINT request").Run(); }
+    void Keep() override { connection_->Query("RELEASE request").Run(); }
+    void Undo() override {
+        connection_->Query("ROLLBACK TO request").Run();
+        connection_->Query("RELEASE request").Run();
+    }
+
     void Commit() override {
         connection_->Execute("COMMIT");
         committed_ = true;
@@ -281,40 +323,6 @@ std::vector<std::string> SqliteStorage::LoadLevelList() {
     std::vector<std::string> entries;
     while (query.Step()) entries.push_back(query.Text(0));
     return entries;
-}
-
-void SqliteStorage::SavePushRegistration(const PushRegistration& r) {
-    std::lock_guard guard(writeLock_);
-    auto connection = Borrow();
-    auto upsert = connection->Query(
-        "INSERT INTO push_registrations (pushwire_id, device_id, token, bundle_id, device_os, updated_at) "
-        "VALUES (?1, ?2, ?3, ?4, ?5, ?6) ON CONFLICT (pushwire_id) DO UPDATE SET device_id = "
-        "excluded.device_id, "
-        "token = excluded.token, bundle_id = excluded.bundle_id, device_os = excluded.device_os, "
-        "updated_at = excluded.updated_at");
-    upsert.Bind(1, r.pushwireId).Bind(2, r.deviceId).Bind(3, r.token).Bind(4, r.bundleId).Bind(5, r.deviceOs);
-    upsert.Bind(6, UtcText(UnixNow()));
-    upsert.Run();
-}
-
-void SqliteStorage::AddPlayLog(const PlayLogEntry& e) {
-    std::lock_guard guard(writeLock_);
-    auto connection = Borrow();
-    auto insert = connection->Query(
-        "INSERT INTO play_logs (received_at, device_id, bundle_id, app_version, ab_group, stage, score, "
-        "moved, "
-        "move_left, extra_move, boost_rocket, boost_bomb, boost_rainbow, action_hammer, action_rocket_h, "
-        "action_rocket_v, action_shuffle, is_win, win_count) "
-        "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19)");
-    insert.Bind(1, UtcText(UnixNow())).Bind(2, e.deviceId).Bind(3, e.bundleId).Bind(4, e.appVersion);
-    insert.Bind(5, e.abGroup).Bind(6, e.stage).Bind(7, e.score).Bind(8, e.moved).Bind(9, e.moveLeft);
-    insert.Bind(10, e.extraMove).Bind(11, e.boostRocket).Bind(12, e.boostBomb).Bind(13, e.boostRainbow);
-    insert.Bind(14, e.actionHammer)
-        .Bind(15, e.actionRocketH)
-        .Bind(16, e.actionRocketV)
-        .Bind(17, e.actionShuffle);
-    insert.Bind(18, e.isWin).Bind(19, e.winCount);
-    insert.Run();
 }
 
 void SqliteStorage::ForgetAnswersBefore(int64_t time) {

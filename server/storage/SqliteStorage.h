@@ -22,6 +22,7 @@ public:
 
     std::string EngineName() const override { return "sqlite"; }
     std::unique_ptr<AccountTransaction> BeginWrite() override;
+    size_t WriteLanes() const override { return 1; }  // SQLite has one writer at a time
 
     std::optional<Account> FindAccount(int64_t userId) override;
     std::optional<int64_t> FindUserIdBySocialId(const std::string& socialId) override;
@@ -31,8 +32,6 @@ public:
                    int64_t savedBy) override;
     std::optional<std::string> LoadLevel(int level) override;
     std::vector<std::string> LoadLevelList() override;
-    void SavePushRegistration(const PushRegistration& registration) override;
-    void AddPlayLog(const PlayLogEntry& entry) override;
     void ForgetAnswersBefore(int64_t time) override;
 
     // A borrowed connection, handed back when the lease goes away.

@@ -155,6 +155,35 @@ TEST_P(ServerAccount, StageUploadsMergeAndTheFingerprintsAgree) {
     EXPECT_EQ(upload("None", "")["stages"]["stars"][0], 3);
 }
 
+TEST_P(ServerAccount, TheLevelFollowsTheWonLevelsOfAStageUpload) {
+    const auto player = SignIn("Hal", {{"level", 5}});
+    auto upload = [&](const std::string& mode, const std::string& text) {
+        nlohmann::json fields = {{"sessionToken", player.session},
+                                 {"userID", player.userId},
+                                 {"requestID", GameClient::NewRequestId()},
+                                 {"stageSyncMode", mode}};
+        if (!text.empty()) fields["stages"] = KelMisc::EncodeBase64(text);
+        const auto answer = client_->Call("/user/SyncStage", fields);
+        EXPECT_EQ(StatusOf(answer), 0) << answer.dump();
+        return answer["user_packet"]["level"].get<int64_t>();
+    };
+    // The game takes the answer's level as its own, so a win of level 100 must open level 101.
+    EXPECT_EQ(upload("DirtyOnly", R"({"stages":[100],"scores":[4100],"stars":[2]})"), 101);
+    EXPECT_EQ(Sync(player, {})["user_packet"]["level"], 101);  // stored, not only answered
+    // A record that shows less never lowers it; one that shows more raises it.
+    EXPECT_EQ(upload("All", R"({"scores":[900,0],"stars":[1,0],"winCount":[1,0]})"), 101);
+    EXPECT_EQ(upload("None", ""), 101);
+    std::vector<int> wins(150, 0);
+    wins[149] = 1;
+    EXPECT_EQ(upload("All",
+                     nlohmann::json{
+                         {"scores", std::vector<int>{}}, {"stars", std::vector<int>{}}, {"winCount", wins}}
+                         .dump()),
+              151);
+    // The last level opens nothing past it.
+    EXPECT_EQ(upload("DirtyOnly", R"({"stages":[2001],"scores":[10],"stars":[1]})"), 2001);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, ServerAccount, testing::Values("sqlite", "postgresql"), EngineName);
 
 }  // namespace

@@ -18,6 +18,8 @@ public:
     int Port() const { return port_; }
     std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
     bool Running() const;
+    // Ends the server at once (SIGKILL, as a crash or a lost machine would), then waits for it.
+    void Kill();
 
     // Runs "pomerel-server admin <words>" on the same database; its exit code.
     int Admin(const std::vector<std::string>& words) const;
