@@ -1,6 +1,12 @@
 // Taps per second of the headless board: a level of plain blocks with goals, played to its end over
-// and over.  A tap is the whole sequence from one accepted tap to the next, in virtual time.
+// and over.  A tap is the whole sequence from one accepted tap to the next, in virtual time.  Beside
+// it, a bare kernel plays the same kind of level with nothing but the plain blocks' rules, as the
+// yardstick the board's figure is read against (docs/board.md, "Speed").
 #include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdint>
+#include <random>
 
 #include "board/Board.h"
 #include "foundation/Log.h"
@@ -47,6 +53,116 @@ int PlayLevel(const LevelModel& level, uint64_t seed) {
     timeline.RunUntilIdle();
     return taps;
 }
+
+// The bare kernel: 81 colours in a plain array, groups by flood fill, gravity and refill from a plain
+// random source.  No pieces, no timeline, no items, no goals; the same bot (the largest group each
+// move) for the same 40 moves of four colours.
+class BareLevel {
+public:
+    explicit BareLevel(uint64_t seed) : random(seed) {
+        for (auto& c : color) c = Draw();
+    }
+
+    // Plays every move; returns the taps made.
+    int Play(int moves) {
+        int taps = 0;
+        for (int move = 0; move < moves; ++move) {
+            if (Group() < 2) {
+                // No group left: new colours everywhere, as a stand-in for the board's shuffle.
+                for (auto& c : color) c = Draw();
+                continue;
+            }
+            Clear();
+            Settle();
+            ++taps;
+        }
+        return taps;
+    }
+
+    // Keeps the result alive so the work cannot be dropped.
+    int Checksum() const {
+        int sum = 0;
+        for (int i = 0; i < 81; ++i) sum += color[i] * (i + 1);
+        return sum;
+    }
+
+private:
+    uint8_t Draw() { return static_cast<uint8_t>(1 + random() % 4); }
+
+    // Labels every cell with its group and returns the size of the largest, remembering its label.
+    int Group() {
+        label.fill(0);
+        int next = 0, largest = 0;
+        for (int start = 0; start < 81; ++start) {
+            if (label[start]) continue;
+            const uint8_t c = color[start];
+            const int id = ++next;
+            int size = 0, top = 0;
+            stack[top++] = static_cast<uint8_t>(start);
+            label[start] = static_cast<uint8_t>(id);
+            while (top > 0) {
+                const int i = stack[--top];
+                ++size;
+                const int x = i % 9;
+                auto visit = [&](int j) {
+                    if (!label[j] && color[j] == c) {
+                        label[j] = static_cast<uint8_t>(id);
+                        stack[top++] = static_cast<uint8_t>(j);
+                    }
+                };
+                if (x > 0) visit(i - 1);
+                if (x < 8) visit(i + 1);
+                if (i >= 9) visit(i - 9);
+                if (i < 72) visit(i + 9);
+            }
+            if (size > largest) {
+                largest = size;
+                chosen = id;
+            }
+        }
+        return largest;
+    }
+
+    void Clear() {
+        for (int i = 0; i < 81; ++i) {
+            if (label[i] == chosen) color[i] = 0;
+        }
+    }
+
+    // Row 0 is the bottom: each column closes its gaps downwards, then fills from the top.
+    void Settle() {
+        for (int x = 0; x < 9; ++x) {
+            int to = x;
+            for (int from = x; from < 81; from += 9) {
+                if (color[from]) {
+                    color[to] = color[from];
+                    to += 9;
+                }
+            }
+            for (; to < 81; to += 9) color[to] = Draw();
+        }
+    }
+
+    std::array<uint8_t, 81> color{};
+    std::array<uint8_t, 81> label{};
+    std::array<uint8_t, 81> stack{};
+    int chosen = 0;
+    std::mt19937_64 random;
+};
+
+void BM_BareKernelTaps(benchmark::State& state) {
+    uint64_t seed = 1;
+    int64_t taps = 0;
+    for (auto _ : state) {
+        BareLevel bare(seed++);
+        taps += bare.Play(40);
+        benchmark::DoNotOptimize(bare.Checksum());
+    }
+    state.SetItemsProcessed(taps);
+    state.counters["tapsPerSecond"] =
+        benchmark::Counter(static_cast<double>(taps), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_BareKernelTaps)->Unit(benchmark::kMillisecond);
 
 void BM_PlainLevelTaps(benchmark::State& state) {
     LogCapture quiet;

@@ -226,7 +226,17 @@ private:
     // False when the board took the no-shuffle path.
     bool StartOfLevelGroupCheck();
     void PlaceBoosters(std::vector<UserItemType> boosters);
-    void GetAroundBlocks(Cell& origin, std::vector<Cell*>& list);
+    // One grouping's look at the board: per cell what it can join (kNoGroup, kItemGroup or a plain
+    // block's colour) and whether it has joined a group already.
+    static constexpr int kNoGroup = -2;
+    static constexpr int kItemGroup = -1;
+    struct GroupScan {
+        std::array<int, 81> key{};
+        std::array<bool, 81> joined{};
+    };
+    void ScanForGroups(GroupScan& scan);
+    // Adds to the list every block the origin's group reaches, in the order the group breaks.
+    void GetAroundBlocks(int origin, std::vector<Cell*>& list, GroupScan& scan);
     bool FindMoveWithoutHints();
     bool ForceNeighbours();
     TapOutcome Classify(Cell& cell);
@@ -254,6 +264,8 @@ private:
     std::array<bool, 7> colorGoals{};
     std::vector<std::unique_ptr<Item>> pieces;  // every piece made for this level, alive until the board goes
     std::vector<std::vector<Cell*>> spareGroups;  // emptied group lists, reused by the next grouping
+    GroupScan groupScan;
+    std::vector<Cell*> groupBuffer;  // the group being gathered, kept between groupings
     std::vector<Timeline::TimerId> timers;
     int pendingTimers = 0;
     // The latest virtual time at which a model change scheduled through Later falls due.

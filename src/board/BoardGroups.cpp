@@ -1,4 +1,6 @@
 // Finding the tappable groups and showing their hints.
+#include <array>
+
 #include "board/Board.h"
 
 namespace pomerel {
@@ -30,38 +32,78 @@ void Board::UngroupBlocks() {
     for (auto& cell : cells) cell.ResetHitDelay();
 }
 
-void Board::GetAroundBlocks(Cell& origin, std::vector<Cell*>& list) {
-    const SolidBlock* from = origin.Block;
-    Around around = GetAroundCells(origin);
-    Cell* kept[4];
-    int count = 0;
-    for (Cell* next : around) {
-        SolidBlock* block = next->Block;
-        if (!block || block->IsGrouped || next->IsLocked()) continue;
-        if (block->IsItem() != from->IsItem()) continue;
-        if (!block->IsItem() && block->ColorIndex != from->ColorIndex) continue;
-        block->IsGrouped = true;
-        list.push_back(next);
-        kept[count++] = next;
+void Board::ScanForGroups(GroupScan& scan) {
+    // Read once per grouping, so the flood fill below looks at one small array rather than at every
+    // block four times.
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const Cell& cell = cells[i];
+        const SolidBlock* block = cell.Block;
+        scan.joined[i] = false;
+        if (!block || cell.IsLocked()) {
+            scan.key[i] = kNoGroup;
+        } else {
+            scan.key[i] = block->IsItem() ? kItemGroup : block->ColorIndex;
+            scan.joined[i] = block->IsGrouped;
+        }
     }
-    for (int i = 0; i < count; ++i) GetAroundBlocks(*kept[i], list);
+}
+
+void Board::GetAroundBlocks(int origin, std::vector<Cell*>& list, GroupScan& scan) {
+    // Every cell's matching neighbours (left, right, below, above) join the list together, then each
+    // of them is expanded in turn, depth first.  The order decides which block a group breaks first,
+    // so it is kept exactly; a fixed stack of steps stands in for recursion, as this runs for the
+    // whole board after every move.  A cell is expanded at most twice (the origin, which is not
+    // marked before it is reached again, and once when it joins), so 82 steps always suffice.
+    struct Step {
+        int kept[4];
+        int count;
+        int next;
+    };
+    std::array<Step, 82> steps;
+    const int key = scan.key[origin];
+    int depth = 0;
+    int at = origin;
+    for (;;) {
+        // Expand `at` into a new step: its neighbours that join, in the order left, right, below, above.
+        Step& step = steps[depth++];
+        step.count = 0;
+        step.next = 0;
+        const int x = at % 9, y = at / 9;
+        const int around[4] = {x > 0 ? at - 1 : -1, x < 8 ? at + 1 : -1, y > 0 ? at - 9 : -1,
+                               y < 8 ? at + 9 : -1};
+        for (int index : around) {
+            if (index < 0 || scan.key[index] != key || scan.joined[index]) continue;
+            scan.joined[index] = true;
+            cells[index].Block->IsGrouped = true;
+            list.push_back(&cells[index]);
+            step.kept[step.count++] = index;
+        }
+        // Then the next kept cell of the deepest step that still has one.
+        while (depth > 0 && steps[depth - 1].next == steps[depth - 1].count) --depth;
+        if (depth == 0) return;
+        Step& parent = steps[depth - 1];
+        at = parent.kept[parent.next++];
+    }
 }
 
 bool Board::MakeBlockGroups() {
     UngroupBlocks();
     bool itemMove = false;
     size_t largest = 0;
-    std::vector<Cell*> group;
-    for (auto& cell : cells) {
-        SolidBlock* block = cell.Block;
-        if (!block || cell.IsLocked() || block->IsGrouped) continue;
+    GroupScan& scan = groupScan;
+    ScanForGroups(scan);
+    std::vector<Cell*>& group = groupBuffer;
+    for (size_t i = 0; i < cells.size(); ++i) {
+        Cell& cell = cells[i];
+        if (scan.key[i] == kNoGroup || scan.joined[i]) continue;
         group.clear();
-        if (block->IsItem()) {
+        if (scan.key[i] == kItemGroup) {
             group.push_back(&cell);
-            block->IsGrouped = true;
+            cell.Block->IsGrouped = true;
+            scan.joined[i] = true;
             itemMove = true;
         }
-        GetAroundBlocks(cell, group);
+        GetAroundBlocks(static_cast<int>(i), group, scan);
         if (group.empty()) continue;
         largest = std::max(largest, group.size());
         if (spareGroups.empty()) {

@@ -37,13 +37,14 @@ bool Board::ShuffleBlocks(bool animate) {
 // Whether a move exists, found as grouping finds it but without touching hints or groups.
 bool Board::FindMoveWithoutHints() {
     for (auto* block : blocks) block->IsGrouped = false;
-    std::vector<Cell*> group;
-    for (auto& cell : cells) {
-        SolidBlock* block = cell.Block;
-        if (!block || cell.IsLocked() || block->IsGrouped) continue;
-        if (block->IsItem()) return true;
+    GroupScan& scan = groupScan;
+    ScanForGroups(scan);
+    std::vector<Cell*>& group = groupBuffer;
+    for (size_t i = 0; i < cells.size(); ++i) {
+        if (scan.key[i] == kNoGroup || scan.joined[i]) continue;
+        if (scan.key[i] == kItemGroup) return true;
         group.clear();
-        GetAroundBlocks(cell, group);
+        GetAroundBlocks(static_cast<int>(i), group, scan);
         if (group.size() > 1) return true;
     }
     return false;

@@ -5,16 +5,16 @@
 
 namespace pomerel {
 
-bool Cell::HasBlockObstacle() const {
-    return BlockObstacle && BlockObstacle->IsLive();
+bool Cell::BlockObstacleLive() const {
+    return BlockObstacle->IsLive();
 }
 
-bool Cell::HasCoverObstacle() const {
-    return CoverObstacle && CoverObstacle->health > 0;
+bool Cell::CoverLive() const {
+    return CoverObstacle->health > 0;
 }
 
-bool Cell::IsLocked() const {
-    return HasCoverObstacle() && CoverObstacle->HoldsBlock();
+bool Cell::CoverHoldsBlock() const {
+    return CoverObstacle->HoldsBlock();
 }
 
 bool Cell::CoverPopsWithBlock() const {

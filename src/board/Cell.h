@@ -22,11 +22,12 @@ public:
     double fallUntil = -1;
 
     bool HasBlock() const { return Block != nullptr; }
-    bool HasBlockObstacle() const;
-    bool HasCoverObstacle() const;
+    // These are asked for every cell many times a move: the common empty slot is answered here.
+    bool HasBlockObstacle() const { return BlockObstacle && BlockObstacleLive(); }
+    bool HasCoverObstacle() const { return CoverObstacle && CoverLive(); }
     bool IsEmpty() const { return !HasBlock() && !HasBlockObstacle(); }
     // A live cover that holds its block: the block cannot be matched, moved or broken.
-    bool IsLocked() const;
+    bool IsLocked() const { return CoverObstacle && CoverLive() && CoverHoldsBlock(); }
     // The cover goes when the block under it is matched or broken (a bubble, live or popped).
     bool CoverPopsWithBlock() const;
 
@@ -41,6 +42,10 @@ public:
     void AddCover(CoverObstacleImpl* cover);
 
 private:
+    bool BlockObstacleLive() const;
+    bool CoverLive() const;
+    bool CoverHoldsBlock() const;
+
     float hitDelay = 0;
 };
 

@@ -14,7 +14,7 @@ namespace pomerel {
 
 // Shared text, hashing and list helpers.
 class KelMisc {
-  public:
+public:
     // Base64 (standard alphabet, padded, no line breaks) of the text's bytes.
     static std::string EncodeBase64(std::string_view text);
     // The bytes behind a Base64 text, or nothing when it is not valid padded standard Base64.
@@ -36,6 +36,24 @@ class KelMisc {
 
     // Reorders the list into a random permutation, every one equally likely: each element gets a
     // fresh random 128-bit key and the list is ordered by key.
+    // The position in a list of n that Shuffle would put first, drawing exactly what Shuffle draws, for
+    // a caller that wants one random element without building the reordered list.
+    static size_t ShuffledFirst(size_t n, Random& random = Random::Main()) {
+        if (n < 2) return 0;
+        std::pair<uint64_t, uint64_t> least{};
+        size_t first = 0;
+        for (size_t i = 0; i < n; ++i) {
+            const uint64_t high = random.Next();
+            const std::pair<uint64_t, uint64_t> key{high, random.Next()};
+            // Equal keys keep their order, as in Shuffle's sort by (key, position).
+            if (i == 0 || key < least) {
+                least = key;
+                first = i;
+            }
+        }
+        return first;
+    }
+
     template <class T>
     static void Shuffle(std::vector<T>& list, Random& random = Random::Main()) {
         if (list.size() < 2) return;

@@ -116,17 +116,26 @@ void LevelManager::SetLevelData(std::optional<LevelModel> data) {
 LevelModel::GeneratableBlockType LevelManager::RandomBlock(const LevelModel& level, int column,
                                                            Random& random) {
     if (column < 0 || static_cast<size_t>(column) >= level.blockRatio.size()) return Kind::NoBlock;
-    std::vector<Kind> kinds;
-    for (const auto& entry : level.blockRatio[static_cast<size_t>(column)]) kinds.push_back(entry.first);
+    // Called for every new piece: the kinds are counted and the drawn one is looked up, rather than
+    // copied into a list of their own.
+    const auto& entries = level.blockRatio[static_cast<size_t>(column)].Entries();
+    bool noBlock = false;
+    for (const auto& entry : entries) noBlock = noBlock || entry.first == Kind::NoBlock;
     // NoBlock keeps the column's other pieces but drops every plain colour.
-    if (std::find(kinds.begin(), kinds.end(), Kind::NoBlock) != kinds.end()) {
-        std::erase_if(kinds, [](Kind k) {
-            return static_cast<int32_t>(k) <= static_cast<int32_t>(Kind::Block6) || k == Kind::NoBlock;
-        });
+    auto kept = [noBlock](Kind k) {
+        return !noBlock ||
+               (static_cast<int32_t>(k) > static_cast<int32_t>(Kind::Block6) && k != Kind::NoBlock);
+    };
+    size_t count = 0;
+    for (const auto& entry : entries) count += kept(entry.first) ? 1 : 0;
+    if (count == 0) return Kind::NoBlock;
+    size_t drawn = KelMisc::ShuffledFirst(count, random);
+    for (const auto& entry : entries) {
+        if (!kept(entry.first)) continue;
+        if (drawn == 0) return entry.first;
+        --drawn;
     }
-    if (kinds.empty()) return Kind::NoBlock;
-    KelMisc::Shuffle(kinds, random);
-    return kinds.front();
+    return Kind::NoBlock;
 }
 
 int LevelManager::RandomColor(const LevelModel& level, Random& random) {
@@ -135,8 +144,7 @@ int LevelManager::RandomColor(const LevelModel& level, Random& random) {
         Log::Error(Log::Text("Level ", level.id, " allows no colour in its first column; using colour 1"));
         return 1;
     }
-    KelMisc::Shuffle(colors, random);
-    return colors.front();
+    return colors[KelMisc::ShuffledFirst(colors.size(), random)];
 }
 
 LevelModel::GeneratableBlockType LevelManager::RandomBlock(int column) {
