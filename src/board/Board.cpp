@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "device/KelMisc.h"
 #include "level/LevelManager.h"
 #include "obstacles/BlockObstacleImpl.h"
 #include "obstacles/CoverObstacleImpl.h"
@@ -9,7 +10,10 @@
 namespace pomerel {
 
 Board::Board(const LevelModel& levelModel, Attempt play, BoardPresenter* p)
-    : level(levelModel), attempt(std::move(play)), presenter(p ? p : &defaultPresenter) {
+    : level(levelModel),
+      attempt(std::move(play)),
+      presenter(p ? p : &defaultPresenter),
+      usableColors(level.UsableColors()) {
     if (!attempt.timeline) attempt.timeline = &Timeline::Main();
     touchSubscription = OnCellTouched.Subscribe([this](Cell& cell) {
         // Only cells of this board are ours.
@@ -35,8 +39,22 @@ void Board::Later(float delay, std::function<void()> fn) {
     }
     ++pendingTimers;
     lastPendingAt = std::max(lastPendingAt, Clock().Now() + delay);
-    timers.push_back(Clock().After(delay, [this, fn = std::move(fn)] {
-        fn();
+    // The call waits in a slot of the board's own, so what the timeline holds is small enough to be
+    // kept without an allocation of its own (a board makes thousands of these a level).
+    size_t slot;
+    if (freeSlots.empty()) {
+        slot = laterCalls.size();
+        laterCalls.push_back(std::move(fn));
+    } else {
+        slot = freeSlots.back();
+        freeSlots.pop_back();
+        laterCalls[slot] = std::move(fn);
+    }
+    timers.push_back(Clock().After(delay, [this, slot] {
+        std::function<void()> call = std::move(laterCalls[slot]);
+        laterCalls[slot] = nullptr;
+        freeSlots.push_back(slot);
+        call();
         // Forget the ids once nothing of ours is pending, so the list stays short.
         if (--pendingTimers == 0) timers.clear();
     }));
@@ -57,7 +75,9 @@ void Board::CountForGoal(const Item& piece, Vector3 from, MissionType goal, floa
 }
 
 int Board::RandomColor() {
-    return LevelManager::RandomColor(level, attempt.random);
+    // The level manager's draw, over the colours read once when the board was made.
+    if (usableColors.empty()) return LevelManager::RandomColor(level, attempt.random);
+    return usableColors[KelMisc::ShuffledFirst(usableColors.size(), attempt.random)];
 }
 
 SolidBlock* Board::NewBlock(ItemType type, int color) {

@@ -241,7 +241,7 @@ private:
     bool ForceNeighbours();
     TapOutcome Classify(Cell& cell);
     Task coTap(Cell& cell);
-    void ClearGroup(std::vector<Cell*> group, Cell& tapped, int color, bool& madeItem);
+    void ClearGroup(const std::vector<Cell*>& members, Cell& tapped, int color, bool& madeItem);
     void HitNeighbour(Cell& cell, int color, bool& hitSound);
     void EndOfMoveUpkeep();
     Task coSettle();
@@ -260,13 +260,21 @@ private:
     Attempt attempt;
     BoardPresenter defaultPresenter;
     BoardPresenter* presenter;
+    const std::vector<int> usableColors;  // the level's, read once
     Vector2 position;
     std::array<bool, 7> colorGoals{};
     std::vector<std::unique_ptr<Item>> pieces;  // every piece made for this level, alive until the board goes
     std::vector<std::vector<Cell*>> spareGroups;  // emptied group lists, reused by the next grouping
     GroupScan groupScan;
     std::vector<Cell*> groupBuffer;  // the group being gathered, kept between groupings
+    // Which entry of cellGroups each cell was put in by the last grouping (-1 none): FindGroup looks
+    // there first, as it is asked at every tap and by every bot.
+    std::array<int, 81> groupOf{};
+    std::vector<Cell*> clearing;             // the group a tap clears, in the order it breaks
+    std::vector<BlockObstacleImpl*> upkept;  // the obstacles the end-of-move upkeep has visited
     std::vector<Timeline::TimerId> timers;
+    std::vector<std::function<void()>> laterCalls;  // the calls Later keeps until they fall due
+    std::vector<size_t> freeSlots;                  // emptied entries of laterCalls
     int pendingTimers = 0;
     // The latest virtual time at which a model change scheduled through Later falls due.
     double lastPendingAt = 0;

@@ -30,29 +30,52 @@ Cell* Board::GetBottomCell(int x) {
 
 float Board::Falldown(bool animate) {
     // The model: each column from the bottom up, so every piece lands on what has already settled.
+    // A piece falls to the lowest empty cell of the run of empty cells (holes do not break it) right
+    // below it, as GetLowerCell finds it; the column pass keeps that cell as it goes instead of
+    // searching down from every piece.
     for (int x = 0; x < 9; ++x) {
+        int low = -1;  // the row of the lowest empty cell of the run below, -1 when there is none
         for (int y = 0; y < 9; ++y) {
             Cell& cell = cells[x + 9 * y];
-            if (cell.IsHole || cell.IsEmpty() || cell.IsLocked()) continue;
-            Cell* low = GetLowerCell(cell);
-            if (!low) continue;
+            if (cell.IsHole) continue;
+            if (cell.IsEmpty()) {
+                if (low < 0) low = y;
+                continue;
+            }
+            if (low < 0 || cell.IsLocked()) {
+                low = -1;
+                continue;
+            }
+            Cell& to = cells[x + 9 * low];
             if (cell.Block) {
                 SolidBlock* block = cell.Block;
                 cell.Block = nullptr;
-                low->Block = block;
-                block->IndexY = low->IndexY;
+                to.Block = block;
+                block->IndexY = to.IndexY;
                 block->IsMoved = true;
-            } else if (cell.HasBlockObstacle()) {
+            } else {
                 BlockObstacleImpl* obstacle = cell.BlockObstacle;
-                if (!obstacle->Falls()) continue;
+                if (!obstacle->Falls()) {
+                    low = -1;
+                    continue;
+                }
                 cell.BlockObstacle = nullptr;
-                low->BlockObstacle = obstacle;
-                obstacle->IndexY = low->IndexY;
+                to.BlockObstacle = obstacle;
+                obstacle->IndexY = to.IndexY;
                 obstacle->IsMoved = true;
-                if (obstacle->CollectedAtBottom() && low->IndexY != 0) {
+                if (obstacle->CollectedAtBottom() && to.IndexY != 0) {
                     obstacle->AnimateFallDown(blockDownSpeed * 0.5f);
                 }
             }
+            // The run now starts at the first cell above the one just filled; everything between is
+            // empty or a hole, and the cell left behind is empty unless something stayed on it.
+            if (!cell.IsEmpty()) {
+                low = -1;
+                continue;
+            }
+            int next = low + 1;
+            while (cells[x + 9 * next].IsHole) ++next;
+            low = next;
         }
     }
 

@@ -1,9 +1,27 @@
 // Finding the tappable groups and showing their hints.
+#include <algorithm>
 #include <array>
 
 #include "board/Board.h"
 
 namespace pomerel {
+
+namespace {
+
+// Each cell's neighbours left, right, below and above (-1 past the edge), worked out once.
+struct NeighbourTable {
+    std::array<std::array<int, 4>, 81> at{};
+    NeighbourTable() {
+        for (int i = 0; i < 81; ++i) {
+            const int x = i % 9, y = i / 9;
+            at[static_cast<size_t>(i)] = {x > 0 ? i - 1 : -1, x < 8 ? i + 1 : -1, y > 0 ? i - 9 : -1,
+                                          y < 8 ? i + 9 : -1};
+        }
+    }
+};
+const NeighbourTable kNeighbours;
+
+}  // namespace
 
 Board::Around Board::GetAroundCells(const Cell& cell) {
     Around around;
@@ -25,6 +43,7 @@ void Board::UngroupBlocks() {
         spareGroups.push_back(std::move(members));
     }
     cellGroups.clear();
+    groupOf.fill(-1);
     for (auto* block : blocks) {
         block->IsGrouped = false;
         block->SetMatchHint(ItemType::None);
@@ -68,10 +87,7 @@ void Board::GetAroundBlocks(int origin, std::vector<Cell*>& list, GroupScan& sca
         Step& step = steps[depth++];
         step.count = 0;
         step.next = 0;
-        const int x = at % 9, y = at / 9;
-        const int around[4] = {x > 0 ? at - 1 : -1, x < 8 ? at + 1 : -1, y > 0 ? at - 9 : -1,
-                               y < 8 ? at + 9 : -1};
-        for (int index : around) {
+        for (int index : kNeighbours.at[static_cast<size_t>(at)]) {
             if (index < 0 || scan.key[index] != key || scan.joined[index]) continue;
             scan.joined[index] = true;
             cells[index].Block->IsGrouped = true;
@@ -106,6 +122,9 @@ bool Board::MakeBlockGroups() {
         GetAroundBlocks(static_cast<int>(i), group, scan);
         if (group.empty()) continue;
         largest = std::max(largest, group.size());
+        for (Cell* member : group)
+            groupOf[static_cast<size_t>(member->IndexX + 9 * member->IndexY)] =
+                static_cast<int>(cellGroups.size());
         if (spareGroups.empty()) {
             cellGroups.push_back(group);
         } else {
@@ -137,6 +156,14 @@ bool Board::MakeBlockGroups() {
 }
 
 std::vector<Cell*>* Board::FindGroup(const Cell& cell) {
+    // The last grouping's answer, when the groups have not been changed since (a combination takes
+    // its group out, an action item makes one of its own).  Groups never share a cell, so the group
+    // that holds it is the only one.
+    const int known = Owns(cell) ? groupOf[static_cast<size_t>(cell.IndexX + 9 * cell.IndexY)] : -1;
+    if (known >= 0 && known < static_cast<int>(cellGroups.size())) {
+        auto& members = cellGroups[static_cast<size_t>(known)];
+        if (std::find(members.begin(), members.end(), &cell) != members.end()) return &members;
+    }
     for (auto& members : cellGroups) {
         for (Cell* member : members) {
             if (member == &cell) return &members;

@@ -179,7 +179,9 @@ Task Board::coCheckFalldownObstacle() {
     co_return;
 }
 
-void Board::ClearGroup(std::vector<Cell*> group, Cell& tapped, int color, bool& madeItem) {
+void Board::ClearGroup(const std::vector<Cell*>& members, Cell& tapped, int color, bool& madeItem) {
+    std::vector<Cell*>& group = clearing;
+    group.assign(members.begin(), members.end());
     const int n = static_cast<int>(group.size());
     std::stable_sort(group.begin(), group.end(),
                      [](const Cell* a, const Cell* b) { return a->IndexY < b->IndexY; });
@@ -257,7 +259,8 @@ void Board::HitNeighbour(Cell& cell, int color, bool& hitSound) {
 
 void Board::EndOfMoveUpkeep() {
     // Each piece once, in the order of its first cell (a larger piece is seen from all its cells).
-    std::vector<BlockObstacleImpl*> seen;
+    std::vector<BlockObstacleImpl*>& seen = upkept;
+    seen.clear();
     for (auto& cell : cells) {
         if (!cell.HasBlockObstacle()) continue;
         BlockObstacleImpl* obstacle = cell.BlockObstacle;
