@@ -141,6 +141,7 @@ bool Board::MakeBlocks() {
             obstacle->IsMoved = true;
             blockObstacles.push_back(obstacle);
             cell.BlockObstacle = obstacle;
+            CountMade(*obstacle);
         }
     }
     return reachable;
