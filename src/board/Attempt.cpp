@@ -24,6 +24,7 @@ void Attempt::Begin(const LevelModel& level) {
     GameState = ::pomerel::GameState::Playing;
     missions.Init(level.missions);
     score.Init(level.scores);
+    made = {};
 }
 
 AttemptResult Attempt::Result() const {

@@ -39,6 +39,9 @@ public:
     Random random;
     // The clock the attempt's board runs its sequences and delayed calls on (not owned).
     Timeline* timeline;
+    // Pieces made for each goal since the level started (built, dropped in or spawned): a maker of
+    // bubbles, balloons or eggs stops once the count reaches the level's own target.
+    LevelModel::Mission made;
 
     // ExtraMove + the level's moves - UserMoved, saturating.
     int32_t MoveLeft() const;

@@ -69,7 +69,15 @@ void Board::AnimateScoreBar(float duration, float delay) {
 
 void Board::CountForGoal(const Item& piece, Vector3 from, MissionType goal, float delay, bool fly) {
     auto& missions = attempt.missions;
-    if (missions.GetMissionCount(goal) > 0) missions.Decrease(goal, 1);
+    const int before = missions.GetMissionCount(goal);
+    if (before > 0) missions.Decrease(goal, 1);
+    // The pieces that work towards a goal stop once it is complete (the egg rabbits), a moment after
+    // the last icon has set off.
+    if (before == 1) {
+        for (BlockObstacleImpl* obstacle : blockObstacles) {
+            if (obstacle->SleepsWhenComplete() == goal) obstacle->Sleep(delay + 0.5f);
+        }
+    }
     if (OnItemDie.HasListeners()) OnItemDie.Raise(from, goal, delay, fly);
     attempt.AddScore(piece.Score());
 }

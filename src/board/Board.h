@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,9 @@ public:
     // The attempt ended (won, or lost): raised once per end, with the result.  A lost attempt that is
     // given extra moves plays on and may end again.
     EventChannel<const AttemptResult&> OnAttemptEnd;
+    // A goal was raised by a piece made during play: (goal, by how much, after what delay its shown
+    // count follows with its scale punch).
+    EventChannel<MissionType, int, float> OnGoalRaised;
 
     // Attempts of one shuffle before the board gives up and takes the no-shuffle path (docs/board.md).
     static constexpr int kShuffleAttemptLimit = 50;
@@ -186,6 +190,25 @@ public:
     // Takes a dead (or replaced) obstacle off every cell that refers to it and out of the list.
     void DetachObstacle(BlockObstacleImpl* obstacle);
 
+    // --- pieces made during play, and the end-of-move steps (BoardMoveEnd.cpp) ---
+    std::span<Cell> AllCells() override { return cells; }
+    SolidBlock* TakeBlock(Cell& cell) override;
+    BlockObstacleImpl* PlaceObstacle(Cell& cell, std::unique_ptr<BlockObstacleImpl> piece) override;
+    CoverObstacleImpl* PlaceCover(Cell& cell, std::unique_ptr<CoverObstacleImpl> cover) override;
+    int Made(MissionType goal) const override { return attempt.made.GetValue(goal); }
+    int LevelTarget(MissionType goal) const override { return level.missions.GetValue(goal); }
+    void RaiseGoal(MissionType goal, int value, float delay) override;
+    void SleepMakers(MissionType goal, float delay) override;
+    void HoldMoveEnd(MoveEndStep step) override { heldSteps[static_cast<int>(step)] = true; }
+    // Counts a new piece for the goal it is collected for (makers count only through their pieces).
+    void CountMade(const BlockObstacleImpl& piece);
+    void CountMade(const CoverObstacleImpl& piece);
+    // One spreading step: the pieces of the step, in a random order, until one grows.  False when none
+    // did (none there, held by a hit this move, or no room).
+    bool Spread(MoveEndStep step);
+    // The warp step: every warping piece leaves its cell for a random free one.  True when they moved.
+    bool Warp();
+
     // --- state ---
     std::vector<Cell> cells;
     std::vector<CellBorder> cellBorders;
@@ -281,6 +304,8 @@ private:
     mutable TaskRunner runner;
     TaskRunner::TaskId tapTask = 0;
     Subscription touchSubscription;
+    // End-of-move steps held for this move by a hit (HoldMoveEnd), by MoveEndStep.
+    std::array<bool, 4> heldSteps{};
 };
 
 }  // namespace pomerel

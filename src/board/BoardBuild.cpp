@@ -210,6 +210,7 @@ void Board::PlaceBlockLayer(Cell& cell, const LevelModel::CellModel& model) {
     obstacle->View().Place(at);
     blockObstacles.push_back(obstacle);
     cell.BlockObstacle = obstacle;
+    CountMade(*obstacle);
 }
 
 void Board::PlaceCoverLayer(Cell& cell, const LevelModel::CellModel& model) {
@@ -221,6 +222,7 @@ void Board::PlaceCoverLayer(Cell& cell, const LevelModel::CellModel& model) {
     cover->position = at;
     cover->View().Place(at);
     cell.AddCover(cover);
+    CountMade(*cover);
 }
 
 void Board::PlaceBoosters(std::vector<UserItemType> boosters) {

@@ -164,6 +164,7 @@ bool Board::MakeBlocks() {
             obstacle->IsMoved = true;
             blockObstacles.push_back(obstacle);
             cell.BlockObstacle = obstacle;
+            CountMade(*obstacle);
         }
     }
     return reachable;

@@ -77,7 +77,8 @@ Task Board::coTap(Cell& cell) {
     }
 
     if (tapped || tool != UserItemType::None) {
-        // 4. The group of the tapped cell.
+        // 4. A new move: no hit has stopped the spreading yet.  The group of the tapped cell.
+        heldSteps = {};
         std::vector<Cell*>* group = FindGroup(cell);
         if (group) {
             matched = true;
@@ -107,8 +108,17 @@ Task Board::coTap(Cell& cell) {
 
             // 8. Settle.
             co_await coSettle();
-            // 9-11. Tractors, rabbits and spreading belong to obstacle kinds this board does not have
-            // yet; their steps come with them.
+            // 9-10. Tractors and rabbits belong to obstacle kinds this board does not have yet; their
+            // steps come with them.
+            // 11. What grows and what moves at the end of the move: a block obstacle spreads, then a
+            // cover, then the warping pieces jump and the board settles again.
+            Spread(MoveEndStep::SpreadBlock);
+            Spread(MoveEndStep::SpreadCover);
+            if (Warp()) {
+                co_await Delay(0.5);
+                co_await Delay(Falldown(true));
+                if (MakeBlocks()) co_await Delay(Falldown(true));
+            }
             AnimateScoreBar(0.5f, 0);
             // The goals are looked at once everything the move broke has counted: a far block of a
             // rocket may break after the board has settled.

@@ -2,15 +2,20 @@
 
 #include <array>
 #include <functional>
+#include <memory>
+#include <span>
 
 #include "board/LevelTypes.h"
+#include "board/MoveEndStep.h"
 #include "foundation/Enums.h"
 #include "foundation/Vector.h"
 
 namespace pomerel {
 
+class BlockObstacleImpl;
 class BoardPresenter;
 class Cell;
+class CoverObstacleImpl;
 class Item;
 class Random;
 class SolidBlock;
@@ -46,6 +51,25 @@ public:
     virtual bool HasColorGoal(int color) const = 0;
     // The attempt's random source: every draw of the model comes from it.
     virtual Random& Draws() = 0;
+
+    // Every cell of the board in index order (makers look over the whole board for a target).
+    virtual std::span<Cell> AllCells() = 0;
+    // Claims the cell's block and takes it off the board (it counts for nothing); the caller shows it go.
+    virtual SolidBlock* TakeBlock(Cell& cell) = 0;
+    // Puts a piece made during play on the empty cell: the board owns it, lists it and gives it a view.
+    virtual BlockObstacleImpl* PlaceObstacle(Cell& cell, std::unique_ptr<BlockObstacleImpl> piece) = 0;
+    // Lays a cover made during play over the cell (which has no live cover): owned, with a view.
+    virtual CoverObstacleImpl* PlaceCover(Cell& cell, std::unique_ptr<CoverObstacleImpl> cover) = 0;
+    // Pieces made for the goal since the level started (built, dropped in or spawned).
+    virtual int Made(MissionType goal) const = 0;
+    // The goal's count as the level defines it, 0 when the level does not ask for it.
+    virtual int LevelTarget(MissionType goal) const = 0;
+    // Raises the goal now (a piece to collect was made) and its shown count after `delay`.
+    virtual void RaiseGoal(MissionType goal, int value, float delay) = 0;
+    // Every maker of pieces for the goal falls asleep, shown after `delay`.
+    virtual void SleepMakers(MissionType goal, float delay) = 0;
+    // A hit this move stops that end-of-move step (a mud destroyed, a vine hit).
+    virtual void HoldMoveEnd(MoveEndStep step) = 0;
 };
 
 }  // namespace pomerel

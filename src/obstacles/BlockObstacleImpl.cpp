@@ -4,6 +4,7 @@
 
 #include "board/BoardPresenter.h"
 #include "foundation/EnumNames.h"
+#include "obstacles/ObstacleFactory.h"
 
 namespace pomerel {
 
@@ -29,6 +30,10 @@ void BlockObstacleImpl::EndOfMove() {
 std::vector<std::pair<std::string, int>> BlockObstacleImpl::State() const {
     if (ItemClearType() == ClearType::OpenHit) return {{"open", isOpened ? 1 : 0}};
     return {};
+}
+
+std::unique_ptr<BlockObstacleImpl> BlockObstacleImpl::Renewed() const {
+    return ObstacleFactory::MakeBlockObstacle(objectType, LevelModel::CellModel{});
 }
 
 std::string_view BlockObstacleImpl::Name() const {

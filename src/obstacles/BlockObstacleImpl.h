@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board/Item.h"
+#include "board/MoveEndStep.h"
 
 namespace pomerel {
 
@@ -77,6 +78,21 @@ public:
     }
     // Taken off the board: later hits and deaths do nothing.
     bool removed = false;
+
+    // The goal of the pieces the kind makes when hit (a crab's bubbles); it sleeps once enough exist.
+    virtual MissionType Makes() const { return MissionType::None; }
+    // The goal whose completion puts the kind to sleep (the egg rabbit's eggs).
+    virtual MissionType SleepsWhenComplete() const { return MissionType::None; }
+    // Stops for the rest of the level, shown after `delay` (makers and the egg rabbit).
+    virtual void Sleep(float /*delay*/) {}
+    // The end-of-move step in which the piece acts (see MoveEndStep), None for most kinds.
+    virtual MoveEndStep MoveEnd() const { return MoveEndStep::None; }
+    // A spreading piece's choice of a neighbouring cell to grow onto, nullptr when it has none.
+    virtual Cell* SpreadTarget() { return nullptr; }
+    // Grows onto the chosen cell; shown after `delay`.
+    virtual void SpreadTo(Cell& /*target*/, float /*delay*/) {}
+    // A new piece of the kind with its starting health (a clover that warps is a new clover).
+    virtual std::unique_ptr<BlockObstacleImpl> Renewed() const;
 
 protected:
     BlockObstacleImpl(const BlockObstacleImpl&) = default;

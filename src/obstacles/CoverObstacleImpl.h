@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "board/Item.h"
+#include "board/MoveEndStep.h"
 
 namespace pomerel {
 
@@ -48,9 +49,17 @@ public:
 
     virtual MissionType Mission() const { return LevelModel::Mission::ConvertMissionType(objectType); }
     std::string_view Name() const;
+
     PieceKind Kind() const override {
         return {PieceKind::Layer::Cover, static_cast<int>(objectType), Name(), {1, 1}, health};
     }
+
+    // The end-of-move step in which the cover acts (see MoveEndStep), None for most kinds.
+    virtual MoveEndStep MoveEnd() const { return MoveEndStep::None; }
+    // A spreading cover's choice of a neighbouring cell to grow over, nullptr when it has none.
+    virtual Cell* SpreadTarget() { return nullptr; }
+    // Grows over the chosen cell; shown after `delay`.
+    virtual void SpreadTo(Cell& /*target*/, float /*delay*/) {}
 
 protected:
     CoverObstacleImpl(const CoverObstacleImpl&) = default;

@@ -1,7 +1,11 @@
 #include "obstacles/ObstacleFactory.h"
 
+#include "obstacles/BalloonNest.h"
 #include "obstacles/Box.h"
 #include "obstacles/Bubble.h"
+#include "obstacles/Crab.h"
+#include "obstacles/EggRabbit.h"
+#include "obstacles/Hen.h"
 #include "obstacles/Jail.h"
 
 namespace pomerel {
@@ -18,6 +22,10 @@ struct BlockKind {
 };
 const BlockKind kBlockKinds[] = {
     {BlockLayerType::Box, &Box::Make},
+    {BlockLayerType::EggRabbit, &EggRabbit::Make},
+    {BlockLayerType::Crab, &Crab::Make},
+    {BlockLayerType::BalloonNest, &BalloonNest::Make},
+    {BlockLayerType::Hen, &Hen::Make},
 };
 
 struct CoverKind {

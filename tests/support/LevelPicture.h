@@ -6,6 +6,7 @@
 //   1-6  a block of that colour        .  a hole          _  an empty cell
 //   h v  a row / column rocket         b  a bomb          r  a rainbow of colour 1 (R: colour 2)
 //   x y z  a box of 1, 2, 3 layers
+//   c  a crab      n  a balloon nest      e  an egg rabbit      H  a hen (its four cells, one hen)
 //
 // Without goals the level asks for 99 blocks of colour 6, which it never has.
 //
@@ -72,6 +73,19 @@ inline LevelModel DrawLevel(const std::vector<std::string>& rows, const std::vec
                 case 'z':
                     cell.blockLayer = BlockLayerType::Box;
                     cell.SetHealth(c - 'x' + 1);
+                    break;
+                case 'c':
+                    cell.blockLayer = BlockLayerType::Crab;
+                    break;
+                case 'n':
+                    cell.blockLayer = BlockLayerType::BalloonNest;
+                    break;
+                case 'e':
+                    cell.blockLayer = BlockLayerType::EggRabbit;
+                    break;
+                case 'H':
+                    cell.blockLayer = BlockLayerType::Hen;
+                    cell.SetGroup(1);
                     break;
                 default:
                     cell.blockLayer = BlockLayerType::Block;

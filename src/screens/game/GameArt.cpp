@@ -59,6 +59,7 @@ std::string SpriteFor(std::string_view modelSprite, int entry) {
     if (modelSprite == "rainbow") return Colored("rainbow_", entry);
     if (modelSprite == "obstacleBox")
         return "game/box_" + std::to_string(entry >= 1 && entry <= 3 ? entry : 1);
+    if (modelSprite == "obstacleBalloonNestSleep") return "game/balloon_nest_sleep";
     return {};
 }
 

@@ -21,6 +21,10 @@ struct Row {
 
 constexpr Row kRows[] = {
     {PieceKind::Layer::Obstacle, static_cast<int>(BlockLayerType::Box), "obstacleBox", nullptr},
+    {PieceKind::Layer::Obstacle, static_cast<int>(BlockLayerType::EggRabbit), nullptr, "game/egg_rabbit"},
+    {PieceKind::Layer::Obstacle, static_cast<int>(BlockLayerType::Crab), nullptr, "game/crab"},
+    {PieceKind::Layer::Obstacle, static_cast<int>(BlockLayerType::BalloonNest), nullptr, "game/balloon_nest"},
+    {PieceKind::Layer::Obstacle, static_cast<int>(BlockLayerType::Hen), nullptr, "game/hen"},
     {PieceKind::Layer::Cover, static_cast<int>(CoverLayerType::Bubble), nullptr, "game/bubble"},
     {PieceKind::Layer::Cover, static_cast<int>(CoverLayerType::Jail), nullptr, "game/jail"},
 };
