@@ -210,6 +210,7 @@ void Board::PlaceBlockLayer(Cell& cell, const LevelModel::CellModel& model) {
     obstacle->View().Place(at);
     blockObstacles.push_back(obstacle);
     cell.BlockObstacle = obstacle;
+    obstacle->Placed();
 }
 
 void Board::PlaceCoverLayer(Cell& cell, const LevelModel::CellModel& model) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "board/LevelTypes.h"
 #include "foundation/Enums.h"
@@ -46,6 +47,14 @@ public:
     virtual bool HasColorGoal(int color) const = 0;
     // The attempt's random source: every draw of the model comes from it.
     virtual Random& Draws() = 0;
+    // The level's usable colours, in the level's order (colour changers walk through them).
+    virtual std::vector<int> UsableColors() const = 0;
+    // A colour drawn from the level's colours by their weights (a paint that takes a colour).
+    virtual int LevelRandomColor() = 0;
+    // Marks that a piece of that kind had this move's hit that matters to its kind (a mud killed);
+    // the marks are cleared at the start of every move.
+    virtual void MarkThisMove(BlockLayerType kind) = 0;
+    virtual bool MarkedThisMove(BlockLayerType kind) const = 0;
 };
 
 }  // namespace pomerel

@@ -59,7 +59,7 @@ std::string SpriteFor(std::string_view modelSprite, int entry) {
     if (modelSprite == "rainbow") return Colored("rainbow_", entry);
     if (modelSprite == "obstacleBox")
         return "game/box_" + std::to_string(entry >= 1 && entry <= 3 ? entry : 1);
-    return {};
+    return OwnKindSprite(modelSprite, entry);
 }
 
 std::string ItemSprite(ItemType type, int colorIndex) {

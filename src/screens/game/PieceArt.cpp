@@ -21,6 +21,22 @@ struct Row {
 
 constexpr Row kRows[] = {
     {PieceKind::Layer::Obstacle, static_cast<int>(BlockLayerType::Box), "obstacleBox", nullptr},
+    {PieceKind::Layer::Obstacle, static_cast<int>(BlockLayerType::CarrotFarm), nullptr, "game/carrot_farm_9"},
+    {PieceKind::Layer::Obstacle, static_cast<int>(BlockLayerType::Paint), nullptr, "game/paint_0"},
+    {PieceKind::Layer::Obstacle, static_cast<int>(BlockLayerType::CarrotBox), nullptr,
+     "game/carrot_case_closed"},
+    {PieceKind::Layer::Obstacle, static_cast<int>(BlockLayerType::Cuckoo), nullptr, "game/cuckoo_closed"},
+    {PieceKind::Layer::Obstacle, static_cast<int>(BlockLayerType::Mole), nullptr, "game/mole_up"},
+    {PieceKind::Layer::Obstacle, static_cast<int>(BlockLayerType::TreeL), "obstacleTreeL", nullptr},
+    {PieceKind::Layer::Obstacle, static_cast<int>(BlockLayerType::ToyBox), nullptr, "game/toy_box_5_m31"},
+    {PieceKind::Layer::Obstacle, static_cast<int>(BlockLayerType::ColorChanger), nullptr, "game/chameleon_1"},
+    {PieceKind::Layer::Obstacle, static_cast<int>(BlockLayerType::Mud), nullptr, "game/mud"},
+    {PieceKind::Layer::Obstacle, static_cast<int>(BlockLayerType::Pistachio), "obstaclePistachio", nullptr},
+    {PieceKind::Layer::Obstacle, static_cast<int>(BlockLayerType::GoldStone), "obstacleGoldStone", nullptr},
+    {PieceKind::Layer::Obstacle, static_cast<int>(BlockLayerType::GrapeBox), nullptr, "game/grape_box_m15"},
+    {PieceKind::Layer::Obstacle, static_cast<int>(BlockLayerType::MudBottle), nullptr, "game/mud_bottle"},
+    {PieceKind::Layer::Obstacle, static_cast<int>(BlockLayerType::BlockBasket), nullptr,
+     "game/block_basket_0"},
     {PieceKind::Layer::Cover, static_cast<int>(CoverLayerType::Bubble), nullptr, "game/bubble"},
     {PieceKind::Layer::Cover, static_cast<int>(CoverLayerType::Jail), nullptr, "game/jail"},
 };
