@@ -31,7 +31,7 @@ void BlockBasket::coHit(const HitArgs& hit) {
     context->Later(delay, [this, taken, left, delay] {
         BoardPresenter& show = context->Presenter();
         for (int n = 0; n < taken; ++n) {
-            show.PlaySound("BLOCK_BASKET_POP", delay);
+            show.PlayChainedSound("BLOCK_BASKET_POP", delay);
             show.ShowEffect("EFFECT_BLOCK_BASKET_HIT", position, ColorIndex, 0);
             healthRealtime -= 1;
         }

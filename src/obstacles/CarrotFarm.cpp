@@ -47,7 +47,7 @@ void CarrotFarm::coHit(const HitArgs& hit) {
             });
         }
         DecreaseGoal(from, Mission(), hit.delay, true);
-        show.PlaySound("FARM_CARROT", hit.delay);
+        show.PlayChainedSound("FARM_CARROT", hit.delay);
     }
     if (health == 0) DoDie(hit.delay);
     View().Play("Carrot Farm", hit.delay);
