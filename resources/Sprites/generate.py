@@ -10,6 +10,7 @@ import math
 import os
 
 import spreading_kinds
+import own_kinds
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -329,6 +330,7 @@ if __name__ == "__main__":
     cell_and_borders()
     ui()
     game_pieces()
+    own_kinds.draw(svg, grad, write, COLORS)
     game_hud()
     game_links()
     spreading_kinds.draw(svg, write)

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -176,6 +177,10 @@ public:
     void CountForGoal(const Item& piece, Vector3 from, MissionType goal, float delay, bool fly) override;
     int GoalLeft(MissionType goal) const override { return attempt.missions.GetMissionCount(goal); }
     Random& Draws() override { return attempt.random; }
+    std::vector<int> UsableColors() const override { return level.UsableColors(); }
+    int LevelRandomColor() override { return RandomColor(); }
+    void MarkThisMove(BlockLayerType kind) override { moveMarks.insert(kind); }
+    bool MarkedThisMove(BlockLayerType kind) const override { return moveMarks.count(kind) > 0; }
     // After `delay`, the score bar heads for the score (the view animates it over `duration`).
     void AnimateScoreBar(float duration, float delay);
     // A new ordinary block or item, owned by the board, not yet on a cell.
@@ -306,6 +311,8 @@ private:
     Subscription touchSubscription;
     // End-of-move steps held for this move by a hit (HoldMoveEnd), by MoveEndStep.
     std::array<bool, 4> heldSteps{};
+    // What pieces marked during the current move (MarkThisMove); cleared as each move starts.
+    std::set<BlockLayerType> moveMarks;
 };
 
 }  // namespace pomerel

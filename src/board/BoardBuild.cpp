@@ -211,6 +211,7 @@ void Board::PlaceBlockLayer(Cell& cell, const LevelModel::CellModel& model) {
     blockObstacles.push_back(obstacle);
     cell.BlockObstacle = obstacle;
     CountMade(*obstacle);
+    obstacle->Placed();
 }
 
 void Board::PlaceCoverLayer(Cell& cell, const LevelModel::CellModel& model) {

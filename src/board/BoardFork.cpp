@@ -53,6 +53,7 @@ void Board::CopyPiecesFrom(const Board& other) {
         if (!made) {
             BlockObstacleImpl* raw = Adopt(obstacle->Clone());
             raw->View().Place(raw->position);
+            raw->Placed();
             made = raw;
         }
         return static_cast<BlockObstacleImpl*>(made);

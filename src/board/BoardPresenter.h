@@ -32,6 +32,8 @@ public:
     virtual void ShowMoveCount(int /*moves*/, double /*delay*/) {}
     // Restores the drawing order of the pieces (later cells in front).
     virtual void ArrangeSiblingIndex() {}
+    // A sound that may ring again at once, every time (a carrot pulled, a block leaving a basket).
+    virtual void PlayChainedSound(std::string_view name, double delay) { PlaySound(name, delay); }
 };
 
 }  // namespace pomerel

@@ -58,6 +58,7 @@ bool Board::WouldMatch(const Cell& cell) {
 Task Board::coTap(Cell& cell) {
     // 1. A new move: every obstacle takes its per-move hits afresh.
     for (auto* obstacle : blockObstacles) obstacle->ResetDamage(0);
+    moveMarks.clear();
     SolidBlock* tapped = cell.Block;
     bool matched = false;
     const UserItemType tool = ActiveActionItem;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "board/LevelTypes.h"
 #include "board/MoveEndStep.h"
@@ -70,6 +71,14 @@ public:
     virtual void SleepMakers(MissionType goal, float delay) = 0;
     // A hit this move stops that end-of-move step (a mud destroyed, a vine hit).
     virtual void HoldMoveEnd(MoveEndStep step) = 0;
+    // The level's usable colours, in the level's order (colour changers walk through them).
+    virtual std::vector<int> UsableColors() const = 0;
+    // A colour drawn from the level's colours by their weights (a paint that takes a colour).
+    virtual int LevelRandomColor() = 0;
+    // Marks that a piece of that kind had this move's hit that matters to its kind (a mud killed);
+    // the marks are cleared at the start of every move.
+    virtual void MarkThisMove(BlockLayerType kind) = 0;
+    virtual bool MarkedThisMove(BlockLayerType kind) const = 0;
 };
 
 }  // namespace pomerel

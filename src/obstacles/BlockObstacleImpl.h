@@ -78,6 +78,9 @@ public:
     }
     // Taken off the board: later hits and deaths do nothing.
     bool removed = false;
+    // The piece stands on its board with its view (built, or copied by a fork): kinds take what
+    // they need from the board once and show their present look.
+    virtual void Placed() {}
 
     // The goal of the pieces the kind makes when hit (a crab's bubbles); it sleeps once enough exist.
     virtual MissionType Makes() const { return MissionType::None; }

@@ -1,12 +1,25 @@
 #include "obstacles/ObstacleFactory.h"
 
 #include "obstacles/BalloonNest.h"
+#include "obstacles/BlockBasket.h"
 #include "obstacles/Box.h"
 #include "obstacles/Bubble.h"
+#include "obstacles/CarrotCase.h"
+#include "obstacles/CarrotFarm.h"
+#include "obstacles/ColorChanger.h"
 #include "obstacles/Crab.h"
+#include "obstacles/Cuckoo.h"
 #include "obstacles/EggRabbit.h"
+#include "obstacles/GoldStone.h"
+#include "obstacles/GrapeBox.h"
 #include "obstacles/Hen.h"
 #include "obstacles/Jail.h"
+#include "obstacles/LargeTree.h"
+#include "obstacles/Mole.h"
+#include "obstacles/Mud.h"
+#include "obstacles/Paint.h"
+#include "obstacles/Pistachio.h"
+#include "obstacles/ToyBox.h"
 
 namespace pomerel {
 
@@ -22,10 +35,24 @@ struct BlockKind {
 };
 const BlockKind kBlockKinds[] = {
     {BlockLayerType::Box, &Box::Make},
+    {BlockLayerType::CarrotFarm, &CarrotFarm::Make},
     {BlockLayerType::EggRabbit, &EggRabbit::Make},
+    {BlockLayerType::Paint, &Paint::Make},
+    {BlockLayerType::CarrotBox, &CarrotCase::Make},
+    {BlockLayerType::Cuckoo, &Cuckoo::Make},
+    {BlockLayerType::Mole, &Mole::Make},
+    {BlockLayerType::TreeL, &LargeTree::Make},
+    {BlockLayerType::ToyBox, &ToyBox::Make},
+    {BlockLayerType::ColorChanger, &ColorChanger::Make},
     {BlockLayerType::Crab, &Crab::Make},
     {BlockLayerType::BalloonNest, &BalloonNest::Make},
+    {BlockLayerType::Mud, &Mud::MakeMud},
     {BlockLayerType::Hen, &Hen::Make},
+    {BlockLayerType::Pistachio, &Pistachio::Make},
+    {BlockLayerType::GoldStone, &GoldStone::Make},
+    {BlockLayerType::GrapeBox, &GrapeBox::Make},
+    {BlockLayerType::MudBottle, &Mud::MakeBottle},
+    {BlockLayerType::BlockBasket, &BlockBasket::Make},
 };
 
 struct CoverKind {

@@ -124,6 +124,7 @@ void BoardEffects::Show(std::string_view name, Vector2 at, int color, double del
             Hammer(at);
         } else if (effect == "GAME_ACTION_ITEM_HORIZONTAL" || effect == "GAME_ACTION_ITEM_VERTICAL") {
             Sweeper(at, effect == "GAME_ACTION_ITEM_HORIZONTAL");
+        } else if (OwnKindEffect(effect, at, color)) {
         } else {
             view_.ReportMissing(effect);
             Flash(at, Color::White(), 40, 0.3);

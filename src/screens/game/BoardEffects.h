@@ -43,6 +43,9 @@ private:
     void Rainbow(Vector2 at, int color, double seconds);
     void Hammer(Vector2 at);
     void Sweeper(Vector2 at, bool horizontal);
+    // The effects of the farm, the boxes of parts, the paint, the chameleon, the mud and the other
+    // kinds with rules of their own (BoardEffectsOwnKinds.cpp); false for a name it does not know.
+    bool OwnKindEffect(const std::string& effect, Vector2 at, int color);
     float Noise();  // the effects' own variation, apart from the game's random draws
     // Big blasts break most of the board within a few frames: past this many live particles, the
     // small effects thin out, so a frame never draws hundreds of them.

@@ -148,6 +148,11 @@ void BoardView::PlaySound(std::string_view name, double delay) {
     if (onSound) onSound(name, delay);
 }
 
+void BoardView::PlayChainedSound(std::string_view name, double delay) {
+    if (!onChainedSound) return PlaySound(name, delay);
+    onChainedSound(name, delay);
+}
+
 void BoardView::ShowTrail(std::string_view name, Vector2 from, Vector2 to, double duration, double delay) {
     const double start = Now() + std::max(0.0, delay);
     const std::string trail(name);

@@ -36,6 +36,7 @@ public:
     std::unique_ptr<PieceView> CreateView(Item& piece) override;
     void ShowEffect(std::string_view name, Vector2 position, int color, double delay) override;
     void PlaySound(std::string_view name, double delay) override;
+    void PlayChainedSound(std::string_view name, double delay) override;
     void ShowTrail(std::string_view name, Vector2 from, Vector2 to, double duration, double delay) override;
     void ShowMoveCount(int moves, double delay) override;
 
@@ -43,6 +44,8 @@ public:
     std::function<void(int moves)> onMoveCount;
     // Sounds go here (the screen sends them to the sound service); none plays when unset.
     std::function<void(std::string_view name, double delay)> onSound;
+    // Sounds that may ring again at once; played as the others when unset.
+    std::function<void(std::string_view name, double delay)> onChainedSound;
 
     // Taps the cell through the real input path (automation); false when there is no such cell.
     bool TapCell(int x, int y);

@@ -60,7 +60,7 @@ std::string SpriteFor(std::string_view modelSprite, int entry) {
     if (modelSprite == "obstacleBox")
         return "game/box_" + std::to_string(entry >= 1 && entry <= 3 ? entry : 1);
     if (modelSprite == "obstacleBalloonNestSleep") return "game/balloon_nest_sleep";
-    return {};
+    return OwnKindSprite(modelSprite, entry);
 }
 
 std::string ItemSprite(ItemType type, int colorIndex) {

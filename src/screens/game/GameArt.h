@@ -24,6 +24,8 @@ Color OutlineRim();
 Color OutlineLine();
 // The picture of a model picture name and entry; empty when the game has none for it.
 std::string SpriteFor(std::string_view modelSprite, int entry);
+// The pictures of the kinds with rules of their own (OwnKindArt.cpp); empty for another name.
+std::string OwnKindSprite(std::string_view modelSprite, int entry);
 // The picture a new piece starts with.
 std::string ItemSprite(ItemType type, int colorIndex);
 // The picture of a board cell.

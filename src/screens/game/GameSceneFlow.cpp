@@ -127,6 +127,9 @@ void GameScene::StartGame() {
     boardView->onSound = [](std::string_view name, double delay) {
         SFXManager::Instance().PlayEffect(name, delay);
     };
+    boardView->onChainedSound = [](std::string_view name, double delay) {
+        SFXManager::Instance().PlayEffect(name, delay, true);
+    };
     boardView->onMoveCount = [this](int moves) { txtMoveCount->SetNumber(moves); };
     // A fresh attempt: its own random source, drawn from the game's, and the boosters chosen for it.
     Attempt attempt(Random::Main().Next());
