@@ -167,6 +167,11 @@ void GameScene::Subscribe(Board& board) {
         board.OnItemDie.Subscribe([this](Vector3 at, MissionType type, float delay, bool fly) {
             OnMissionProgressChanged(at, type, delay, fly);
         }));
+    subscriptions_.push_back(board.OnGoalRaised.Subscribe([this](MissionType type, int value, float delay) {
+        // A piece to collect was made during play (a crab's bubble, a mud grown): the counter rises
+        // when it has appeared.
+        Tweens::Delay(delay, [this, type, value] { RaiseGoalCount(type, value); })->SetTarget(uiParent);
+    }));
     subscriptions_.push_back(board.ShakeByHammer.Subscribe([this] {
         Shake(*gameParent, 0.5, {-20, -20}, 20);
     }));

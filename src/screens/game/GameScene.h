@@ -116,6 +116,8 @@ private:
     void FlyGoalIcon(Vector3 startPosition, MissionType type, float delay);
     // One icon has landed (or needs no flight): the shown count goes down.
     void ShowGoalCount(MissionType type, bool punch);
+    // A goal rose during play (a piece to collect was made): the shown count follows.
+    void RaiseGoalCount(MissionType type, int value);
     void Shake(Node& node, double duration, Vector2 strength, int vibrato);
     void ShockWave(Vector3 origin);
     void PlayMove5();

@@ -56,6 +56,12 @@ void GameScene::ShowGoalCount(MissionType type, bool punch) {
         missionPanel->OnShown(type, shown->Value, punch);
 }
 
+void GameScene::RaiseGoalCount(MissionType type, int value) {
+    if (!gameBoard) return;
+    if (MissionObject* shown = gameBoard->Missions().IncreaseUI(type, value, Timeline::Main().Now()))
+        missionPanel->OnShown(type, shown->Value, true);
+}
+
 void GameScene::FlyGoalIcon(Vector3 startPosition, MissionType type, float delay) {
     auto launch = [this, startPosition, type] {
         Image* target = missionPanel->IconOf(type);
