@@ -220,9 +220,13 @@ Outcome AccountCalls::SyncStage(const nlohmann::json& request) {
             fields.Refuse("field 'stages' is not a list of won levels: " + why);
         }
     }
+    StageProofs proofs;
+    proofs.Read(fields);
     const auto session = SessionAccount(fields);
     if (const auto* failure = std::get_if<Failure>(&session)) return *failure;
     const int64_t userId = std::get<int64_t>(session);
+    // The replays are played before the account is locked: a long one holds no other request up.
+    proofs.Verify(proveReplay_, record, dirty);
 
     auto transaction = storage_.BeginWrite();
     auto account = transaction->LockAccount(userId);
@@ -239,6 +243,8 @@ Outcome AccountCalls::SyncStage(const nlohmann::json& request) {
                 if (!stored)
                     return Failure{Status::ServerFailed, "the server could not complete the request"};
             }
+            // Only records their replays prove (or that come without one) go on to the merge.
+            const nlohmann::ordered_json verdicts = proofs.Apply(tx, a.userId, stored, record, dirty);
             if (record || dirty) {
                 StageRecord merged = stored.value_or(StageRecord{});
                 if (record) merged.Merge(*record);
@@ -250,6 +256,7 @@ Outcome AccountCalls::SyncStage(const nlohmann::json& request) {
             }
             nlohmann::ordered_json payload{{"user_packet", UserPacket(a, false)}};
             payload["stages"] = stored ? stored->ToJson() : nlohmann::ordered_json(nullptr);
+            payload["records"] = verdicts;
             return payload;
         });
 }

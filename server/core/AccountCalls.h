@@ -7,6 +7,7 @@
 
 #include "core/Credentials.h"
 #include "core/Reply.h"
+#include "core/StageProofs.h"
 #include "core/Storage.h"
 
 namespace pomerel::server {
@@ -19,8 +20,9 @@ class AccountCalls {
 public:
     static constexpr int64_t kAnswerKeptSeconds = 30 * 24 * 3600;
 
-    AccountCalls(Storage& storage, const Credentials& credentials)
-        : storage_(storage), credentials_(credentials) {}
+    // `proveReplay` plays the replays of stage uploads (none: every replay is refused).
+    AccountCalls(Storage& storage, const Credentials& credentials, ReplayCheck proveReplay = nullptr)
+        : storage_(storage), credentials_(credentials), proveReplay_(std::move(proveReplay)) {}
 
     Outcome Login(const nlohmann::json& request);
     Outcome SyncUser(const nlohmann::json& request);
@@ -38,6 +40,7 @@ private:
 
     Storage& storage_;
     const Credentials& credentials_;
+    ReplayCheck proveReplay_;
 };
 
 // SHA-256 (hex) of the call's path and fields, leaving out the tokens, so that a retry after a new

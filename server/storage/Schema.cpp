@@ -45,6 +45,16 @@ const std::vector<const char*>& Schema::SqliteSteps() {
             boost_rainbow INTEGER NOT NULL, action_hammer INTEGER NOT NULL, action_rocket_h INTEGER NOT NULL,
             action_rocket_v INTEGER NOT NULL, action_shuffle INTEGER NOT NULL, is_win INTEGER NOT NULL,
             win_count INTEGER NOT NULL);)",
+        // The best uploaded record of each level, proven by a replay or kept apart as unproven.
+        R"(CREATE TABLE stage_proofs (
+            user_id INTEGER NOT NULL REFERENCES accounts(user_id),
+            level INTEGER NOT NULL,
+            proven INTEGER NOT NULL,
+            score INTEGER NOT NULL,
+            stars INTEGER NOT NULL,
+            replay TEXT NOT NULL,
+            saved_at TEXT NOT NULL,
+            PRIMARY KEY (user_id, level, proven));)",
     };
     return steps;
 }
@@ -92,6 +102,16 @@ const std::vector<const char*>& Schema::PostgresSteps() {
             boost_rainbow BIGINT NOT NULL, action_hammer BIGINT NOT NULL, action_rocket_h BIGINT NOT NULL,
             action_rocket_v BIGINT NOT NULL, action_shuffle BIGINT NOT NULL, is_win BIGINT NOT NULL,
             win_count BIGINT NOT NULL);)",
+        // The best uploaded record of each level, proven by a replay or kept apart as unproven.
+        R"(CREATE TABLE stage_proofs (
+            user_id BIGINT NOT NULL REFERENCES accounts(user_id),
+            level INTEGER NOT NULL,
+            proven INTEGER NOT NULL,
+            score BIGINT NOT NULL,
+            stars INTEGER NOT NULL,
+            replay TEXT NOT NULL,
+            saved_at TEXT NOT NULL,
+            PRIMARY KEY (user_id, level, proven));)",
     };
     return steps;
 }

@@ -31,6 +31,7 @@ public:
                    int64_t savedBy) override;
     std::optional<std::string> LoadLevel(int level) override;
     std::vector<std::string> LoadLevelList() override;
+    std::vector<StageProof> LoadStageProofs(int64_t userId) override;
     void SavePushRegistration(const PushRegistration& registration) override;
     void AddPlayLog(const PlayLogEntry& entry) override;
     void ForgetAnswersBefore(int64_t time) override;
