@@ -47,8 +47,8 @@ void GameData::LoadStages() {
     stageReplays.clear();
     const std::string replayText = store.GetString(SettingKeys::STAGE_REPLAYS, "[]");
     const auto replays = KelMisc::JsonNestingWithin(replayText)
-                             ? nlohmann::json::parse(replayText, nullptr, false)
-                             : nlohmann::json(nlohmann::json::value_t::discarded);
+                             ? nlohmann::ordered_json::parse(replayText, nullptr, false)
+                             : nlohmann::ordered_json(nlohmann::ordered_json::value_t::discarded);
     if (!replays.is_array()) {
         Log::Error("STAGE_REPLAYS is not a list of replays, starting from none");
         return;
