@@ -17,6 +17,7 @@
 #include "core/ServerKey.h"
 #include "core/TimeText.h"
 #include "levels/GameLevelCheck.h"
+#include "levels/ReplayProof.h"
 #include "storage/OpenStorage.h"
 
 using namespace pomerel::server;
@@ -32,9 +33,13 @@ int Serve(const ServerOptions& options, Storage& storage) {
     }
     storage.ForgetAnswersBefore(UnixNow() - AccountCalls::kAnswerKeptSeconds);
     Credentials credentials(TokenSigner(*key), UnixNow);
-    GameService game(storage, credentials, GameLevelCheck);
-    IdentityProvider identity(credentials);
     RemoteConfig config(options.RemoteConfigPath());
+    ReplayProof proof(storage, config);
+    GameService game(storage, credentials, GameLevelCheck,
+                     [&proof](int64_t level, int64_t score, int64_t stars, const std::string& replay) {
+                         return proof.Check(level, score, stars, replay);
+                     });
+    IdentityProvider identity(credentials);
     HttpServer http(game, identity, config, options.http);
 
     // SIGINT and SIGTERM are taken by one thread that stops the server; every other thread

@@ -85,8 +85,8 @@ std::string PayloadHash(const std::string& path, const nlohmann::json& request) 
     return ServerKey::ToHex(std::string_view(reinterpret_cast<const char*>(digest), length));
 }
 
-AccountCalls::AccountCalls(Storage& storage, const Credentials& credentials)
-    : storage_(storage), credentials_(credentials) {
+AccountCalls::AccountCalls(Storage& storage, const Credentials& credentials, ReplayCheck proveReplay)
+    : storage_(storage), credentials_(credentials), proveReplay_(std::move(proveReplay)) {
     for (size_t i = 0; i < std::max<size_t>(storage.WriteLanes(), 1); ++i) {
         queues_.push_back(std::make_unique<CommitQueue>(storage));
     }
@@ -243,9 +243,13 @@ Outcome AccountCalls::SyncStage(const nlohmann::json& request) {
             fields.Refuse("field 'stages' is not a list of won levels: " + why);
         }
     }
+    StageProofs proofs;
+    proofs.Read(fields);
     const auto session = SessionAccount(fields);
     if (const auto* failure = std::get_if<Failure>(&session)) return *failure;
     const int64_t userId = std::get<int64_t>(session);
+    // The replays are played before the account is locked: a long one holds no other request up.
+    proofs.Verify(proveReplay_, record, dirty);
 
     const std::string payloadHash = PayloadHash("/user/SyncStage", request);
     return QueueOf(userId).Run([&](AccountTransaction& transaction) -> Outcome {
@@ -262,6 +266,8 @@ Outcome AccountCalls::SyncStage(const nlohmann::json& request) {
                     if (!stored)
                         return Failure{Status::ServerFailed, "the server could not complete the request"};
                 }
+                // Only records their replays prove (or that come without one) go on to the merge.
+                const nlohmann::ordered_json verdicts = proofs.Apply(tx, a.userId, stored, record, dirty);
                 if (record || dirty) {
                     StageRecord merged = stored.value_or(StageRecord{});
                     if (record) merged.Merge(*record);
@@ -279,6 +285,7 @@ Outcome AccountCalls::SyncStage(const nlohmann::json& request) {
                 }
                 nlohmann::ordered_json payload{{"user_packet", UserPacket(a, false)}};
                 payload["stages"] = stored ? stored->ToJson() : nlohmann::ordered_json(nullptr);
+                payload["records"] = verdicts;
                 return payload;
             });
     });

@@ -10,6 +10,7 @@
 #include "core/CommitQueue.h"
 #include "core/Credentials.h"
 #include "core/Reply.h"
+#include "core/StageProofs.h"
 #include "core/Storage.h"
 
 namespace pomerel::server {
@@ -24,7 +25,8 @@ class AccountCalls {
 public:
     static constexpr int64_t kAnswerKeptSeconds = 30 * 24 * 3600;
 
-    AccountCalls(Storage& storage, const Credentials& credentials);
+    // `proveReplay` plays the replays of stage uploads (none: every replay is refused).
+    AccountCalls(Storage& storage, const Credentials& credentials, ReplayCheck proveReplay = nullptr);
 
     Outcome Login(const nlohmann::json& request);
     Outcome SyncUser(const nlohmann::json& request);
@@ -45,6 +47,7 @@ private:
     Storage& storage_;
     const Credentials& credentials_;
     std::vector<std::unique_ptr<CommitQueue>> queues_;
+    ReplayCheck proveReplay_;
 };
 
 // SHA-256 (hex) of the call's path and fields, leaving out the tokens, so that a retry after a new

@@ -5,8 +5,9 @@
 
 namespace pomerel::server {
 
-GameService::GameService(Storage& storage, const Credentials& credentials, EditorCalls::LevelCheck levelCheck)
-    : accounts_(storage, credentials),
+GameService::GameService(Storage& storage, const Credentials& credentials, EditorCalls::LevelCheck levelCheck,
+                         ReplayCheck proveReplay)
+    : accounts_(storage, credentials, std::move(proveReplay)),
       editor_(storage, credentials, std::move(levelCheck)),
       reports_(storage) {}
 

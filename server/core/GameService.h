@@ -17,7 +17,8 @@ namespace pomerel::server {
 // becomes status 9 and a log line, and what the request wrote is undone.
 class GameService {
 public:
-    GameService(Storage& storage, const Credentials& credentials, EditorCalls::LevelCheck levelCheck);
+    GameService(Storage& storage, const Credentials& credentials, EditorCalls::LevelCheck levelCheck,
+                ReplayCheck proveReplay = nullptr);
 
     static const std::vector<std::string>& Paths();
     Reply Handle(std::string_view path, const std::optional<std::string>& params);

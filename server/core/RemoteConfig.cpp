@@ -144,6 +144,27 @@ void RemoteConfig::ReloadIfChanged() {
     etag_ = "\"" + KelMisc::Md5Sum(document_) + "\"";
 }
 
+RemoteConfig::LevelChanges RemoteConfig::Levels() {
+    std::lock_guard guard(lock_);
+    ReloadIfChanged();
+    LevelChanges changes;
+    // The document in service was checked when it was read: STAGES holds objects, STAGE_MOVES integers.
+    const auto document = nlohmann::ordered_json::parse(document_, nullptr, false);
+    if (const auto stages = document.find("STAGES"); stages != document.end() && stages->is_object()) {
+        for (const auto& [level, value] : stages->items()) {
+            if (value.is_object())
+                changes.stages[level] =
+                    value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+        }
+    }
+    if (const auto moves = document.find("STAGE_MOVES"); moves != document.end() && moves->is_object()) {
+        for (const auto& [level, value] : moves->items()) {
+            if (value.is_number_integer()) changes.moves[level] = value.get<int64_t>();
+        }
+    }
+    return changes;
+}
+
 Reply RemoteConfig::Serve() {
     std::lock_guard guard(lock_);
     ReloadIfChanged();

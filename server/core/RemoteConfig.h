@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -18,6 +20,14 @@ public:
 
     // GET /config/remote
     Reply Serve();
+
+    // The level changes in force, as the game reads them from the document: "STAGES" (each level as
+    // the compact text the game keeps of it) and "STAGE_MOVES".
+    struct LevelChanges {
+        std::map<std::string, std::string> stages;
+        std::map<std::string, int64_t> moves;
+    };
+    LevelChanges Levels();
 
     static std::string DefaultDocument();
     // Nothing when the document is good, else why not.

@@ -34,6 +34,17 @@ struct Account {
     std::string lastSync;  // UTC, ISO 8601
 };
 
+// The best record of one level an account uploaded, proven by its replay or not.  Only proven ones
+// may ever rank a player; an unproven one (won offline before replays, or by an older game) is kept
+// apart so that it can be told from them.
+struct StageProof {
+    int64_t level = 0;
+    int64_t score = 0;
+    int64_t stars = 0;
+    bool proven = false;
+    std::string replay;  // the replay text that proved it; empty when unproven
+};
+
 // An answer the server gave to an applied request id.
 struct StoredAnswer {
     std::string payloadHash;
@@ -72,6 +83,9 @@ public:
 
     virtual std::optional<std::string> LoadStages(int64_t userId) = 0;
     virtual void SaveStages(int64_t userId, const std::string& text) = 0;
+    // Keeps the record as the account's best of its kind (proven or not) for that level, unless the
+    // one kept is already as high in both score and stars.
+    virtual void SaveStageProof(int64_t userId, const StageProof& proof) = 0;
 
     // The reports of the game, which share commits as the account writes do.
     virtual void SavePushRegistration(const PushRegistration& registration) = 0;
@@ -109,6 +123,9 @@ public:
     virtual std::optional<std::string> LoadLevel(int level) = 0;
     // The list entries of every stored level, ascending by level.
     virtual std::vector<std::string> LoadLevelList() = 0;
+
+    // The account's kept records, by level, the unproven one of a level before its proven one.
+    virtual std::vector<StageProof> LoadStageProofs(int64_t userId) = 0;
 
     // Forgets the answers of request ids applied before the time (seconds since 1970).
     virtual void ForgetAnswersBefore(int64_t time) = 0;

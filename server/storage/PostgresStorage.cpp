@@ -54,6 +54,15 @@ const std::vector<std::pair<const char*, std::string>>& Statements() {
          "ON CONFLICT (level) DO UPDATE SET body = excluded.body, list_entry = excluded.list_entry, "
          "saved_by = excluded.saved_by, saved_at = excluded.saved_at"},
         {"load_level", "SELECT body FROM levels WHERE level = $1"},
+        {"save_proof",
+         "INSERT INTO stage_proofs (user_id, level, proven, score, stars, replay, saved_at) "
+         "VALUES ($1, $2, $3, $4, $5, $6, $7) ON CONFLICT (user_id, level, proven) DO UPDATE SET "
+         "score = excluded.score, stars = excluded.stars, replay = excluded.replay, saved_at = "
+         "excluded.saved_at WHERE excluded.score > stage_proofs.score OR excluded.stars > "
+         "stage_proofs.stars"},
+        {"load_proofs",
+         "SELECT level, score, stars, proven, replay FROM stage_proofs WHERE user_id = $1 ORDER BY level, "
+         "proven"},
         {"level_list", "SELECT list_entry FROM levels ORDER BY level"},
         {"save_push",
          "INSERT INTO push_registrations (pushwire_id, device_id, token, bundle_id, device_os, updated_at) "
@@ -201,6 +210,13 @@ public:
         Guarded([&] { work_->exec("ROLLBACK TO SAVEPOINT request; RELEASE SAVEPOINT request"); });
     }
 
+    void SaveStageProof(int64_t userId, const StageProof& proof) override {
+        Guarded([&] {
+            work_->exec_prepared("save_proof", userId, proof.level, proof.proven ? 1 : 0, proof.score,
+                                 proof.stars, proof.replay, UtcText(UnixNow()));
+        });
+    }
+
     void Commit() override {
         Guarded([&] { work_->commit(); });
     }
@@ -344,6 +360,17 @@ std::optional<std::string> PostgresStorage::LoadLevel(int level) {
         const auto result = w.exec_prepared("load_level", level);
         if (result.empty()) return std::nullopt;
         return result[0][0].as<std::string>();
+    });
+}
+
+std::vector<StageProof> PostgresStorage::LoadStageProofs(int64_t userId) {
+    return Once(*this, [&](pqxx::work& w) {
+        std::vector<StageProof> proofs;
+        for (const auto& row : w.exec_prepared("load_proofs", userId)) {
+            proofs.push_back({row[0].as<int64_t>(), row[1].as<int64_t>(), row[2].as<int64_t>(),
+                              row[3].as<int>() != 0, row[4].as<std::string>()});
+        }
+        return proofs;
     });
 }
 

@@ -33,6 +33,7 @@ public:
                    int64_t savedBy) override;
     std::optional<std::string> LoadLevel(int level) override;
     std::vector<std::string> LoadLevelList() override;
+    std::vector<StageProof> LoadStageProofs(int64_t userId) override;
     void ForgetAnswersBefore(int64_t time) override;
 
     class Lease {

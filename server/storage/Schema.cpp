@@ -54,6 +54,16 @@ const std::vector<const char*>& Schema::SqliteSteps() {
                 json_each(list.value) AS item
             WHERE r.user_id = accounts.user_id AND list.type = 'array' AND item.value > 0), -1)))
         WHERE user_id IN (SELECT user_id FROM stage_records);)",
+        // 3: the best uploaded record of each level, proven by a replay or kept apart as unproven.
+        R"(CREATE TABLE stage_proofs (
+            user_id INTEGER NOT NULL REFERENCES accounts(user_id),
+            level INTEGER NOT NULL,
+            proven INTEGER NOT NULL,
+            score INTEGER NOT NULL,
+            stars INTEGER NOT NULL,
+            replay TEXT NOT NULL,
+            saved_at TEXT NOT NULL,
+            PRIMARY KEY (user_id, level, proven));)",
     };
     return steps;
 }
@@ -111,6 +121,16 @@ const std::vector<const char*>& Schema::PostgresSteps() {
               WHERE item.value::bigint > 0
               GROUP BY r.user_id) AS won
         WHERE a.user_id = won.user_id;)",
+        // 3: the best uploaded record of each level, proven by a replay or kept apart as unproven.
+        R"(CREATE TABLE stage_proofs (
+            user_id BIGINT NOT NULL REFERENCES accounts(user_id),
+            level INTEGER NOT NULL,
+            proven INTEGER NOT NULL,
+            score BIGINT NOT NULL,
+            stars INTEGER NOT NULL,
+            replay TEXT NOT NULL,
+            saved_at TEXT NOT NULL,
+            PRIMARY KEY (user_id, level, proven));)",
     };
     return steps;
 }

@@ -184,6 +184,18 @@ public:
         connection_->Query("RELEASE request").Run();
     }
 
+    void SaveStageProof(int64_t userId, const StageProof& proof) override {
+        auto upsert = connection_->Query(
+            "INSERT INTO stage_proofs (user_id, level, proven, score, stars, replay, saved_at) "
+            "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7) ON CONFLICT (user_id, level, proven) DO UPDATE SET "
+            "score = excluded.score, stars = excluded.stars, replay = excluded.replay, saved_at = "
+            "excluded.saved_at WHERE excluded.score > stage_proofs.score OR excluded.stars > "
+            "stage_proofs.stars");
+        upsert.Bind(1, userId).Bind(2, proof.level).Bind(3, int64_t{proof.proven ? 1 : 0});
+        upsert.Bind(4, proof.score).Bind(5, proof.stars).Bind(6, proof.replay).Bind(7, UtcText(UnixNow()));
+        upsert.Run();
+    }
+
     void Commit() override {
         connection_->Execute("COMMIT");
         committed_ = true;
@@ -315,6 +327,19 @@ std::optional<std::string> SqliteStorage::LoadLevel(int level) {
     query.Bind(1, int64_t{level});
     if (!query.Step()) return std::nullopt;
     return query.Text(0);
+}
+
+std::vector<StageProof> SqliteStorage::LoadStageProofs(int64_t userId) {
+    auto connection = Borrow();
+    auto query = connection->Query(
+        "SELECT level, score, stars, proven, replay FROM stage_proofs WHERE user_id = ?1 ORDER BY level, "
+        "proven");
+    query.Bind(1, userId);
+    std::vector<StageProof> proofs;
+    while (query.Step()) {
+        proofs.push_back({query.Int(0), query.Int(1), query.Int(2), query.Int(3) != 0, query.Text(4)});
+    }
+    return proofs;
 }
 
 std::vector<std::string> SqliteStorage::LoadLevelList() {

@@ -32,6 +32,7 @@ public:
                    int64_t savedBy) override;
     std::optional<std::string> LoadLevel(int level) override;
     std::vector<std::string> LoadLevelList() override;
+    std::vector<StageProof> LoadStageProofs(int64_t userId) override;
     void ForgetAnswersBefore(int64_t time) override;
 
     // A borrowed connection, handed back when the lease goes away.

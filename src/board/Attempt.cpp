@@ -21,10 +21,17 @@ void Attempt::Begin(const LevelModel& level) {
     UserMoved = 0;
     ExtraMove = 0;
     Used = {};
+    Inputs.clear();
+    startedAt = timeline->Now();
     GameState = ::pomerel::GameState::Playing;
     missions.Init(level.missions);
     score.Init(level.scores);
     made = {};
+}
+
+void Attempt::Record(AttemptInput input) {
+    input.time = Elapsed();
+    Inputs.push_back(input);
 }
 
 AttemptResult Attempt::Result() const {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "board/AttemptInput.h"
 #include "board/AttemptResult.h"
 #include "foundation/Enums.h"
 #include "foundation/Random.h"
@@ -21,7 +22,10 @@ class Attempt {
 public:
     // A fresh attempt drawing from a source seeded with `seed`, on the process's timeline.
     explicit Attempt(uint64_t seed = 1, Timeline* clock = &Timeline::Main())
-        : random(seed), timeline(clock) {}
+        : Seed(seed), random(seed), timeline(clock) {}
+
+    // The seed the random source started from: with the inputs, it plays the attempt again.
+    uint64_t Seed;
 
     ::pomerel::GameState GameState = ::pomerel::GameState::None;
     int32_t CurrentLevel = 0;
@@ -42,17 +46,25 @@ public:
     // Pieces made for each goal since the level started (built, dropped in or spawned): a maker of
     // bubbles, balloons or eggs stops once the count reaches the level's own target.
     LevelModel::Mission made;
+    // The clock's time when the board was built: inputs are timed from it.
+    double startedAt = 0;
+    // Every input the board accepted, in order (a fork carries them on).
+    std::vector<AttemptInput> Inputs;
 
     // ExtraMove + the level's moves - UserMoved, saturating.
     int32_t MoveLeft() const;
     bool IsPlaying() const { return GameState == ::pomerel::GameState::Playing; }
     // Adds to the score while the attempt is being played (nothing after its end); the stars follow.
     void AddScore(int32_t points);
-    // Zeroes the move and item counters and marks the attempt Playing (the board does this when it is
-    // built); the goals and the score start from the level.
+    // Zeroes the move and item counters, starts the input log and its time, and marks the attempt
+    // Playing (the board does this when it is built); the goals and the score start from the level.
     void Begin(const LevelModel& level);
     // The attempt's result as it stands.
     AttemptResult Result() const;
+    // Appends an accepted input, timed now on the attempt's clock.
+    void Record(AttemptInput input);
+    // Seconds of the attempt's clock since the board was built.
+    double Elapsed() const { return timeline->Now() - startedAt; }
 };
 
 }  // namespace pomerel

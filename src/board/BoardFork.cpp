@@ -14,7 +14,11 @@ bool Board::IsSettled() const {
 std::unique_ptr<Board> Board::Fork(BoardPresenter* forkPresenter, Timeline* clock) const {
     if (!IsSettled()) return nullptr;
     Attempt copy = attempt;
-    if (clock) copy.timeline = clock;
+    if (clock) {
+        // The copy's inputs go on being timed from the same start, on its own clock.
+        copy.startedAt = clock->Now() - attempt.Elapsed();
+        copy.timeline = clock;
+    }
     auto fork = std::make_unique<Board>(level, std::move(copy), forkPresenter);
     fork->CopyPiecesFrom(*this);
     return fork;

@@ -40,6 +40,7 @@ void Board::EndAttempt() {
 }
 
 void Board::ExtraMove(int32_t moves) {
+    attempt.Record({.kind = AttemptInput::Kind::ExtraMove, .moves = moves});
     if (moves > 0)
         attempt.ExtraMove =
             static_cast<int32_t>(std::min<int64_t>(int64_t{attempt.ExtraMove} + moves, INT32_MAX));
@@ -51,6 +52,7 @@ void Board::ExtraMove(int32_t moves) {
 }
 
 void Board::AddFreeBoost(ItemType itemType) {
+    attempt.Record({.kind = AttemptInput::Kind::FreeBoost, .item = itemType});
     std::vector<Cell*> free;
     for (auto& cell : cells) {
         if (cell.Block && !cell.Block->IsItem() && !cell.Block->WillDestroy) free.push_back(&cell);
@@ -70,6 +72,7 @@ void Board::PerformShowTime() {
 void Board::SkipShowTime() {
     // Show time ends once: a skip after its end, or a second skip, changes nothing.
     if (!inShowTime || isShowTimeSkip) return;
+    attempt.Record({.kind = AttemptInput::Kind::SkipShowTime});
     inShowTime = false;
     isShowTimeSkip = true;
     AnimateScoreBar(0.3f, 0);

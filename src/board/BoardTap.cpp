@@ -26,6 +26,13 @@ TapOutcome Board::Touch(Cell& cell) {
     if (!Owns(cell)) return TapOutcome::Refuse(TapOutcome::Reason::NotOnBoard);
     if (!IsTouchable || !attempt.IsPlaying()) return TapOutcome::Refuse(TapOutcome::Reason::NotAccepting);
     const TapOutcome outcome = Classify(cell);
+    if (outcome.Accepted()) {
+        AttemptInput tap;
+        tap.x = cell.IndexX;
+        tap.y = cell.IndexY;
+        tap.tool = ActiveActionItem;
+        attempt.Record(tap);
+    }
     // A tap that matches nothing still runs: the pieces there say so.
     tapTask = runner.Start(coTap(cell));
     return outcome;

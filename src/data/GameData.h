@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -24,7 +25,7 @@ namespace pomerel {
 // exchange with the server.  SetCoin(v) and SetItemHammer(v) ... move it by (v - previous value);
 // SetCoinDiff(0) and friends reset it once a server answer has been applied.
 class GameData : public KelSingleton<GameData> {
-  public:
+public:
     using Clock = std::chrono::system_clock;
 
     // Raised after every write of the coin count.
@@ -145,6 +146,12 @@ class GameData : public KelSingleton<GameData> {
     DirtyStage& GetDirtyStages() { return dirtyStage; }
     std::string GetDirtyStagesJson() const;
     void ClearDirtyStages();
+    // The replay of a level's best record, kept (under "STAGE_REPLAYS") until it is uploaded; a new
+    // one replaces the level's old one.  The text is a replay object naming its level.
+    void SetStageReplay(int level, const std::string& replayText);
+    const std::map<int, std::string>& GetStageReplays() const { return stageReplays; }
+    // Forgets the uploaded replays: each level whose kept text is still the one sent.
+    void ForgetStageReplays(const std::map<int, std::string>& sent);
 
     // For the server merge: the record itself (change it, then SaveStages()), and the usual merge
     // of a server record, position by position: the higher score, stars and win count of the two
@@ -167,14 +174,17 @@ class GameData : public KelSingleton<GameData> {
     // Tests pin the wall clock; nullptr goes back to the system clock.
     void SetClock(std::function<Clock::time_point()> clock);
 
-  private:
+private:
     friend class KelSingleton<GameData>;
     GameData();
 
     void LoadStages();
 
+    void SaveStageReplays() const;
+
     UserStage userStage;
     DirtyStage dirtyStage;
+    std::map<int, std::string> stageReplays;  // level -> replay text
     std::function<Clock::time_point()> clock_;
 };
 

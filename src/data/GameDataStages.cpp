@@ -1,4 +1,6 @@
 // The stage-record side of GameData: loading at start, reading, recording a win, the fingerprint.
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <limits>
 
@@ -41,6 +43,43 @@ void GameData::LoadStages() {
         Log::Error("DIRTY_STAGE is not a stage record, starting from an empty list");
         dirtyStage = DirtyStage{};
     }
+
+    stageReplays.clear();
+    const std::string replayText = store.GetString(SettingKeys::STAGE_REPLAYS, "[]");
+    const auto replays = KelMisc::JsonNestingWithin(replayText)
+                             ? nlohmann::ordered_json::parse(replayText, nullptr, false)
+                             : nlohmann::ordered_json(nlohmann::ordered_json::value_t::discarded);
+    if (!replays.is_array()) {
+        Log::Error("STAGE_REPLAYS is not a list of replays, starting from none");
+        return;
+    }
+    for (const auto& replay : replays) {
+        const auto level = replay.is_object() ? replay.find("level") : replay.end();
+        if (level != replay.end() && level->is_number_integer())
+            stageReplays[level->get<int>()] = replay.dump();
+    }
+}
+
+void GameData::SetStageReplay(int level, const std::string& replayText) {
+    stageReplays[level] = replayText;
+    SaveStageReplays();
+}
+
+void GameData::ForgetStageReplays(const std::map<int, std::string>& sent) {
+    for (const auto& [level, text] : sent) {
+        if (auto kept = stageReplays.find(level); kept != stageReplays.end() && kept->second == text)
+            stageReplays.erase(kept);
+    }
+    SaveStageReplays();
+}
+
+void GameData::SaveStageReplays() const {
+    std::string text = "[";
+    for (const auto& [level, replay] : stageReplays) {
+        if (text.size() > 1) text += ',';
+        text += replay;
+    }
+    SettingsStore::Current().SetString(SettingKeys::STAGE_REPLAYS, text + "]");
 }
 
 int GameData::GetStageScore(int level) const {

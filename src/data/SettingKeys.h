@@ -38,6 +38,8 @@ struct SettingKeys {
     static constexpr std::string_view IS_VIBRATION_ON = "IsVibrationOn";
     static constexpr std::string_view USER_STAGE = "USER_STAGE";
     static constexpr std::string_view DIRTY_STAGE = "DIRTY_STAGE";
+    // The replays of best records not yet uploaded: a JSON list of replay objects, one per level.
+    static constexpr std::string_view STAGE_REPLAYS = "STAGE_REPLAYS";
 
     // Kept in the same store by other parts of the game; each owner documents its use.
     static constexpr std::string_view FACEBOOK_ID = "FACEBOOK_ID";          // login: last account, text

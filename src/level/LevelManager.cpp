@@ -92,14 +92,19 @@ LevelModel* LevelManager::GetLevelData(int32_t level) {
         if (auto record = LevelText::ReadLevelOrLog(remote->second, "STAGES " + key)) {
             OwnNumber(*record, level, "STAGES " + key);
             levelData = std::move(record);
+            levelDataMd5 = KelMisc::Md5Sum(remote->second);
             ApplyScores(*levelData);
             return &*levelData;
         }
     }
 
     levelData.reset();
+    levelDataMd5.clear();
     const std::string name = LevelResources::LevelName(level);
-    if (auto text = LevelResources::ReadText(name)) levelData = LevelText::ReadLevelOrLog(*text, name);
+    if (auto text = LevelResources::ReadText(name)) {
+        levelData = LevelText::ReadLevelOrLog(*text, name);
+        levelDataMd5 = KelMisc::Md5Sum(*text);
+    }
     if (!levelData) return nullptr;
     OwnNumber(*levelData, level, name);
     if (auto moves = config.STAGE_MOVES.find(key); moves != config.STAGE_MOVES.end()) {
@@ -111,6 +116,7 @@ LevelModel* LevelManager::GetLevelData(int32_t level) {
 
 void LevelManager::SetLevelData(std::optional<LevelModel> data) {
     levelData = std::move(data);
+    levelDataMd5.clear();
 }
 
 LevelModel::GeneratableBlockType LevelManager::RandomBlock(const LevelModel& level, int column,

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "foundation/Define.h"
@@ -20,6 +21,9 @@ class LevelManager : public KelSingleton<LevelManager> {
 public:
     // The record last returned by GetLevelData; the editor's test play also puts its record here.
     std::optional<LevelModel> levelData;
+    // MD5 of the level text the cached record was read from (the remote text or the resource); empty
+    // for a record put there by SetLevelData.  A replay names the level it was played on by it.
+    std::string levelDataMd5;
     // The record open in the level editor.
     std::optional<LevelModel> editorLevelData;
 

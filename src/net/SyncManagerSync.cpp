@@ -1,5 +1,7 @@
 // The later exchanges: user syncs with the diffs, and stage-record uploads.
 #include <algorithm>
+#include <map>
+#include <string>
 
 #include "data/GameData.h"
 #include "device/KelMisc.h"
@@ -17,6 +19,9 @@ using sync_detail::kSyncStagePath;
 using sync_detail::kSyncUserPath;
 
 namespace {
+
+// The server proves at most this many records by replay in one upload.
+constexpr size_t kMaxReplaysPerUpload = 32;
 
 int HighestWonLevel(GameData& data) {
     const auto& scores = data.GetUserStage().scores;
@@ -186,6 +191,19 @@ void SyncManager::SyncStages(StageSyncMode stageSyncMode, BoolEventHandler callb
     params["stageSyncMode"] = std::string(NameOf(mode));
     if (mode == StageSyncMode::DirtyOnly) params["stages"] = KelMisc::EncodeBase64(data.GetDirtyStagesJson());
     if (mode == StageSyncMode::All) params["stages"] = KelMisc::EncodeBase64(data.GetStagesJson());
+    // The replays of the records not yet uploaded prove them; the server takes a few per upload and
+    // the rest wait for the next one.
+    std::map<int, std::string> replaysSent;
+    if (mode != StageSyncMode::None) {
+        std::string list = "[";
+        for (const auto& [level, replay] : data.GetStageReplays()) {
+            if (replaysSent.size() == kMaxReplaysPerUpload) break;
+            if (!replaysSent.empty()) list += ',';
+            list += replay;
+            replaysSent.emplace(level, replay);
+        }
+        if (!replaysSent.empty()) params["replays"] = KelMisc::EncodeBase64(list + "]");
+    }
     params["requestID"] = NewRequestId();
     params["sessionToken"] = session_;
     const std::vector<int> listedWhenSent = data.GetDirtyStages().Stages();
@@ -193,7 +211,7 @@ void SyncManager::SyncStages(StageSyncMode stageSyncMode, BoolEventHandler callb
     std::weak_ptr<int> alive = alive_;
     KelWWW::Instance().POST(
         Url(kSyncStagePath), ServerEnvelope::Form(params),
-        [alive, callback, listedWhenSent](const std::optional<std::string>& text) {
+        [alive, callback, listedWhenSent, replaysSent](const std::optional<std::string>& text) {
             if (alive.expired()) return;
             const auto answer = ServerEnvelope::Read(text);
             if (!answer.ok) {
@@ -202,6 +220,14 @@ void SyncManager::SyncStages(StageSyncMode stageSyncMode, BoolEventHandler callb
                 return;
             }
             auto& data = GameData::Instance();
+            // The server has judged them: a refused record is not kept there, and its replay proves
+            // nothing more another time.
+            data.ForgetStageReplays(replaysSent);
+            for (const auto& record : answer.body.value("records", nlohmann::json::array())) {
+                if (record.is_object() && record.value("status", "") == "refused")
+                    Log::Error(Log::Text("Stage record refused by the server : level ",
+                                         record.value("level", 0), " ", record.value("message", "")));
+            }
             int serverLevel = 0;
             if (const auto packet = answer.body.find("user_packet"); packet != answer.body.end()) {
                 serverLevel = UserPacket::FromJson(*packet).level;

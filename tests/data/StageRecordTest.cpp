@@ -26,7 +26,7 @@ std::string RecordOf(int entries) {
 }
 
 class StageRecordTest : public test::SqliteFixture {
-  protected:
+protected:
     GameData& Data() { return GameData::Instance(); }
     std::string StoredText(std::string_view key) { return store->GetString(key, "<absent>"); }
     // A new start of the game on the same settings file.
@@ -188,6 +188,27 @@ TEST_F(StageRecordTest, ClearedDirtyLevelsComeBackAfterARestartWithoutAnotherWin
     data.ClearDirtyStages();
     data.SetStage(8, 10, 1, true);
     EXPECT_EQ(StoredText(K::DIRTY_STAGE), R"({"stages":[8],"scores":[10],"stars":[1]})");
+}
+
+TEST_F(StageRecordTest, AReplayIsKeptAcrossARestartUntilItIsUploaded) {
+    const std::string five = R"({"rules":1,"level":5,"inputs":[{"t":1.5,"tap":[2,3]}]})";
+    const std::string better = R"({"rules":1,"level":5,"inputs":[{"t":2.5,"tap":[4,4]}]})";
+    const std::string seven = R"({"rules":1,"level":7,"inputs":[]})";
+    Data().SetStageReplay(5, five);
+    Data().SetStageReplay(7, seven);
+    GameData& data = Restart();
+    ASSERT_EQ(data.GetStageReplays().size(), 2u);
+    EXPECT_EQ(data.GetStageReplays().at(5), five);
+    EXPECT_EQ(data.GetStageReplays().at(7), seven);
+
+    // Level 5 was won again while the upload was on its way: its new replay waits for the next one.
+    const auto sent = data.GetStageReplays();
+    data.SetStageReplay(5, better);
+    data.ForgetStageReplays(sent);
+    GameData& after = Restart();
+    ASSERT_EQ(after.GetStageReplays().size(), 1u);
+    EXPECT_EQ(after.GetStageReplays().at(5), better);
+    EXPECT_EQ(StoredText(K::STAGE_REPLAYS), "[" + better + "]");
 }
 
 TEST_F(StageRecordTest, TheFingerprintIsTheMd5OfTheTextAndFollowsEveryChange) {

@@ -1,10 +1,12 @@
 #include "screens/game/LevelBooks.h"
 
 #include "board/Board.h"
+#include "board/ReplayRecord.h"
 #include "config/ConfigManager.h"
 #include "data/GameData.h"
 #include "foundation/Define.h"
 #include "foundation/Log.h"
+#include "level/LevelManager.h"
 #include "net/PlayLog.h"
 #include "net/StageSyncMode.h"
 #include "net/SyncManager.h"
@@ -20,18 +22,22 @@ std::function<void(const PlayLogRecord&)>& LevelBooks::PlayLogSender() {
 
 void LevelBooks::Attach(Board& board) {
     Detach();
+    // The level screen asked for the board's level just before: the cached record is the one played.
+    levelMd5_ = LevelManager::Instance().levelDataMd5;
     // The boosters chosen for the attempt are placed once the board is built.
     subscriptions_.push_back(board.OnGameBegin.Subscribe([&board] {
         for (UserItemType booster : board.Play().SelectedBoostItems) TakeStock(booster);
     }));
     subscriptions_.push_back(board.OnActionItemPerform.Subscribe([](UserItemType tool) { TakeStock(tool); }));
-    subscriptions_.push_back(board.OnAttemptEnd.Subscribe([this](const AttemptResult& r) { OnEnd(r); }));
+    subscriptions_.push_back(
+        board.OnAttemptEnd.Subscribe([this, &board](const AttemptResult& r) { OnEnd(board, r); }));
 }
 
 void LevelBooks::Detach() {
     subscriptions_.clear();
     last_ = {};
     earnStarCount_ = 0;
+    levelMd5_.clear();
 }
 
 void LevelBooks::TakeStock(UserItemType type) {
@@ -39,7 +45,7 @@ void LevelBooks::TakeStock(UserItemType type) {
     data.SetItemCount(type, data.ItemCount(type) - 1);
 }
 
-void LevelBooks::OnEnd(const AttemptResult& result) {
+void LevelBooks::OnEnd(const Board& board, const AttemptResult& result) {
     last_ = result;
     if (!result.Won()) return;
     auto& data = GameData::Instance();
@@ -48,6 +54,10 @@ void LevelBooks::OnEnd(const AttemptResult& result) {
     const int level = result.level;
     if (level >= data.Level() && level <= Define::LEVEL_MAX) data.SetLevel(level + 1);
     earnStarCount_ = result.stars - data.GetStageStar(level);
+    // A win that beats the record goes to the server with its replay, which proves it there.
+    if (!levelMd5_.empty() &&
+        (result.score > data.GetStageScore(level) || result.stars > data.GetStageStar(level)))
+        data.SetStageReplay(level, ReplayRecord::Of(board.Play(), levelMd5_).Text());
     data.SetStage(level, result.score, result.stars, true);
     // Send the changed records with the account.  Only the game runs the sync service; a board played
     // without it keeps its results on the device.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "board/AttemptResult.h"
@@ -15,7 +16,8 @@ struct PlayLogRecord;
 // The books of the level screen: everything an attempt changes outside the board, kept from the
 // board's events and its result.  The stock of a booster is taken when the board places it and the
 // stock of an action item when the board uses it; a win stores the stage record, raises the reached
-// level and starts the account sync; every finished attempt is sent to the play log.  The board itself
+// level, keeps the attempt's replay beside a record it beats and starts the account sync; every
+// finished attempt is sent to the play log.  The board itself
 // reads and writes no player data, so the simulator and the tests need none.
 class LevelBooks {
 public:
@@ -37,11 +39,13 @@ public:
     static std::function<void(const PlayLogRecord&)>& PlayLogSender();
 
 private:
-    void OnEnd(const AttemptResult& result);
+    void OnEnd(const Board& board, const AttemptResult& result);
     static void TakeStock(UserItemType type);
 
     std::vector<Subscription> subscriptions_;
     AttemptResult last_;
+    // MD5 of the level text the board plays, for its replay.
+    std::string levelMd5_;
     int earnStarCount_ = 0;
 };
 
