@@ -46,6 +46,8 @@ public:
     virtual bool HasColorGoal(int color) const = 0;
     // The attempt's random source: every draw of the model comes from it.
     virtual Random& Draws() = 0;
+    // After `delay`, a new power item on the cell, replacing its block and block obstacle (a gift).
+    virtual void MakeAsItem(Cell& cell, ItemType itemType, float delay) = 0;
 };
 
 }  // namespace pomerel

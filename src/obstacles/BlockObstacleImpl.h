@@ -77,6 +77,8 @@ public:
     }
     // Taken off the board: later hits and deaths do nothing.
     bool removed = false;
+    // Does the kind take the level cell's "Color" through SetColor when the board places it?
+    virtual bool TakesLevelColor() const { return false; }
 
 protected:
     BlockObstacleImpl(const BlockObstacleImpl&) = default;
@@ -102,6 +104,8 @@ protected:
     virtual void ShowStage(int /*healthLeft*/) {}
     virtual std::string_view DeathEffect() const { return {}; }
     virtual std::string_view DeathSound() const { return {}; }
+    // The entry of the death effect's list (the colour for coloured kinds, a fixed entry for others).
+    virtual int DeathEffectEntry() const { return ColorIndex; }
 };
 
 }  // namespace pomerel

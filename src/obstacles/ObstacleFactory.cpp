@@ -1,8 +1,22 @@
 #include "obstacles/ObstacleFactory.h"
 
+#include "obstacles/Balloon.h"
 #include "obstacles/Box.h"
+#include "obstacles/BrocoliBox.h"
 #include "obstacles/Bubble.h"
+#include "obstacles/Clover.h"
+#include "obstacles/CornCan.h"
+#include "obstacles/Egg.h"
+#include "obstacles/GiftBox.h"
 #include "obstacles/Jail.h"
+#include "obstacles/MetalBox.h"
+#include "obstacles/MetalJail.h"
+#include "obstacles/PopCorn.h"
+#include "obstacles/RabbitBush.h"
+#include "obstacles/Seal.h"
+#include "obstacles/Sponge.h"
+#include "obstacles/Tree.h"
+#include "obstacles/Vine.h"
 
 namespace pomerel {
 
@@ -18,6 +32,20 @@ struct BlockKind {
 };
 const BlockKind kBlockKinds[] = {
     {BlockLayerType::Box, &Box::Make},
+    {BlockLayerType::BoxColored, &Box::MakeColored},
+    {BlockLayerType::Balloon, &Balloon::Make},
+    {BlockLayerType::BalloonColored, &Balloon::Make},
+    {BlockLayerType::Bush, &RabbitBush::Make},
+    {BlockLayerType::ChickEgg, &Egg::Make},
+    {BlockLayerType::GiftBox, &GiftBox::Make},
+    {BlockLayerType::BoxMetal, &MetalBox::Make},
+    {BlockLayerType::PopCorn, &PopCorn::Make},
+    {BlockLayerType::Seal, &Seal::Make},
+    {BlockLayerType::Tree, &Tree::Make},
+    {BlockLayerType::Sponge, &Sponge::Make},
+    {BlockLayerType::Brocoli, &BrocoliBox::Make},
+    {BlockLayerType::Clover, &Clover::Make},
+    {BlockLayerType::CornCan, &CornCan::Make},
 };
 
 struct CoverKind {
@@ -27,6 +55,8 @@ struct CoverKind {
 const CoverKind kCoverKinds[] = {
     {CoverLayerType::Bubble, &Bubble::Make},
     {CoverLayerType::Jail, &Jail::Make},
+    {CoverLayerType::MetalJail, &MetalJail::Make},
+    {CoverLayerType::Vine, &Vine::Make},
 };
 
 }  // namespace
