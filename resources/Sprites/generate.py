@@ -9,6 +9,8 @@ Run it again after changing a colour or a shape:  python3 resources/Sprites/gene
 import math
 import os
 
+import plain
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 # The six block colours: (name, base, light, dark, outline).
@@ -329,3 +331,4 @@ if __name__ == "__main__":
     game_pieces()
     game_hud()
     game_links()
+    plain.draw(svg, grad, write, COLORS)

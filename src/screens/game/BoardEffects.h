@@ -43,6 +43,9 @@ private:
     void Rainbow(Vector2 at, int color, double seconds);
     void Hammer(Vector2 at);
     void Sweeper(Vector2 at, bool horizontal);
+    // The plain obstacles' and the metal jail's and vine's effects (BoardEffectsPlain.cpp); false
+    // for a name that is not one of theirs.
+    bool ShowPlain(const std::string& effect, Vector2 at, int entry);
     float Noise();  // the effects' own variation, apart from the game's random draws
     // Big blasts break most of the board within a few frames: past this many live particles, the
     // small effects thin out, so a frame never draws hundreds of them.
