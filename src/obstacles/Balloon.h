@@ -10,9 +10,14 @@ namespace pomerel {
 // coloured balloon (type BalloonColored): only matches of its colour, and items, reach it then.
 class Balloon : public BlockObstacleImpl {
 public:
-    Balloon() : BlockObstacleImpl(BlockLayerType::Balloon, 1) {}
+    // `coloredCell`: placed by a level cell of coloured balloons, it takes the cell's colour.
+    explicit Balloon(bool coloredCell = false)
+        : BlockObstacleImpl(BlockLayerType::Balloon, 1), coloredCell(coloredCell) {}
     static std::unique_ptr<BlockObstacleImpl> Make(const LevelModel::CellModel&) {
         return std::make_unique<Balloon>();
+    }
+    static std::unique_ptr<BlockObstacleImpl> MakeColored(const LevelModel::CellModel&) {
+        return std::make_unique<Balloon>(true);
     }
     std::unique_ptr<BlockObstacleImpl> Clone() const override { return std::make_unique<Balloon>(*this); }
 
@@ -20,7 +25,7 @@ public:
     ClearType ItemClearType() const override { return ClearType::Hit; }
     // A colour of 1 or more turns it into the coloured balloon with that colour's picture.
     void SetColor(int colorIndex) override;
-    bool TakesLevelColor() const override { return true; }
+    bool TakesLevelColor() const override { return coloredCell; }
 
 protected:
     HitLimitRule LimitRule() const override { return HitLimitRule::Unlimited; }
@@ -31,6 +36,9 @@ protected:
         return IsColored() ? "EFFECT_BALLOON_COLORED_HIT" : "EFFECT_BALLOON_HIT";
     }
     std::string_view DeathSound() const override { return "POP_CORN_DIE"; }
+
+private:
+    bool coloredCell;
 };
 
 }  // namespace pomerel

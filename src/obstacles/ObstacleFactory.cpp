@@ -34,7 +34,7 @@ const BlockKind kBlockKinds[] = {
     {BlockLayerType::Box, &Box::Make},
     {BlockLayerType::BoxColored, &Box::MakeColored},
     {BlockLayerType::Balloon, &Balloon::Make},
-    {BlockLayerType::BalloonColored, &Balloon::Make},
+    {BlockLayerType::BalloonColored, &Balloon::MakeColored},
     {BlockLayerType::Bush, &RabbitBush::Make},
     {BlockLayerType::ChickEgg, &Egg::Make},
     {BlockLayerType::GiftBox, &GiftBox::Make},

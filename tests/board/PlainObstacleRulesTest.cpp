@@ -33,7 +33,8 @@ LevelModel OnePiece(BlockLayerType layer, int color = 0) {
 
 struct KindRow {
     BlockLayerType layer;
-    int color;  // the cell's "Color" option
+    int color;       // the cell's "Color" option
+    int colorIndex;  // the piece's colour (only the coloured kinds take the cell's)
     Vector2Int size;
     bool fixed;
     HitType hit;
@@ -70,21 +71,21 @@ TEST_F(PlainObstacleTest, EachKindHasTheSettingsOfTheCatalogue) {
     using C = ClearType;
     using M = MissionType;
     const KindRow rows[] = {
-        {B::Box, 0, {1, 1}, true, H::Around, C::Hit, "strict", 1, M::Box, 500},
-        {B::BoxColored, 3, {1, 1}, true, H::Around, C::Hit, "strict", 1, M::ColorBox, 500},
-        {B::Balloon, 0, {1, 1}, false, H::Around, C::Hit, "unlimited", 1, M::Balloon, 500},
-        {B::BalloonColored, 3, {1, 1}, false, H::Around, C::Hit, "unlimited", 1, M::ColorBalloon, 500},
-        {B::Bush, 0, {1, 1}, true, H::Around, C::Hit, "item reset", 2, M::Bush, 500},
-        {B::ChickEgg, 0, {1, 1}, false, H::Around, C::Hit, "item reset", 3, M::Chick, 500},
-        {B::GiftBox, 0, {1, 1}, false, H::Around, C::Hit, "item reset", 3, M::None, 0},
-        {B::BoxMetal, 0, {1, 1}, true, H::ItemOnly, C::Hit, "strict, items only", 2, M::MetalBox, 500},
-        {B::PopCorn, 0, {1, 1}, false, H::Around, C::Hit, "item reset", 2, M::PopCorn, 500},
-        {B::Seal, 0, {1, 1}, false, H::Around, C::Hit, "item reset", 4, M::Seal, 500},
-        {B::Tree, 0, {1, 1}, false, H::ItemOnly, C::Hit, "unlimited, items only", 1, M::Tree, 500},
-        {B::Sponge, 0, {1, 1}, false, H::Around, C::Hit, "unlimited", 1, M::Sponge, 500},
-        {B::Brocoli, 0, {1, 1}, true, H::Around, C::Hit, "item reset", 2, M::Brocoli, 500},
-        {B::Clover, 0, {1, 1}, false, H::Around, C::Hit, "unlimited", 1, M::Clover, 500},
-        {B::CornCan, 0, {1, 1}, false, H::ItemOnly, C::Hit, "unlimited, items only", 2, M::CornCan, 500},
+        {B::Box, 0, 0, {1, 1}, true, H::Around, C::Hit, "strict", 1, M::Box, 500},
+        {B::BoxColored, 3, 3, {1, 1}, true, H::Around, C::Hit, "strict", 1, M::ColorBox, 500},
+        {B::Balloon, 3, 0, {1, 1}, false, H::Around, C::Hit, "unlimited", 1, M::Balloon, 500},
+        {B::BalloonColored, 3, 3, {1, 1}, false, H::Around, C::Hit, "unlimited", 1, M::ColorBalloon, 500},
+        {B::Bush, 0, 0, {1, 1}, true, H::Around, C::Hit, "item reset", 2, M::Bush, 500},
+        {B::ChickEgg, 0, 0, {1, 1}, false, H::Around, C::Hit, "item reset", 3, M::Chick, 500},
+        {B::GiftBox, 0, 0, {1, 1}, false, H::Around, C::Hit, "item reset", 3, M::None, 0},
+        {B::BoxMetal, 0, 0, {1, 1}, true, H::ItemOnly, C::Hit, "strict, items only", 2, M::MetalBox, 500},
+        {B::PopCorn, 0, 0, {1, 1}, false, H::Around, C::Hit, "item reset", 2, M::PopCorn, 500},
+        {B::Seal, 0, 0, {1, 1}, false, H::Around, C::Hit, "item reset", 4, M::Seal, 500},
+        {B::Tree, 0, 0, {1, 1}, false, H::ItemOnly, C::Hit, "unlimited, items only", 1, M::Tree, 500},
+        {B::Sponge, 0, 0, {1, 1}, false, H::Around, C::Hit, "unlimited", 1, M::Sponge, 500},
+        {B::Brocoli, 0, 0, {1, 1}, true, H::Around, C::Hit, "item reset", 2, M::Brocoli, 500},
+        {B::Clover, 0, 0, {1, 1}, false, H::Around, C::Hit, "unlimited", 1, M::Clover, 500},
+        {B::CornCan, 0, 0, {1, 1}, false, H::ItemOnly, C::Hit, "unlimited, items only", 2, M::CornCan, 500},
     };
     for (const KindRow& row : rows) {
         SCOPED_TRACE(std::string(NameOf(row.layer)));
@@ -93,7 +94,7 @@ TEST_F(PlainObstacleTest, EachKindHasTheSettingsOfTheCatalogue) {
         const BlockObstacleImpl* piece = At(4, 0).BlockObstacle;
         ASSERT_TRUE(piece);
         EXPECT_EQ(piece->objectType, row.layer);
-        EXPECT_EQ(piece->ColorIndex, row.color);
+        EXPECT_EQ(piece->ColorIndex, row.colorIndex);
         EXPECT_EQ(piece->Size(), row.size);
         EXPECT_EQ(piece->IsFixed(), row.fixed);
         EXPECT_EQ(piece->ItemHitType(), row.hit);
@@ -216,6 +217,39 @@ TEST_F(PlainObstacleTest, AColouredBalloonBurstsOnlyForItsColour) {
     Tap(0, 0);  // the 2s, fallen into the bottom row
     EXPECT_EQ(Goal(MissionType::ColorBalloon), 0);
     EXPECT_EQ(recorder.Find("effect", "EFFECT_BALLOON_COLORED_HIT").at(0).value, 2);
+}
+
+TEST_F(PlainObstacleTest, ColumnsGenerateTheKindsTheyName) {
+    using G = GeneratableBlockType;
+    struct Case {
+        G key;
+        BlockLayerType layer;
+        int color;
+    };
+    const Case cases[] = {{G::Balloon, BlockLayerType::Balloon, 0},
+                          {G::BalloonC5, BlockLayerType::BalloonColored, 5},
+                          {G::ChickEgg, BlockLayerType::ChickEgg, 0},
+                          {G::GiftBox, BlockLayerType::GiftBox, 0},
+                          {G::PopCorn, BlockLayerType::PopCorn, 0},
+                          {G::Seal, BlockLayerType::Seal, 0},
+                          {G::Tree, BlockLayerType::Tree, 0},
+                          {G::Sponge, BlockLayerType::Sponge, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(NameOf(c.key)));
+        Timeline::ResetMain();
+        // Column 4 is empty and generates only that kind.
+        LevelModel level = DrawLevel({"", "", "", "", "", "", "", "", "11"});
+        level.blockRatio[4] = {};
+        level.blockRatio[4].Put(c.key, 100);
+        ASSERT_TRUE(Start(level));
+        for (int y = 0; y < 9; ++y) {
+            const BlockObstacleImpl* piece = At(4, y).BlockObstacle;
+            ASSERT_TRUE(piece) << y;
+            EXPECT_EQ(piece->objectType, c.layer);
+            EXPECT_EQ(piece->ColorIndex, c.color);
+        }
+        board.reset();
+    }
 }
 
 TEST_F(PlainObstacleTest, AnOpenedGiftBoxLeavesAPowerItem) {
