@@ -47,7 +47,8 @@ private:
 }  // namespace
 
 double BoardRecorder::At(double delay) const {
-    return clock_->Now() + std::max(0.0, delay);
+    const Timeline& clock = clock_ ? *clock_ : Timeline::Main();
+    return clock.Now() + std::max(0.0, delay);
 }
 
 std::unique_ptr<PieceView> BoardRecorder::CreateView(Item& piece) {

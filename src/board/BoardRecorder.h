@@ -14,8 +14,9 @@ namespace pomerel {
 // (the time of the call plus its delay).  Tests read it: "sound BOMB at 0.4 s".
 class BoardRecorder : public BoardPresenter {
 public:
-    // Times are read from `clock`: the timeline of the board it records.
-    explicit BoardRecorder(Timeline* clock = &Timeline::Main()) : clock_(clock) {}
+    // Times are read from `clock`: the timeline of the board it records.  Without one, from the main
+    // timeline of the moment (a test may start the main timeline afresh between two boards).
+    explicit BoardRecorder(Timeline* clock = nullptr) : clock_(clock) {}
 
     struct Entry {
         double time;         // when it shows, in virtual seconds
