@@ -331,4 +331,4 @@ if __name__ == "__main__":
     game_pieces()
     game_hud()
     game_links()
-    plain.draw(svg, grad, write, COLORS)
+    plain.draw(svg, grad, write, COLORS, SYMBOLS)

@@ -8,18 +8,27 @@ METAL = ("#B9BFD0", "#F2F4FA", "#7F8599", "#4A4F63")
 GLOSS = '<ellipse cx="22" cy="13" rx="10" ry="4" fill="#FFFFFF" opacity="0.55" transform="rotate(-15 22 13)"/>'
 
 
-def draw(svg, grad, write, colors):
-    def crate(fill, band, bands, defs):
+def draw(svg, grad, write, colors, symbols):
+    def stamp(c, x, y, scale):
+        # The colour's own symbol, so the colour is told by its shape too.
+        return (f'<g transform="translate({x} {y}) scale({scale}) translate(-34 -33)">'
+                f'{symbols[c]("#FFFFFF", colors[c][4])}</g>')
+
+    def crate(fill, band, bands, defs, extra=""):
         base, light, dark, outline = fill
         body = (f'<rect x="3" y="5" width="58" height="57" rx="12" fill="{dark}"/>'
                 f'<rect x="3" y="2" width="58" height="56" rx="12" fill="url(#f)" stroke="{outline}" stroke-width="3"/>')
         for y in bands:
             body += f'<rect x="7" y="{y}" width="50" height="5" rx="2.5" fill="{band}" opacity="0.85"/>'
-        return svg(64, 64, body + GLOSS, defs or grad("f", light, base))
+        # Iron corners, so a painted crate never reads as a block.
+        for x, y in ((5, 4), (47, 4), (5, 44), (47, 44)):
+            body += (f'<rect x="{x}" y="{y}" width="12" height="12" rx="4" fill="#9AA0B5" stroke="#4A4F63" '
+                     'stroke-width="2"/>')
+        return svg(64, 64, body + extra + GLOSS, defs or grad("f", light, base))
 
     # Coloured boxes: the crate painted in its block colour, with the colour's symbol stamped on.
     for c, (_, base, light, dark, outline) in colors.items():
-        write(f"game/box_colored_{c}", crate((base, light, dark, outline), dark, (18, 36), None))
+        write(f"game/box_colored_{c}", crate((base, light, dark, outline), dark, (12, 45), None, stamp(c, 32, 30, 0.55)))
     # The goal icon of coloured boxes (any colour): a crate striped in all six.
     stripes = "".join(f'<rect x="{6 + 9 * (c - 1)}" y="6" width="9" height="48" fill="{colors[c][1]}"/>'
                       for c in colors)
@@ -30,17 +39,18 @@ def draw(svg, grad, write, colors):
                                   '<rect x="3" y="2" width="58" height="56" rx="12" fill="none" stroke="#4B2E83" '
                                   f'stroke-width="3"/>{GLOSS}'))
 
-    def balloon(base, light, outline):
+    def balloon(base, light, outline, mark=""):
         return svg(64, 64,
                    f'<path d="M32 50 Q30 56 34 62" stroke="{outline}" stroke-width="2" fill="none"/>'
                    f'<ellipse cx="32" cy="27" rx="21" ry="24" fill="url(#b)" stroke="{outline}" stroke-width="3"/>'
                    f'<path d="M28 50 L36 50 L32 54 Z" fill="{outline}"/>'
+                   + mark +
                    '<ellipse cx="23" cy="15" rx="6" ry="9" fill="#FFFFFF" opacity="0.6" transform="rotate(25 23 15)"/>',
                    grad("b", light, base))
 
     write("game/balloon", balloon("#F5F0FF", "#FFFFFF", "#8A79B5"))
     for c, (_, base, light, dark, outline) in colors.items():
-        write(f"game/balloon_{c}", balloon(base, light, outline))
+        write(f"game/balloon_{c}", balloon(base, light, outline, stamp(c, 32, 28, 0.5)))
 
     # A round bush with two long ears sticking out.
     write("game/bush", svg(64, 64,
