@@ -5,9 +5,12 @@
 #include <utility>
 
 #include "BoardViewFixture.h"
+#include "GameSceneFixture.h"
 #include "engine/Image.h"
+#include "engine/Label.h"
 #include "foundation/Log.h"
 #include "screens/game/GameArt.h"
+#include "screens/game/GoalPanel.h"
 
 namespace pomerel::test {
 namespace {
@@ -75,6 +78,30 @@ TEST_F(PlainObstacleView, EachKindIsDrawnAndItsHitsAndDeathsShow) {
                                "EFFECT_GIFT_BOX_1", "EFFECT_METAL_JAIL_HIT", "EFFECT_VINE_HIT"}) {
         EXPECT_GT(recorder.Count("effect", effect), 0) << effect << "\n" << recorder.Dump();
     }
+}
+
+TEST_F(GameSceneTest, AFreedCloversIconRestsBeforeItFlies) {
+    LevelModel level = DrawLevel({"123123123", "231231231", "312312312", "123123123", "231231231",
+                                  "312312312", "123123123", "211231231", "112312312"},
+                                 {}, 20, {}, /*generate=*/true);
+    level.cells[2].blockLayer = BlockLayerType::Clover;
+    level.missions = {};
+    level.missions.SetValue(MissionType::Clover, 1);
+    level.missions.SetValue(MissionType::Block_2, 50);
+    LevelManager::Instance().SetLevelData(level);
+    LevelManager::Instance().CurrentLevel = 1;
+    GameScene& scene = Open();
+    ASSERT_TRUE(Tap("ButtonPlay"));
+    Frames(2.0);
+    // The 1s beside the clover at (2,0).
+    ASSERT_TRUE(scene.boardView->TapCell(0, 0));
+    Frames(0.05);
+    EXPECT_EQ(scene.gameBoard->GoalLeft(MissionType::Clover), 0);
+    // A block's icon would have landed by now; the clover's waits 0.25 s or more, then flies 0.8 s.
+    Frames(0.9);
+    EXPECT_EQ(scene.missionPanel->CountOf(MissionType::Clover)->Text(), "1");
+    Frames(0.5);
+    EXPECT_EQ(scene.missionPanel->CountOf(MissionType::Clover)->Text(), "0");
 }
 
 }  // namespace
