@@ -11,6 +11,7 @@ import os
 
 import spreading_kinds
 import own_kinds
+import plain
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -334,3 +335,4 @@ if __name__ == "__main__":
     game_hud()
     game_links()
     spreading_kinds.draw(svg, write)
+    plain.draw(svg, grad, write, COLORS, SYMBOLS)

@@ -92,7 +92,7 @@ public:
     // error logged and nothing built, when the level cannot be played.
     bool StartGame();
     // After `delay`: a new item of that kind on the cell, replacing its block and block obstacle.
-    void MakeAsItem(Cell& cell, ItemType itemType, float delay);
+    void MakeAsItem(Cell& cell, ItemType itemType, float delay) override;
     Cell* GetCell(int x, int y);
     Cell* GetCell(int index) {
         return index >= 0 && index < static_cast<int>(cells.size()) ? &cells[index] : nullptr;

@@ -199,6 +199,8 @@ void Board::PlaceBlockLayer(Cell& cell, const LevelModel::CellModel& model) {
         }
     }
     BlockObstacleImpl* obstacle = Adopt(ObstacleFactory::MakeBlockObstacle(layer, model));
+    // Coloured kinds take the cell's colour once they have a picture, so that they show it.
+    if (obstacle->TakesLevelColor()) obstacle->SetColor(model.Color());
     obstacle->IndexX = cell.IndexX;
     obstacle->IndexY = cell.IndexY;
     obstacle->group = model.Group();

@@ -79,6 +79,8 @@ public:
     // the marks are cleared at the start of every move.
     virtual void MarkThisMove(BlockLayerType kind) = 0;
     virtual bool MarkedThisMove(BlockLayerType kind) const = 0;
+    // After `delay`, a new power item on the cell, replacing its block and block obstacle (a gift).
+    virtual void MakeAsItem(Cell& cell, ItemType itemType, float delay) = 0;
 };
 
 }  // namespace pomerel

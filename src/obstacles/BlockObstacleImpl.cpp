@@ -86,7 +86,7 @@ void BlockObstacleImpl::coDoDie(float delay) {
     removed = true;
     BoardPresenter& show = context->Presenter();
     const Vector2 at = position;
-    if (!DeathEffect().empty()) show.ShowEffect(DeathEffect(), at, ColorIndex, delay);
+    if (!DeathEffect().empty()) show.ShowEffect(DeathEffect(), at, DeathEffectEntry(), delay);
     if (!DeathSound().empty()) show.PlaySound(DeathSound(), delay);
     View().Remove(delay);
 }

@@ -97,6 +97,9 @@ public:
     // A new piece of the kind with its starting health (a clover that warps is a new clover).
     virtual std::unique_ptr<BlockObstacleImpl> Renewed() const;
 
+    // Does the kind take the level cell's "Color" through SetColor when the board places it?
+    virtual bool TakesLevelColor() const { return false; }
+
 protected:
     BlockObstacleImpl(const BlockObstacleImpl&) = default;
 
@@ -121,6 +124,8 @@ protected:
     virtual void ShowStage(int /*healthLeft*/) {}
     virtual std::string_view DeathEffect() const { return {}; }
     virtual std::string_view DeathSound() const { return {}; }
+    // The entry of the death effect's list (the colour for coloured kinds, a fixed entry for others).
+    virtual int DeathEffectEntry() const { return ColorIndex; }
 };
 
 }  // namespace pomerel

@@ -28,7 +28,7 @@ void CoverObstacleImpl::coDoDie(float delay) {
     if (mission != MissionType::None) DecreaseGoal(FixedPosition(), mission, delay, true);
     BoardPresenter& show = context->Presenter();
     const Vector2 at = FixedLocalPosition();
-    if (!DeathEffect().empty()) show.ShowEffect(DeathEffect(), at, 0, delay);
+    if (!DeathEffect().empty()) show.ShowEffect(DeathEffect(), at, DeathEffectEntry(), delay);
     if (!DeathSound().empty()) show.PlaySound(DeathSound(), delay);
     View().Remove(delay);
 }

@@ -71,6 +71,8 @@ protected:
     virtual void ShowStage(int /*healthLeft*/) {}
     virtual std::string_view DeathEffect() const { return {}; }
     virtual std::string_view DeathSound() const { return {}; }
+    // The entry of the death effect's list.
+    virtual int DeathEffectEntry() const { return 0; }
 };
 
 }  // namespace pomerel

@@ -1,25 +1,39 @@
 #include "obstacles/ObstacleFactory.h"
 
+#include "obstacles/Balloon.h"
 #include "obstacles/BalloonNest.h"
 #include "obstacles/BlockBasket.h"
 #include "obstacles/Box.h"
+#include "obstacles/BrocoliBox.h"
 #include "obstacles/Bubble.h"
 #include "obstacles/CarrotCase.h"
 #include "obstacles/CarrotFarm.h"
+#include "obstacles/Clover.h"
 #include "obstacles/ColorChanger.h"
+#include "obstacles/CornCan.h"
 #include "obstacles/Crab.h"
 #include "obstacles/Cuckoo.h"
+#include "obstacles/Egg.h"
 #include "obstacles/EggRabbit.h"
+#include "obstacles/GiftBox.h"
 #include "obstacles/GoldStone.h"
 #include "obstacles/GrapeBox.h"
 #include "obstacles/Hen.h"
 #include "obstacles/Jail.h"
 #include "obstacles/LargeTree.h"
+#include "obstacles/MetalBox.h"
+#include "obstacles/MetalJail.h"
 #include "obstacles/Mole.h"
 #include "obstacles/Mud.h"
 #include "obstacles/Paint.h"
 #include "obstacles/Pistachio.h"
+#include "obstacles/PopCorn.h"
+#include "obstacles/RabbitBush.h"
+#include "obstacles/Seal.h"
+#include "obstacles/Sponge.h"
 #include "obstacles/ToyBox.h"
+#include "obstacles/Tree.h"
+#include "obstacles/Vine.h"
 
 namespace pomerel {
 
@@ -35,23 +49,37 @@ struct BlockKind {
 };
 const BlockKind kBlockKinds[] = {
     {BlockLayerType::Box, &Box::Make},
+    {BlockLayerType::BoxColored, &Box::MakeColored},
+    {BlockLayerType::Balloon, &Balloon::Make},
+    {BlockLayerType::BalloonColored, &Balloon::MakeColored},
+    {BlockLayerType::Bush, &RabbitBush::Make},
     {BlockLayerType::CarrotFarm, &CarrotFarm::Make},
+    {BlockLayerType::ChickEgg, &Egg::Make},
+    {BlockLayerType::GiftBox, &GiftBox::Make},
+    {BlockLayerType::BoxMetal, &MetalBox::Make},
+    {BlockLayerType::PopCorn, &PopCorn::Make},
     {BlockLayerType::EggRabbit, &EggRabbit::Make},
     {BlockLayerType::Paint, &Paint::Make},
+    {BlockLayerType::Seal, &Seal::Make},
+    {BlockLayerType::Tree, &Tree::Make},
     {BlockLayerType::CarrotBox, &CarrotCase::Make},
     {BlockLayerType::Cuckoo, &Cuckoo::Make},
     {BlockLayerType::Mole, &Mole::Make},
     {BlockLayerType::TreeL, &LargeTree::Make},
     {BlockLayerType::ToyBox, &ToyBox::Make},
     {BlockLayerType::ColorChanger, &ColorChanger::Make},
+    {BlockLayerType::Sponge, &Sponge::Make},
     {BlockLayerType::Crab, &Crab::Make},
     {BlockLayerType::BalloonNest, &BalloonNest::Make},
     {BlockLayerType::Mud, &Mud::MakeMud},
     {BlockLayerType::Hen, &Hen::Make},
+    {BlockLayerType::Brocoli, &BrocoliBox::Make},
+    {BlockLayerType::Clover, &Clover::Make},
     {BlockLayerType::Pistachio, &Pistachio::Make},
     {BlockLayerType::GoldStone, &GoldStone::Make},
     {BlockLayerType::GrapeBox, &GrapeBox::Make},
     {BlockLayerType::MudBottle, &Mud::MakeBottle},
+    {BlockLayerType::CornCan, &CornCan::Make},
     {BlockLayerType::BlockBasket, &BlockBasket::Make},
 };
 
@@ -62,6 +90,8 @@ struct CoverKind {
 const CoverKind kCoverKinds[] = {
     {CoverLayerType::Bubble, &Bubble::Make},
     {CoverLayerType::Jail, &Jail::Make},
+    {CoverLayerType::MetalJail, &MetalJail::Make},
+    {CoverLayerType::Vine, &Vine::Make},
 };
 
 }  // namespace

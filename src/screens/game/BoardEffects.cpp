@@ -120,6 +120,7 @@ void BoardEffects::Show(std::string_view name, Vector2 at, int color, double del
             Burst(at, kBubble, 6, 50, 0.35, "game/disc", 10);
         } else if (effect == "EFFECT_JAIL_HIT") {
             Burst(at, Color::Bytes(140, 95, 50), 6, 60, 0.45, "game/spark", 16);
+        } else if (ShowPlain(effect, at, color)) {
         } else if (effect == "GAME_ACTION_ITEM_HAMMER") {
             Hammer(at);
         } else if (effect == "GAME_ACTION_ITEM_HORIZONTAL" || effect == "GAME_ACTION_ITEM_VERTICAL") {

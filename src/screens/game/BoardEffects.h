@@ -46,6 +46,9 @@ private:
     // The effects of the farm, the boxes of parts, the paint, the chameleon, the mud and the other
     // kinds with rules of their own (BoardEffectsOwnKinds.cpp); false for a name it does not know.
     bool OwnKindEffect(const std::string& effect, Vector2 at, int color);
+    // The plain obstacles' and the metal jail's and vine's effects (BoardEffectsPlain.cpp); false
+    // for a name that is not one of theirs.
+    bool ShowPlain(const std::string& effect, Vector2 at, int entry);
     float Noise();  // the effects' own variation, apart from the game's random draws
     // Big blasts break most of the board within a few frames: past this many live particles, the
     // small effects thin out, so a frame never draws hundreds of them.

@@ -53,6 +53,7 @@ public:
     Node* Root() const { return root_.Get(); }
     Node* BlockLayer() const { return blockLayer_.Get(); }
     Node* EffectLayer() const { return effectLayer_.Get(); }
+    Node* CoverLayer() const { return coverLayer_.Get(); }
 
     // Every movement the view starts, with its virtual start and end times: the tests read these
     // against the board's recording.

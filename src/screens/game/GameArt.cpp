@@ -60,6 +60,22 @@ std::string SpriteFor(std::string_view modelSprite, int entry) {
     if (modelSprite == "obstacleBox")
         return "game/box_" + std::to_string(entry >= 1 && entry <= 3 ? entry : 1);
     if (modelSprite == "obstacleBalloonNestSleep") return "game/balloon_nest_sleep";
+    // The plain obstacles' stages: the entry a model asks for, or its one picture (0).
+    if (modelSprite == "obstacleColorBox") return Colored("game/box_colored_", entry);
+    if (modelSprite == "obstacleBalloon")
+        return entry >= 1 ? Colored("game/balloon_", entry) : "game/balloon";
+    if (modelSprite == "obstacleChickEgg")
+        return "game/chick_egg_" + std::to_string(entry >= 1 && entry <= 3 ? entry : 0);
+    if (modelSprite == "obstacleGiftBox")
+        return "game/gift_box_" + std::to_string(entry >= 1 && entry <= 2 ? entry : 0);
+    if (modelSprite == "obstaclePopCorn") return "game/pop_corn";
+    if (modelSprite == "obstacleSeal")
+        return "game/seal_" + std::to_string(entry >= 1 && entry <= 3 ? entry : 0);
+    if (modelSprite == "obstacleBrocoli") return "game/brocoli";
+    if (modelSprite == "obstacleCornCan") return "game/corn_can_open";
+    // The covers of one or two layers: the two-layer look while two are left.
+    if (modelSprite == "obstacleMetalJail") return entry == 2 ? "game/metal_jail_2" : "game/metal_jail_1";
+    if (modelSprite == "obstacleVine") return entry == 2 ? "game/vine_2" : "game/vine_1";
     return OwnKindSprite(modelSprite, entry);
 }
 
@@ -90,10 +106,80 @@ std::string MissionSprite(MissionType type) {
             return "game/box_1";  // the crate as most levels place it
         case MissionType::Bubble:
             return "game/bubble";
+        case MissionType::ColorBox:
+            return "game/box_colored";
+        case MissionType::Balloon:
+            return "game/balloon";
+        case MissionType::ColorBalloon:
+            return "game/balloon_1";
+        case MissionType::Bush:
+            return "game/bush";
+        case MissionType::Chick:
+            return "game/chick_egg_3";
+        case MissionType::MetalBox:
+            return "game/box_metal";
+        case MissionType::PopCorn:
+            return "game/pop_corn";
+        case MissionType::Seal:
+            return "game/seal_3";
+        case MissionType::Tree:
+            return "game/tree";
+        case MissionType::Sponge:
+            return "game/sponge";
+        case MissionType::Brocoli:
+            return "game/brocoli";
+        case MissionType::Clover:
+            return "game/clover";
+        case MissionType::CornCan:
+            return "game/corn_can";
+        case MissionType::MetalJail:
+            return "game/metal_jail_1";
+        case MissionType::Vine:
+            return "game/vine_1";
         default:
             return "game/disc";
     }
 }
+
+namespace {
+// The goals of the plain obstacles and the metal jail and vine, as a player reads them.
+const char* PlainLabel(MissionType type) {
+    switch (type) {
+        case MissionType::ColorBox:
+            return "coloured boxes";
+        case MissionType::Balloon:
+            return "balloons";
+        case MissionType::ColorBalloon:
+            return "coloured balloons";
+        case MissionType::Bush:
+            return "rabbits";
+        case MissionType::Chick:
+            return "chicks";
+        case MissionType::MetalBox:
+            return "metal boxes";
+        case MissionType::PopCorn:
+            return "pop corn";
+        case MissionType::Seal:
+            return "seals";
+        case MissionType::Tree:
+            return "trees";
+        case MissionType::Sponge:
+            return "sponges";
+        case MissionType::Brocoli:
+            return "broccoli";
+        case MissionType::Clover:
+            return "clovers";
+        case MissionType::CornCan:
+            return "corn cans";
+        case MissionType::MetalJail:
+            return "metal jails";
+        case MissionType::Vine:
+            return "vines";
+        default:
+            return nullptr;
+    }
+}
+}  // namespace
 
 std::string MissionLabel(MissionType type, int count) {
     static const char* colours[] = {"red", "yellow", "green", "blue", "purple", "orange"};
@@ -105,6 +191,8 @@ std::string MissionLabel(MissionType type, int count) {
         what = "boxes";
     } else if (type == MissionType::Bubble) {
         what = "bubbles";
+    } else if (const char* plain = PlainLabel(type)) {
+        what = plain;
     } else {
         what = std::string(NameOf(type));
     }

@@ -23,6 +23,12 @@ float FlightJitter() {
     seed = seed * 1664525u + 1013904223u;
     return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24) * 0.25f;
 }
+// Goals whose icon waits a moment where the piece was freed before it flies, over 0.8 s.
+bool RestsBeforeFlight(MissionType type) {
+    return type == MissionType::Bush || type == MissionType::Chick || type == MissionType::Seal ||
+           type == MissionType::Clover;
+}
+
 }  // namespace
 
 Vector2 GameScene::GameToUi(Vector2 gamePoint) {
@@ -38,9 +44,9 @@ void GameScene::OnMissionProgressChanged(Vector3 startPosition, MissionType miss
     MissionObject* shown = gameBoard->Missions().GetMissionObject(missionType);
     if (!shown || shown->Value - flying_[missionType] <= 0) return;
     const int type = static_cast<int>(missionType);
-    const bool flies =
-        flyAnim && missionPanel->IconOf(missionType) &&
-        ((type >= 1 && type <= 6) || missionType == MissionType::Box || missionType == MissionType::Bubble);
+    const bool flies = flyAnim && missionPanel->IconOf(missionType) &&
+                       ((type >= 1 && type <= 6) || missionType == MissionType::Box ||
+                        missionType == MissionType::Bubble || RestsBeforeFlight(missionType));
     if (!flies) {
         ShowGoalCount(missionType, false);
         return;
@@ -63,7 +69,9 @@ void GameScene::RaiseGoalCount(MissionType type, int value) {
 }
 
 void GameScene::FlyGoalIcon(Vector3 startPosition, MissionType type, float delay) {
-    auto launch = [this, startPosition, type] {
+    // The animals and the clover show for a moment where they were freed, then fly more slowly.
+    const bool rests = RestsBeforeFlight(type);
+    auto launch = [this, startPosition, type, rests] {
         Image* target = missionPanel->IconOf(type);
         if (!target) return;
         auto* icon = uiParent->Create<Image>("GoalFlight", GameArt::MissionSprite(type));
@@ -71,9 +79,13 @@ void GameScene::FlyGoalIcon(Vector3 startPosition, MissionType type, float delay
         icon->sortOrder = 20;
         icon->position = GameToUi({startPosition.x, startPosition.y});
         const Vector2 to = uiParent->WorldToLocal(target->WorldCenter());
-        const double seconds = 0.5 + FlightJitter();
-        Tweens::Eased(Tweens::Scale(*icon, 0.85f, seconds), Ease::InQuad);
-        Tweens::Eased(Tweens::Move(*icon, to, seconds), Ease::InBack)->OnComplete([this, icon, type] {
+        const double wait = rests ? 0.25 + FlightJitter() : 0;
+        const double seconds = rests ? 0.8 : 0.5 + FlightJitter();
+        auto shrink = Tweens::Eased(Tweens::Scale(*icon, 0.85f, seconds), Ease::InQuad);
+        auto flight = Tweens::Eased(Tweens::Move(*icon, to, seconds), Ease::InBack);
+        shrink->SetDelay(wait);
+        flight->SetDelay(wait);
+        flight->OnComplete([this, icon, type] {
             icon->Destroy();
             if (flying_[type] > 0) --flying_[type];
             ShowGoalCount(type, true);

@@ -36,6 +36,13 @@ void PieceNodeView::Play(std::string_view state, double delay) {
         if (!image) return;
         if (name == "Disappear") {
             Tweens::Eased(Tweens::Scale(*image, 0.f, 0.5), Ease::InBack);
+        } else if (name == "Sponge Destroy") {
+            // Squeezed flat over the second before the sponge is taken off.
+            Tweens::Eased(Tweens::Scale(*image, 0.f, 1.0), Ease::InBack);
+        } else if (name == "Appear") {
+            // A vine grows onto its cell.
+            image->SetScale(0.2f);
+            Tweens::Eased(Tweens::Scale(*image, 1.f, 0.4), Ease::OutBack);
         } else {
             // "Nothing" and the obstacles' small reactions: a shake of the head.
             Tweens::PunchScale(*image, {0.12f, -0.1f}, 0.3, 8, 1);

@@ -1,0 +1,20 @@
+#include "obstacles/Sponge.h"
+
+#include "board/BoardPresenter.h"
+
+namespace pomerel {
+
+namespace {
+// The squeeze plays out before the sponge is taken off.
+constexpr float kSqueezeSeconds = 1.0f;
+}  // namespace
+
+void Sponge::coDoDie(float delay) {
+    DecreaseGoal(FixedPosition(), Mission(), delay, true);
+    removed = true;
+    View().Play("Sponge Destroy", delay);
+    context->Presenter().PlaySound("SPONGE", delay);
+    View().Remove(delay + kSqueezeSeconds);
+}
+
+}  // namespace pomerel
