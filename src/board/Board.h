@@ -205,6 +205,8 @@ public:
     void RaiseGoal(MissionType goal, int value, float delay) override;
     void SleepMakers(MissionType goal, float delay) override;
     void HoldMoveEnd(MoveEndStep step) override { heldSteps[static_cast<int>(step)] = true; }
+    // Whether a hit of the current move holds that end-of-move step.
+    bool MoveEndHeld(MoveEndStep step) const { return heldSteps[static_cast<int>(step)]; }
     // Counts a new piece for the goal it is collected for (makers count only through their pieces).
     void CountMade(const BlockObstacleImpl& piece);
     void CountMade(const CoverObstacleImpl& piece);

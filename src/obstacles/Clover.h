@@ -10,6 +10,8 @@ namespace pomerel {
 // here; moving between cells at the end of a move is its spreading rule, added beside it.
 class Clover : public BlockObstacleImpl {
 public:
+    // Clovers move to other free cells at the end of every move while their goal is open.
+    MoveEndStep MoveEnd() const override { return MoveEndStep::Warp; }
     Clover() : BlockObstacleImpl(BlockLayerType::Clover, 1) {}
     static std::unique_ptr<BlockObstacleImpl> Make(const LevelModel::CellModel&) {
         return std::make_unique<Clover>();

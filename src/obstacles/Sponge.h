@@ -19,12 +19,17 @@ public:
 
     HitType ItemHitType() const override { return HitType::Around; }
     ClearType ItemClearType() const override { return ClearType::Hit; }
+    // Squeezed out, it covers its cell and every neighbour that takes one with a bubble.
+    void AfterHit(Cell& cell, float delay) override;
 
 protected:
     HitLimitRule LimitRule() const override { return HitLimitRule::Unlimited; }
     // The colour gate: a coloured sponge takes matches of its colour only.
     bool AcceptsMatchColor(int colorIndex) const override { return !IsColored() || colorIndex == ColorIndex; }
     void coDoDie(float delay) override;
+
+private:
+    bool bubblesLeft = false;  // its bubbles are out (a dead sponge is asked again by later hits)
 };
 
 }  // namespace pomerel

@@ -8,7 +8,7 @@ namespace pomerel {
 
 // A vine of one or two layers grown over a cell, holding its block.  A match beside it hits it while
 // there is a block under it; every firing that reaches it hits it.  Any hit, even on a vine already
-// cut, stops the vines growing at the end of that move (DidHit).
+// cut, stops the vines growing at the end of that move.
 class Vine : public CoverObstacleImpl {
 public:
     explicit Vine(int layers) : CoverObstacleImpl(CoverLayerType::Vine, layers) {}
@@ -23,9 +23,10 @@ public:
     // Shown when a vine grows onto a new cell.
     void AnimateAppear() { View().Play("Appear", 0); }
 
-    // Set by every hit on any vine; cleared at the start of each move by the vines' growing rule,
-    // which reads it at the end of the move.
-    static inline bool DidHit = false;
+    // At the end of a move in which no vine was hit, one vine grows over a neighbouring plain block.
+    MoveEndStep MoveEnd() const override { return MoveEndStep::SpreadCover; }
+    Cell* SpreadTarget() override;
+    void SpreadTo(Cell& target, float delay) override;
 
 protected:
     void coHit(float delay, bool isItem, int colorIndex) override;

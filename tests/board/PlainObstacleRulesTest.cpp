@@ -226,14 +226,11 @@ TEST_F(PlainObstacleTest, ColumnsGenerateTheKindsTheyName) {
         BlockLayerType layer;
         int color;
     };
-    const Case cases[] = {{G::Balloon, BlockLayerType::Balloon, 0},
-                          {G::BalloonC5, BlockLayerType::BalloonColored, 5},
-                          {G::ChickEgg, BlockLayerType::ChickEgg, 0},
-                          {G::GiftBox, BlockLayerType::GiftBox, 0},
-                          {G::PopCorn, BlockLayerType::PopCorn, 0},
-                          {G::Seal, BlockLayerType::Seal, 0},
-                          {G::Tree, BlockLayerType::Tree, 0},
-                          {G::Sponge, BlockLayerType::Sponge, 0}};
+    const Case cases[] = {
+        {G::Balloon, BlockLayerType::Balloon, 0},   {G::BalloonC5, BlockLayerType::BalloonColored, 5},
+        {G::ChickEgg, BlockLayerType::ChickEgg, 0}, {G::GiftBox, BlockLayerType::GiftBox, 0},
+        {G::PopCorn, BlockLayerType::PopCorn, 0},   {G::Seal, BlockLayerType::Seal, 0},
+        {G::Tree, BlockLayerType::Tree, 0},         {G::Sponge, BlockLayerType::Sponge, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(NameOf(c.key)));
         Timeline::ResetMain();
@@ -309,11 +306,11 @@ TEST_F(PlainObstacleTest, AVineIsHitOverABlockAndEvenWhenCut) {
     Cover(level, 2, 0, CoverLayerType::Vine);
     Cover(level, 2, 1, CoverLayerType::Vine, 2);
     ASSERT_TRUE(Start(level));
-    Vine::DidHit = false;
     Tap(0, 0);
     EXPECT_TRUE(At(2, 0).HasCoverObstacle());
     EXPECT_EQ(At(2, 1).CoverObstacle->health, 1);
-    EXPECT_TRUE(Vine::DidHit);
+    // The hit keeps the vines from growing at the end of this move.
+    EXPECT_TRUE(board->MoveEndHeld(MoveEndStep::SpreadCover));
     EXPECT_EQ(recorder.Count("sprite", "obstacleVine"), 1);
 
     // A cut vine stays on its cell; a hit on it changes nothing but is still seen.
@@ -322,11 +319,36 @@ TEST_F(PlainObstacleTest, AVineIsHitOverABlockAndEvenWhenCut) {
     Timeline::Main().RunUntilIdle();
     EXPECT_FALSE(At(2, 1).HasCoverObstacle());
     EXPECT_EQ(Goal(MissionType::Vine), 1);
-    Vine::DidHit = false;
     vine->Hit(0, true, -1);
-    EXPECT_TRUE(Vine::DidHit);
+    EXPECT_TRUE(board->MoveEndHeld(MoveEndStep::SpreadCover));
     EXPECT_EQ(vine->health, 0);
     EXPECT_EQ(Goal(MissionType::Vine), 1);
+}
+
+TEST_F(PlainObstacleTest, ASqueezedSpongeLeavesBubblesAndAVineNotHitGrowsOverABlock) {
+    // The sponge at (4,0) goes with the match beside it and covers its cell and the cells around it
+    // that take a bubble, each raising the bubble goal.
+    LevelModel level = DrawLevel({"", "", "", "", "", "", "", "22_33", "11_44"}, {}, 20,
+                                 Goals({{MissionType::Sponge, 1}, {MissionType::Bubble, 1}}));
+    Put(level, 2, 0, BlockLayerType::Sponge);
+    ASSERT_TRUE(Start(level));
+    ASSERT_TRUE(Tap(0, 0));
+    EXPECT_EQ(Goal(MissionType::Sponge), 0);
+    int bubbles = 0;
+    for (auto& cell : board->cells) bubbles += cell.HasCoverObstacle() && cell.CoverPopsWithBlock();
+    EXPECT_GT(bubbles, 0);
+    EXPECT_EQ(Goal(MissionType::Bubble), 1 + bubbles);
+
+    // A vine over (0,0) grows over a plain block beside it after a move that does not touch it.
+    board.reset();
+    Timeline::ResetMain();
+    LevelModel vines =
+        DrawLevel({"", "", "", "", "", "", "", "3_55", "2_44"}, {}, 20, Goals({{MissionType::Vine, 1}}));
+    Cover(vines, 0, 0, CoverLayerType::Vine);
+    ASSERT_TRUE(Start(vines));
+    ASSERT_TRUE(Tap(2, 0));
+    EXPECT_TRUE(At(0, 1).IsLocked()) << "the vine grew over the block above it";
+    EXPECT_EQ(Goal(MissionType::Vine), 2);
 }
 
 }  // namespace
