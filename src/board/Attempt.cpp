@@ -25,6 +25,8 @@ void Attempt::Begin(const LevelModel& level) {
     startedAt = timeline->Now();
     GameState = ::pomerel::GameState::Playing;
     missions.Init(level.missions);
+    GoalsAtStart = missions.SummaryAll();
+    GoalsRaised = 0;
     score.Init(level.scores);
     made = {};
 }
@@ -32,6 +34,14 @@ void Attempt::Begin(const LevelModel& level) {
 void Attempt::Record(AttemptInput input) {
     input.time = Elapsed();
     Inputs.push_back(input);
+}
+
+double Attempt::GoalProgress() const {
+    const int64_t total = GoalsAtStart + GoalsRaised;
+    if (total <= 0) return 1.0;
+    int64_t left = 0;
+    for (const auto& entry : missions.Missions()) left += std::max<int64_t>(0, entry.second);
+    return std::clamp(static_cast<double>(total - left) / static_cast<double>(total), 0.0, 1.0);
 }
 
 AttemptResult Attempt::Result() const {

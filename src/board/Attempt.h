@@ -38,6 +38,9 @@ public:
     std::vector<UserItemType> SelectedBoostItems;
 
     MissionManager missions;
+    // Every goal's count together as the level starts, and what pieces made during play added.
+    int64_t GoalsAtStart = 0;
+    int64_t GoalsRaised = 0;
     ScoreManager score;
     // Every draw of the attempt (colours, refills, rocket directions, shuffles, targets).
     Random random;
@@ -61,6 +64,9 @@ public:
     void Begin(const LevelModel& level);
     // The attempt's result as it stands.
     AttemptResult Result() const;
+    // How far the goals came: what was collected over what there was to collect (the level's counts
+    // and those raised during play), at most 1; 1 for a level without goals.
+    double GoalProgress() const;
     // Appends an accepted input, timed now on the attempt's clock.
     void Record(AttemptInput input);
     // Seconds of the attempt's clock since the board was built.

@@ -91,6 +91,8 @@ public:
     // Builds the board for the level and starts the start-of-level sequence.  Returns false, with an
     // error logged and nothing built, when the level cannot be played.
     bool StartGame();
+    // Why StartGame refused the level (empty when it did not): the message the level screen shows.
+    const std::string& Refusal() const { return refusal; }
     // After `delay`: a new item of that kind on the cell, replacing its block and block obstacle.
     void MakeAsItem(Cell& cell, ItemType itemType, float delay) override;
     Cell* GetCell(int x, int y);
@@ -249,6 +251,8 @@ private:
 
     bool BuildCells();
     bool CheckLevel();
+    // Logs the reason a level cannot be played, keeps it for Refusal(), and returns false.
+    bool Refuse(std::string reason);
     void PlaceBlockLayer(Cell& cell, const LevelModel::CellModel& model);
     void PlaceCoverLayer(Cell& cell, const LevelModel::CellModel& model);
     Task coStartLevel(float delay);
@@ -291,6 +295,7 @@ private:
     BoardPresenter defaultPresenter;
     BoardPresenter* presenter;
     const std::vector<int> usableColors;  // the level's, read once
+    std::string refusal;
     Vector2 position;
     std::array<bool, 7> colorGoals{};
     std::vector<std::unique_ptr<Item>> pieces;  // every piece made for this level, alive until the board goes

@@ -25,30 +25,38 @@ bool NeedsRandomColor(const LevelModel::CellModel& cell) {
 
 }  // namespace
 
+bool Board::Refuse(std::string reason) {
+    Log::Error(reason);
+    refusal = std::move(reason);
+    return false;
+}
+
 bool Board::CheckLevel() {
     const std::string name = Log::Text("Level ", level.id, ": ");
     if (level.cells.size() != 81) {
-        Log::Error(Log::Text(name, "the board needs 81 cells, the level has ", level.cells.size()));
-        return false;
+        return Refuse(Log::Text(name, "the board needs 81 cells, the level has ", level.cells.size()));
     }
     const bool hasColors = !level.UsableColors().empty();
     for (int i = 0; i < 81; ++i) {
         const auto& cell = level.cells[i];
         const int x = i % 9, y = i / 9;
-        if (cell.isHole) continue;
+        if (cell.isHole) {
+            // A piece placed on a hole would never be seen nor reached.
+            if (ObstacleFactory::IsObstacleLayer(cell.blockLayer))
+                return Refuse(Log::Text(name, "cell (", x, ",", y, ") is a hole but holds the ",
+                                        NameOf(cell.blockLayer)));
+            continue;
+        }
         // A block or rainbow of a colour past 6 would count for the goal numbered like its colour,
         // which is an obstacle's (7 is the box).
         const bool colored =
             cell.blockLayer == BlockLayerType::Block || cell.blockLayer == BlockLayerType::Rainbow;
         if (colored && cell.Color() > 6) {
-            Log::Error(Log::Text(name, "cell (", x, ",", y, ") has the colour ", cell.Color(),
-                                 "; colours run from 1 to 6"));
-            return false;
+            return Refuse(Log::Text(name, "cell (", x, ",", y, ") has the colour ", cell.Color(),
+                                    "; colours run from 1 to 6"));
         }
         if (!hasColors && NeedsRandomColor(cell)) {
-            Log::Error(
-                Log::Text(name, "cell (", x, ",", y, ") needs a random colour but the level allows none"));
-            return false;
+            return Refuse(Log::Text(name, "cell (", x, ",", y, ") needs a random colour but the level allows none"));
         }
         const BlockLayerType layer = cell.blockLayer;
         // A larger piece: the cells of one group must form its footprint from the first of them.
@@ -72,9 +80,8 @@ bool Board::CheckLevel() {
             }
         }
         if (!fits) {
-            Log::Error(Log::Text(name, "the ", NameOf(layer), " of group ", cell.Group(), " at (", x, ",", y,
+            return Refuse(Log::Text(name, "the ", NameOf(layer), " of group ", cell.Group(), " at (", x, ",", y,
                                  ") does not fit its ", size.x, " x ", size.y, " cells"));
-            return false;
         }
     }
     for (int i = 0; i < 81; ++i) {
@@ -83,24 +90,32 @@ bool Board::CheckLevel() {
         const BlockLayerType layer = cell.blockLayer;
         if (cell.isHole) continue;
         if (ObstacleFactory::IsObstacleLayer(layer) && !ObstacleFactory::HasBlockObstacle(layer)) {
-            Log::Error(Log::Text(name, "cell (", x, ",", y, ") holds the obstacle ", NameOf(layer),
+            return Refuse(Log::Text(name, "cell (", x, ",", y, ") holds the obstacle ", NameOf(layer),
                                  ", which this board does not have"));
-            return false;
+        }
+        // What a kind needs of its cell: a colour, a health in its range.
+        if (ObstacleFactory::IsObstacleLayer(layer)) {
+            const std::string problem = ObstacleFactory::PlacementProblem(layer, cell);
+            if (!problem.empty())
+                return Refuse(Log::Text(name, "the ", NameOf(layer), " at (", x, ",", y, ") ", problem));
         }
         if (cell.coverLayer != CoverLayerType::None && IsDefined(cell.coverLayer) &&
             !ObstacleFactory::HasCover(cell.coverLayer)) {
-            Log::Error(Log::Text(name, "cell (", x, ",", y, ") has the cover ", NameOf(cell.coverLayer),
+            return Refuse(Log::Text(name, "cell (", x, ",", y, ") has the cover ", NameOf(cell.coverLayer),
                                  ", which this board does not have"));
-            return false;
         }
     }
     for (size_t x = 0; x < level.blockRatio.size(); ++x) {
         for (const auto& [kind, value] : level.blockRatio[x]) {
             const BlockLayerType layer = ObstacleFactory::LayerOf(kind);
+            int color = 0;
+            ObstacleFactory::LayerOf(kind, &color);
+            if (layer != BlockLayerType::None && ObstacleFactory::NeedsColor(layer) && color == 0) {
+                return Refuse(Log::Text(name, "column ", x, " generates ", NameOf(kind), ", which needs a colour it does not give"));
+            }
             if (layer != BlockLayerType::None && !ObstacleFactory::HasBlockObstacle(layer)) {
-                Log::Error(Log::Text(name, "column ", x, " generates ", NameOf(kind),
+                return Refuse(Log::Text(name, "column ", x, " generates ", NameOf(kind),
                                      ", which this board does not have"));
-                return false;
             }
         }
     }

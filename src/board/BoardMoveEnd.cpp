@@ -54,6 +54,7 @@ void Board::CountMade(const CoverObstacleImpl& piece) {
 void Board::RaiseGoal(MissionType goal, int value, float delay) {
     // A level without the goal changes nothing.
     if (attempt.missions.Increase(goal, value) == 0) return;
+    attempt.GoalsRaised += value;
     if (OnGoalRaised.HasListeners()) OnGoalRaised.Raise(goal, value, delay);
 }
 

@@ -159,3 +159,22 @@ bool ObstacleFactory::IsObstacleLayer(BlockLayerType type) {
 }
 
 }  // namespace pomerel
+
+namespace pomerel {
+
+bool ObstacleFactory::NeedsColor(BlockLayerType type) {
+    return type == BlockLayerType::BoxColored || type == BlockLayerType::Tractor;
+}
+
+std::string ObstacleFactory::PlacementProblem(BlockLayerType type, const LevelModel::CellModel& cell) {
+    if (NeedsColor(type) && (cell.Color() < 1 || cell.Color() > 6))
+        return "needs a colour from 1 to 6, not " + std::to_string(cell.Color());
+    // The tractor's capacity and the basket's counter are the cell's "Health".
+    if ((type == BlockLayerType::Tractor || type == BlockLayerType::BlockBasket) && cell.Health() <= 0)
+        return "needs a health above 0, not " + std::to_string(cell.Health());
+    if (type == BlockLayerType::ToyBox && cell.Health() != 4 && cell.Health() != 5)
+        return "holds 4 or 5 toys, not " + std::to_string(cell.Health());
+    return {};
+}
+
+}  // namespace pomerel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "board/LevelTypes.h"
 #include "foundation/Vector.h"
@@ -30,6 +31,11 @@ public:
     static BlockLayerType LayerOf(GeneratableBlockType kind, int* color = nullptr);
     // Whether the layer names an obstacle (rather than a block, an item or nothing).
     static bool IsObstacleLayer(BlockLayerType type);
+    // What is wrong with the cell's options for the kind ("needs a colour from 1 to 6, not 0"), or
+    // empty when the kind can stand there: the colours and healths each kind must be given.
+    static std::string PlacementProblem(BlockLayerType type, const LevelModel::CellModel& cell);
+    // Whether the kind cannot stand without a colour of its own (1 to 6).
+    static bool NeedsColor(BlockLayerType type);
     // Whether a cell of that layer is left empty when the board is built, because another piece's
     // placement fills it (the large doll's cells).
     static bool LeavesCellEmpty(BlockLayerType type) { return type == BlockLayerType::BunnyDollL; }

@@ -74,6 +74,7 @@ int RunPlay(const SimArgs& args) {
     int64_t scoreSum = 0;
     uint64_t stars[4] = {};
     uint64_t refused = 0;
+    double progressSum = 0;
     nlohmann::ordered_json replay;
     const auto started = std::chrono::steady_clock::now();
     for (uint64_t run = 0; run < runs; ++run) {
@@ -96,6 +97,7 @@ int RunPlay(const SimArgs& args) {
         wins += result.state == GameState::Win;
         movesUsed += result.movesUsed;
         scoreSum += result.score;
+        progressSum += result.goalProgress;
         ++stars[std::clamp(result.stars, 0, 3)];
         if (run == 0) {
             replay["level"] = LevelText::WriteLevel(*level);
@@ -126,6 +128,7 @@ int RunPlay(const SimArgs& args) {
     out["avgMovesUsed"] = static_cast<double>(movesUsed) / played;
     out["stars"] = {stars[0], stars[1], stars[2], stars[3]};
     out["avgScore"] = static_cast<double>(scoreSum) / played;
+    out["goalProgress"] = progressSum / static_cast<double>(played);
     out["taps"] = taps;
     out["tapsPerSecond"] = seconds > 0 ? static_cast<double>(taps) / seconds : 0.0;
     if (json) {

@@ -148,6 +148,7 @@ SimResult SimGame::Finish() {
     result.movesLeft = end.movesLeft;
     result.movesUsed = end.movesUsed;
     result.goalsLeft.assign(end.goalsLeft.begin(), end.goalsLeft.end());
+    result.goalProgress = end.Won() ? 1.0 : board_->Play().GoalProgress();
     return result;
 }
 

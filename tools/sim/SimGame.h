@@ -33,6 +33,7 @@ struct SimResult {
     int movesUsed = 0;
     std::vector<std::pair<MissionType, int>> goalsLeft;
     bool refused = false;  // the level could not be built
+    double goalProgress = 0;  // collected over what there was to collect, at most 1
 };
 
 class SimGame {

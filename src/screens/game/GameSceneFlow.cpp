@@ -140,7 +140,7 @@ void GameScene::StartGame() {
     books.Attach(*gameBoard);
     Subscribe(*gameBoard);
     if (!gameBoard->StartGame()) {
-        ShowLevelProblem("Level " + std::to_string(levels.CurrentLevel) + " cannot be played: see the log.");
+        ShowLevelProblem("Level " + std::to_string(levels.CurrentLevel) + " cannot be played. " + gameBoard->Refusal());
         return;
     }
     boardView->Build(*gameBoard);
