@@ -87,6 +87,18 @@ bool Board::CheckLevel() {
                                  ", which this board does not have"));
             return false;
         }
+        // A kind whose options the level must give in range (a tractor's colour and capacity), read
+        // on the cell that makes the piece: the first of its group.
+        bool makesPiece = ObstacleFactory::IsObstacleLayer(layer);
+        for (int j = 0; makesPiece && j < i && ObstacleFactory::SizeOf(layer) != Vector2Int{1, 1}; ++j) {
+            const auto& other = level.cells[j];
+            if (!other.isHole && other.blockLayer == layer && other.Group() == cell.Group()) makesPiece = false;
+        }
+        if (const std::string problem = makesPiece ? ObstacleFactory::Problem(layer, cell) : std::string();
+            !problem.empty()) {
+            Log::Error(Log::Text(name, "cell (", x, ",", y, "): ", problem));
+            return false;
+        }
         if (cell.coverLayer != CoverLayerType::None && IsDefined(cell.coverLayer) &&
             !ObstacleFactory::HasCover(cell.coverLayer)) {
             Log::Error(Log::Text(name, "cell (", x, ",", y, ") has the cover ", NameOf(cell.coverLayer),
@@ -208,8 +220,11 @@ void Board::PlaceBlockLayer(Cell& cell, const LevelModel::CellModel& model) {
     if (footprint.y > 1) at.y += 68.0f * footprint.y - 102.0f;
     obstacle->position = at;
     obstacle->View().Place(at);
+    // A coloured kind shows its colour now that it has its picture.
+    if (obstacle->IsColored()) obstacle->SetColor(obstacle->ColorIndex);
     blockObstacles.push_back(obstacle);
     cell.BlockObstacle = obstacle;
+    if (obstacle->CollectsBlocks()) tractors.push_back(&cell);
 }
 
 void Board::PlaceCoverLayer(Cell& cell, const LevelModel::CellModel& model) {

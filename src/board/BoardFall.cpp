@@ -49,6 +49,7 @@ float Board::Falldown(bool animate) {
                 low->BlockObstacle = obstacle;
                 obstacle->IndexY = low->IndexY;
                 obstacle->IsMoved = true;
+                obstacle->FellDown();
                 if (obstacle->CollectedAtBottom() && low->IndexY != 0) {
                     obstacle->AnimateFallDown(blockDownSpeed * 0.5f);
                 }

@@ -32,6 +32,11 @@ public:
     virtual void ShowMoveCount(int /*moves*/, double /*delay*/) {}
     // Restores the drawing order of the pieces (later cells in front).
     virtual void ArrangeSiblingIndex() {}
+    // A trail tinted with a colour (a block flying to its tractor); by default the plain trail.
+    virtual void ShowColoredTrail(std::string_view name, Vector2 from, Vector2 to, int /*color*/,
+                                  double duration, double delay) {
+        ShowTrail(name, from, to, duration, delay);
+    }
 };
 
 }  // namespace pomerel

@@ -107,8 +107,10 @@ Task Board::coTap(Cell& cell) {
 
             // 8. Settle.
             co_await coSettle();
-            // 9-11. Tractors, rabbits and spreading belong to obstacle kinds this board does not have
-            // yet; their steps come with them.
+            // 9. Full tractors drive, the last listed first.
+            co_await coDriveTractors();
+            // 10-11. Rabbits and spreading belong to obstacle kinds this board does not have yet; their
+            // steps come with them.
             AnimateScoreBar(0.5f, 0);
             // The goals are looked at once everything the move broke has counted: a far block of a
             // rocket may break after the board has settled.
@@ -173,12 +175,6 @@ Task Board::coSettle() {
     if (MakeBlocks()) co_await Delay(Falldown(true));
 }
 
-Task Board::coCheckFalldownObstacle() {
-    // Fall-down collectibles come with their kinds; until then there is nothing to collect.
-    dolls.clear();
-    co_return;
-}
-
 void Board::ClearGroup(std::vector<Cell*> group, Cell& tapped, int color, bool& madeItem) {
     const int n = static_cast<int>(group.size());
     std::stable_sort(group.begin(), group.end(),
@@ -202,6 +198,8 @@ void Board::ClearGroup(std::vector<Cell*> group, Cell& tapped, int color, bool& 
             cell->CoverObstacle->Hit(0, false, 0);
             hitSound = true;
         }
+        // A tractor of the group's colour collects the block.
+        OfferToTractors(block->position, color, block->BreakDelay);
         if (n >= 5) {
             block->View().BringToFront();
             block->View().MoveTo(target, 0.4, PieceEase::InBack, 0);

@@ -46,6 +46,8 @@ public:
     virtual bool HasColorGoal(int color) const = 0;
     // The attempt's random source: every draw of the model comes from it.
     virtual Random& Draws() = 0;
+    // The attempt's clock now, in virtual seconds (for pieces that count down to a moment).
+    virtual double Now() const = 0;
 };
 
 }  // namespace pomerel

@@ -2,22 +2,30 @@
 
 #include "obstacles/Box.h"
 #include "obstacles/Bubble.h"
+#include "obstacles/Doll.h"
 #include "obstacles/Jail.h"
+#include "obstacles/RabbitJump.h"
+#include "obstacles/Tractor.h"
 
 namespace pomerel {
 
 namespace {
 
 using BlockMaker = std::unique_ptr<BlockObstacleImpl> (*)(const LevelModel::CellModel&);
+using BlockCheck = std::string (*)(const LevelModel::CellModel&);
 using CoverMaker = std::unique_ptr<CoverObstacleImpl> (*)(const LevelModel::CellModel&);
 
 // One line per kind the game has.  A new kind adds its file pair and its line here.
 struct BlockKind {
     BlockLayerType type;
     BlockMaker make;
+    BlockCheck problem = nullptr;  // a kind whose level options must be in range says why not
 };
 const BlockKind kBlockKinds[] = {
     {BlockLayerType::Box, &Box::Make},
+    {BlockLayerType::BunnyDollS, &Doll::Make},
+    {BlockLayerType::Tractor, &Tractor::Make, &Tractor::Problem},
+    {BlockLayerType::RabbitJump, &RabbitJump::Make},
 };
 
 struct CoverKind {
@@ -44,6 +52,13 @@ bool ObstacleFactory::HasBlockObstacle(BlockLayerType type) {
         if (kind.type == type) return true;
     }
     return false;
+}
+
+std::string ObstacleFactory::Problem(BlockLayerType type, const LevelModel::CellModel& cell) {
+    for (const auto& kind : kBlockKinds) {
+        if (kind.type == type && kind.problem) return kind.problem(cell);
+    }
+    return {};
 }
 
 std::unique_ptr<CoverObstacleImpl> ObstacleFactory::MakeCover(CoverLayerType type,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "board/LevelTypes.h"
 #include "foundation/Vector.h"
@@ -19,6 +20,8 @@ public:
     static std::unique_ptr<BlockObstacleImpl> MakeBlockObstacle(BlockLayerType type,
                                                                 const LevelModel::CellModel& cell);
     static bool HasBlockObstacle(BlockLayerType type);
+    // Why the level cell cannot make its obstacle (an option out of range), or "" when it can.
+    static std::string Problem(BlockLayerType type, const LevelModel::CellModel& cell);
     // The cover of a level cell, or nullptr for None and kinds the game does not have (yet).
     static std::unique_ptr<CoverObstacleImpl> MakeCover(CoverLayerType type,
                                                         const LevelModel::CellModel& cell);
