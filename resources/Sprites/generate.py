@@ -9,6 +9,8 @@ Run it again after changing a colour or a shape:  python3 resources/Sprites/gene
 import math
 import os
 
+import collect_kinds
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 # The six block colours: (name, base, light, dark, outline).
@@ -327,5 +329,6 @@ if __name__ == "__main__":
     cell_and_borders()
     ui()
     game_pieces()
+    collect_kinds.draw(svg, grad, write, COLORS)
     game_hud()
     game_links()

@@ -37,6 +37,8 @@ public:
     void ShowEffect(std::string_view name, Vector2 position, int color, double delay) override;
     void PlaySound(std::string_view name, double delay) override;
     void ShowTrail(std::string_view name, Vector2 from, Vector2 to, double duration, double delay) override;
+    void ShowColoredTrail(std::string_view name, Vector2 from, Vector2 to, int color, double duration,
+                          double delay) override;
     void ShowMoveCount(int moves, double delay) override;
 
     // The screen writes the moves-left label when show time counts down.

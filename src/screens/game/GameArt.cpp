@@ -59,6 +59,13 @@ std::string SpriteFor(std::string_view modelSprite, int entry) {
     if (modelSprite == "rainbow") return Colored("rainbow_", entry);
     if (modelSprite == "obstacleBox")
         return "game/box_" + std::to_string(entry >= 1 && entry <= 3 ? entry : 1);
+    // The tractor by colour with an empty gauge; its gauge entries run colour by colour, five fills
+    // each (empty, a quarter, ..., full).
+    if (modelSprite == "obstacleTractor") return Colored("game/tractor_", entry) + "_0";
+    if (modelSprite == "obstacleTractorGauge") {
+        const int e = entry >= 1 && entry <= 30 ? entry - 1 : 0;
+        return Colored("game/tractor_", e / 5 + 1) + "_" + std::to_string(e % 5);
+    }
     return {};
 }
 

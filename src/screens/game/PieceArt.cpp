@@ -21,6 +21,10 @@ struct Row {
 
 constexpr Row kRows[] = {
     {PieceKind::Layer::Obstacle, static_cast<int>(BlockLayerType::Box), "obstacleBox", nullptr},
+    {PieceKind::Layer::Obstacle, static_cast<int>(BlockLayerType::BunnyDollS), nullptr, "game/doll_s"},
+    // Drawn in its colour once placed (the tractor's SetColor); the entry here is only a start.
+    {PieceKind::Layer::Obstacle, static_cast<int>(BlockLayerType::Tractor), "obstacleTractor", nullptr},
+    {PieceKind::Layer::Obstacle, static_cast<int>(BlockLayerType::RabbitJump), nullptr, "game/rabbit_jump"},
     {PieceKind::Layer::Cover, static_cast<int>(CoverLayerType::Bubble), nullptr, "game/bubble"},
     {PieceKind::Layer::Cover, static_cast<int>(CoverLayerType::Jail), nullptr, "game/jail"},
 };
