@@ -158,6 +158,24 @@ TEST_F(BoardTest, TractorFillsFromTheBlocksARocketBreaks) {
     EXPECT_EQ(board->tractors.size(), 1u);  // not full: it stays
 }
 
+TEST_F(BoardTest, ARainbowCombinationOffersEveryTargetToTheTractorsAsItsTrailArrives) {
+    std::vector<std::string> rows = kRows;
+    rows[4] = "2323rh323";  // a rainbow of colour 1 beside a rocket; colour 1 at (0,6) and (1,6)
+    LevelModel level = DrawLevel(rows);
+    PutTractor(level, 0, 8, 1, 9, 1);
+    ASSERT_TRUE(Start(level));
+    recorder.Clear();
+    const double start = Now();
+    ASSERT_TRUE(Tap(4, 4, false));
+    EXPECT_EQ(Fuel(At(0, 8)), 2);
+    // Two targets: trails from 0.65 s, 0.15 s apart, each reaching its block 0.5 s later.
+    const auto flights = recorder.Times("trail", "EFFECT_BLOCK_COLLECT");
+    ASSERT_EQ(flights.size(), 2u);
+    EXPECT_NEAR(flights[0] - start, 0.65 + 0.5, 1e-4);
+    EXPECT_NEAR(flights[1] - start, 0.65 + 0.15 + 0.5, 1e-4);
+    Timeline::Main().RunUntilIdle();
+}
+
 TEST_F(BoardTest, TwoFullTractorsDriveOneAfterTheOtherTheLaterListedFirst) {
     std::vector<std::string> rows = kRows;
     rows[0] = "__2323232";
