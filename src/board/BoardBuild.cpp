@@ -92,7 +92,8 @@ bool Board::CheckLevel() {
         bool makesPiece = ObstacleFactory::IsObstacleLayer(layer);
         for (int j = 0; makesPiece && j < i && ObstacleFactory::SizeOf(layer) != Vector2Int{1, 1}; ++j) {
             const auto& other = level.cells[j];
-            if (!other.isHole && other.blockLayer == layer && other.Group() == cell.Group()) makesPiece = false;
+            if (!other.isHole && other.blockLayer == layer && other.Group() == cell.Group())
+                makesPiece = false;
         }
         if (const std::string problem = makesPiece ? ObstacleFactory::Problem(layer, cell) : std::string();
             !problem.empty()) {

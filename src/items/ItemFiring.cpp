@@ -179,7 +179,8 @@ void ItemFiring::ChainFireList() {
 }
 
 void ItemFiring::HandToTractors() {
-    for (SolidBlock* block : broken) board.OfferToTractors(block->position, block->ColorIndex, block->BreakDelay);
+    for (SolidBlock* block : broken)
+        board.OfferToTractors(block->position, block->ColorIndex, block->BreakDelay);
 }
 
 }  // namespace pomerel

@@ -25,7 +25,9 @@ public:
     void FellDown() override { DidFalldown = true; }
     // The climb of one row, shown after `delay`.
     void AnimateJump(float delay);
-    std::vector<std::pair<std::string, int>> State() const override { return {{"fell", DidFalldown ? 1 : 0}}; }
+    std::vector<std::pair<std::string, int>> State() const override {
+        return {{"fell", DidFalldown ? 1 : 0}};
+    }
 
     // Set when a falldown moved it down during this move; cleared after the end-of-move climb.
     bool DidFalldown = false;

@@ -57,7 +57,8 @@ const std::vector<std::string> kRows = {
 const std::vector<std::string> kCovers = {"     j   "};
 
 TEST_F(BoardTest, TractorFillsFromAGroupAndDrivesItsRowWhenFull) {
-    LevelModel level = DrawLevel(kRows, kCovers, 20, Goals({{MissionType::Block_6, 99}, {MissionType::Box, 1}}));
+    LevelModel level =
+        DrawLevel(kRows, kCovers, 20, Goals({{MissionType::Block_6, 99}, {MissionType::Box, 1}}));
     PutTractor(level, 0, 8, 1, 2, 1);
     ASSERT_TRUE(Start(level));
     ASSERT_EQ(board->tractors.size(), 1u);
@@ -213,8 +214,8 @@ TEST_F(BoardTest, ATractorRefusesTheHammerAndALevelMustGiveItAColourAndACapacity
         int color, capacity;
         bool plays;
     };
-    for (const Case c : {Case{1, 3, true}, Case{6, 1, true}, Case{0, 3, false}, Case{7, 3, false},
-                         Case{2, 0, false}}) {
+    for (const Case c :
+         {Case{1, 3, true}, Case{6, 1, true}, Case{0, 3, false}, Case{7, 3, false}, Case{2, 0, false}}) {
         SCOPED_TRACE(testing::Message() << "colour " << c.color << " capacity " << c.capacity);
         LevelModel other = DrawLevel(kRows);
         PutTractor(other, 0, 8, c.color, c.capacity, 1);
@@ -242,7 +243,7 @@ TEST_F(BoardTest, FallDownPiecesAreCollectedAtTheBottomOfTheirColumn) {
         std::vector<std::string> rows = {"454545454", "545454545", "454545454", "545454545",
                                          "454545454", "545454545", "454545454"};
         if (c.holeBelow) {
-            rows.back() = "454_54545";  // the piece on (3,2)
+            rows.back() = "454_54545";    // the piece on (3,2)
             rows.push_back("322245454");  // the group: (1..3,1)
             rows.push_back("131.13131");  // a hole at the bottom of column 3
         } else {
@@ -269,9 +270,9 @@ TEST_F(BoardTest, ADollThatReachesTheBottomDuringTheItemQueueIsCollected) {
     // A rainbow and a bomb turn the one block of colour 1, under the doll, into a bomb; the bomb fires
     // from the queue and the doll falls into its cell.
     std::vector<std::string> rows = {
-        "232323232", "323232323", "232323232", "323232323", "232rb3232",
-        "323232323", "232323232", "323_23232",  // the doll on (3,1)
-        "232123232",                             // the one block of colour 1, under it
+        "232323232", "323232323", "232323232", "323232323",
+        "232rb3232", "323232323", "232323232", "323_23232",  // the doll on (3,1)
+        "232123232",                                         // the one block of colour 1, under it
     };
     LevelModel level = DrawLevel(rows, {}, 20, Goals({{MissionType::Doll, 1}, {MissionType::Block_6, 99}}));
     Put(level, 3, 1, BlockLayerType::BunnyDollS);

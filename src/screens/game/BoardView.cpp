@@ -161,12 +161,14 @@ void BoardView::ShowColoredTrail(std::string_view name, Vector2 from, Vector2 to
                                  double delay) {
     const double start = Now() + std::max(0.0, delay);
     const std::string trail(name);
-    effects_->Trail(name, from, to, duration, delay, [this, trail, from, to, start, duration, color](Node* node) {
-        // A block on its way to its tractor: its own colour, shrinking to half as it flies.
-        if (auto* image = dynamic_cast<Image*>(node)) image->color = GameArt::BlockColor(color);
-        Tweens::Scale(*node, 0.5f, duration);
-        LogTrail(trail, from, to, start, start + duration, node);
-    });
+    effects_->Trail(name, from, to, duration, delay,
+                    [this, trail, from, to, start, duration, color](Node* node) {
+                        // A block on its way to its tractor: its own colour, shrinking to half as it flies.
+                        if (auto* image = dynamic_cast<Image*>(node))
+                            image->color = GameArt::BlockColor(color);
+                        Tweens::Scale(*node, 0.5f, duration);
+                        LogTrail(trail, from, to, start, start + duration, node);
+                    });
 }
 
 void BoardView::ShowMoveCount(int moves, double delay) {
