@@ -12,6 +12,7 @@ import os
 import spreading_kinds
 import own_kinds
 import plain
+import collect_kinds
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -332,6 +333,7 @@ if __name__ == "__main__":
     ui()
     game_pieces()
     own_kinds.draw(svg, grad, write, COLORS)
+    collect_kinds.draw(svg, grad, write, COLORS)
     game_hud()
     game_links()
     spreading_kinds.draw(svg, write)

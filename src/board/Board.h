@@ -163,6 +163,17 @@ public:
     void PerformItem(Cell* cell, float delay, bool chained, bool isFireAll, bool isActiveItem);
     Task coPerformItemList();
 
+    // --- tractors and fall-down collectibles (BoardCollect.cpp) ---
+    // A plain block of `color` broken at `from` goes to the first collector that takes it, the last
+    // listed in `tractors` first; its flight starts after `delay`.
+    void OfferToTractors(Vector2 from, int color, float delay);
+    // Shows a collected block flying to its tractor; returns when it arrives (delay + flight).
+    float AnimateTractorBlockCollect(Vector2 origin, Vector2 target, int color, float delay);
+    // The drive of the tractor on `cell` along its row, starting after `delay` (src/items/).
+    void PerformTractor(Cell& cell, float delay);
+    // Takes every fall-down piece listed in `dolls` off the board, counting its goal.
+    void CollectDolls();
+
     // --- outline (BoardOutline.cpp) ---
     void DrawBorder();
     static Border SelectCorner(bool rightTop, bool rightBottom, bool leftTop, bool leftBottom);
@@ -183,6 +194,7 @@ public:
     int LevelRandomColor() override { return RandomColor(); }
     void MarkThisMove(BlockLayerType kind) override { moveMarks.insert(kind); }
     bool MarkedThisMove(BlockLayerType kind) const override { return moveMarks.count(kind) > 0; }
+    double Now() const override { return Clock().Now(); }
     // After `delay`, the score bar heads for the score (the view animates it over `duration`).
     void AnimateScoreBar(float duration, float delay);
     // A new ordinary block or item, owned by the board, not yet on a cell.
@@ -280,6 +292,8 @@ private:
     void EndOfMoveUpkeep();
     Task coSettle();
     Task coCheckFalldownObstacle();
+    // Full tractors drive one after the other, the last listed first, the board settling after each.
+    Task coDriveTractors();
     // Waits until every break, hit and count that the move has scheduled has happened.
     Task coAwaitPendingBreaks();
     Task coShuffleBlocks(bool animate);

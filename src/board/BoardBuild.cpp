@@ -56,7 +56,8 @@ bool Board::CheckLevel() {
                                     "; colours run from 1 to 6"));
         }
         if (!hasColors && NeedsRandomColor(cell)) {
-            return Refuse(Log::Text(name, "cell (", x, ",", y, ") needs a random colour but the level allows none"));
+            return Refuse(
+                Log::Text(name, "cell (", x, ",", y, ") needs a random colour but the level allows none"));
         }
         const BlockLayerType layer = cell.blockLayer;
         // A larger piece: the cells of one group must form its footprint from the first of them.
@@ -80,8 +81,8 @@ bool Board::CheckLevel() {
             }
         }
         if (!fits) {
-            return Refuse(Log::Text(name, "the ", NameOf(layer), " of group ", cell.Group(), " at (", x, ",", y,
-                                 ") does not fit its ", size.x, " x ", size.y, " cells"));
+            return Refuse(Log::Text(name, "the ", NameOf(layer), " of group ", cell.Group(), " at (", x, ",",
+                                    y, ") does not fit its ", size.x, " x ", size.y, " cells"));
         }
     }
     for (int i = 0; i < 81; ++i) {
@@ -91,31 +92,41 @@ bool Board::CheckLevel() {
         if (cell.isHole) continue;
         if (ObstacleFactory::IsObstacleLayer(layer) && !ObstacleFactory::HasBlockObstacle(layer)) {
             return Refuse(Log::Text(name, "cell (", x, ",", y, ") holds the obstacle ", NameOf(layer),
-                                 ", which this board does not have"));
+                                    ", which this board does not have"));
         }
-        // What a kind needs of its cell: a colour, a health in its range.
-        if (ObstacleFactory::IsObstacleLayer(layer)) {
-            const std::string problem = ObstacleFactory::PlacementProblem(layer, cell);
-            if (!problem.empty())
-                return Refuse(Log::Text(name, "the ", NameOf(layer), " at (", x, ",", y, ") ", problem));
+        // A kind whose options the level must give in range (a tractor's colour and capacity), read
+        // on the cell that makes the piece: the first of its group.
+        bool makesPiece = ObstacleFactory::IsObstacleLayer(layer);
+        for (int j = 0; makesPiece && j < i && ObstacleFactory::SizeOf(layer) != Vector2Int{1, 1}; ++j) {
+            const auto& other = level.cells[j];
+            if (!other.isHole && other.blockLayer == layer && other.Group() == cell.Group())
+                makesPiece = false;
+        }
+        if (const std::string problem = makesPiece ? ObstacleFactory::Problem(layer, cell) : std::string();
+            !problem.empty()) {
+            return Refuse(Log::Text(name, "cell (", x, ",", y, "): ", problem));
         }
         if (cell.coverLayer != CoverLayerType::None && IsDefined(cell.coverLayer) &&
             !ObstacleFactory::HasCover(cell.coverLayer)) {
             return Refuse(Log::Text(name, "cell (", x, ",", y, ") has the cover ", NameOf(cell.coverLayer),
-                                 ", which this board does not have"));
+                                    ", which this board does not have"));
         }
     }
     for (size_t x = 0; x < level.blockRatio.size(); ++x) {
         for (const auto& [kind, value] : level.blockRatio[x]) {
             const BlockLayerType layer = ObstacleFactory::LayerOf(kind);
+            // A generated piece takes only the colour its key gives: the kind must be content with it.
             int color = 0;
             ObstacleFactory::LayerOf(kind, &color);
-            if (layer != BlockLayerType::None && ObstacleFactory::NeedsColor(layer) && color == 0) {
-                return Refuse(Log::Text(name, "column ", x, " generates ", NameOf(kind), ", which needs a colour it does not give"));
+            LevelModel::CellModel generated;
+            generated.SetColor(color);
+            if (layer != BlockLayerType::None) {
+                if (const std::string problem = ObstacleFactory::Problem(layer, generated); !problem.empty())
+                    return Refuse(Log::Text(name, "column ", x, " generates ", NameOf(kind), ": ", problem));
             }
             if (layer != BlockLayerType::None && !ObstacleFactory::HasBlockObstacle(layer)) {
                 return Refuse(Log::Text(name, "column ", x, " generates ", NameOf(kind),
-                                     ", which this board does not have"));
+                                        ", which this board does not have"));
             }
         }
     }
@@ -225,10 +236,13 @@ void Board::PlaceBlockLayer(Cell& cell, const LevelModel::CellModel& model) {
     if (footprint.y > 1) at.y += 68.0f * footprint.y - 102.0f;
     obstacle->position = at;
     obstacle->View().Place(at);
+    // A coloured kind shows its colour now that it has its picture.
+    if (obstacle->IsColored()) obstacle->SetColor(obstacle->ColorIndex);
     blockObstacles.push_back(obstacle);
     cell.BlockObstacle = obstacle;
     CountMade(*obstacle);
     obstacle->Placed();
+    if (obstacle->CollectsBlocks()) tractors.push_back(&cell);
 }
 
 void Board::PlaceCoverLayer(Cell& cell, const LevelModel::CellModel& model) {

@@ -63,6 +63,7 @@ float Board::Falldown(bool animate) {
                 to.BlockObstacle = obstacle;
                 obstacle->IndexY = to.IndexY;
                 obstacle->IsMoved = true;
+                obstacle->FellDown();
                 if (obstacle->CollectedAtBottom() && to.IndexY != 0) {
                     obstacle->AnimateFallDown(blockDownSpeed * 0.5f);
                 }

@@ -34,6 +34,11 @@ public:
     virtual void ArrangeSiblingIndex() {}
     // A sound that may ring again at once, every time (a carrot pulled, a block leaving a basket).
     virtual void PlayChainedSound(std::string_view name, double delay) { PlaySound(name, delay); }
+    // A trail tinted with a colour (a block flying to its tractor); by default the plain trail.
+    virtual void ShowColoredTrail(std::string_view name, Vector2 from, Vector2 to, int /*color*/,
+                                  double duration, double delay) {
+        ShowTrail(name, from, to, duration, delay);
+    }
 };
 
 }  // namespace pomerel

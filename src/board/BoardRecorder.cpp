@@ -67,6 +67,11 @@ void BoardRecorder::ShowTrail(std::string_view name, Vector2, Vector2 to, double
     entries_.push_back({At(delay), "trail", std::string(name), CellOf(to.x), CellOf(to.y), 0});
 }
 
+void BoardRecorder::ShowColoredTrail(std::string_view name, Vector2, Vector2 to, int color, double,
+                                     double delay) {
+    entries_.push_back({At(delay), "trail", std::string(name), CellOf(to.x), CellOf(to.y), color});
+}
+
 void BoardRecorder::ShowMoveCount(int moves, double delay) {
     entries_.push_back({At(delay), "moves", "", -1, -1, moves});
 }

@@ -32,6 +32,8 @@ public:
     void PlaySound(std::string_view name, double delay) override;
     void ShowTrail(std::string_view name, Vector2 from, Vector2 to, double duration, double delay) override;
     void ShowMoveCount(int moves, double delay) override;
+    void ShowColoredTrail(std::string_view name, Vector2 from, Vector2 to, int color, double duration,
+                          double delay) override;
 
     const std::vector<Entry>& Entries() const { return entries_; }
     void Clear() { entries_.clear(); }

@@ -116,8 +116,9 @@ Task Board::coTap(Cell& cell) {
 
             // 8. Settle.
             co_await coSettle();
-            // 9-10. Tractors and rabbits belong to obstacle kinds this board does not have yet; their
-            // steps come with them.
+            // 9. Full tractors drive, the last listed first.
+            co_await coDriveTractors();
+            // 10. Jumping rabbits climb: their step comes with the climb.
             // 11. What grows and what moves at the end of the move: a block obstacle spreads, then a
             // cover, then the warping pieces jump and the board settles again.
             Spread(MoveEndStep::SpreadBlock);
@@ -191,12 +192,6 @@ Task Board::coSettle() {
     if (MakeBlocks()) co_await Delay(Falldown(true));
 }
 
-Task Board::coCheckFalldownObstacle() {
-    // Fall-down collectibles come with their kinds; until then there is nothing to collect.
-    dolls.clear();
-    co_return;
-}
-
 void Board::ClearGroup(const std::vector<Cell*>& members, Cell& tapped, int color, bool& madeItem) {
     std::vector<Cell*>& group = clearing;
     group.assign(members.begin(), members.end());
@@ -222,6 +217,8 @@ void Board::ClearGroup(const std::vector<Cell*>& members, Cell& tapped, int colo
             cell->CoverObstacle->Hit(0, false, 0);
             hitSound = true;
         }
+        // A tractor of the group's colour collects the block.
+        OfferToTractors(block->position, color, block->BreakDelay);
         if (n >= 5) {
             block->View().BringToFront();
             block->View().MoveTo(target, 0.4, PieceEase::InBack, 0);

@@ -81,6 +81,8 @@ public:
     virtual bool MarkedThisMove(BlockLayerType kind) const = 0;
     // After `delay`, a new power item on the cell, replacing its block and block obstacle (a gift).
     virtual void MakeAsItem(Cell& cell, ItemType itemType, float delay) = 0;
+    // The attempt's clock now, in virtual seconds (for pieces that count down to a moment).
+    virtual double Now() const = 0;
 };
 
 }  // namespace pomerel

@@ -108,6 +108,8 @@ void ItemFiring::FireRainbowCombination(ItemType type) {
         const Vector2 to = Item::CellPosition(cell.IndexX, cell.IndexY);
         board.Presenter().ShowTrail("EFFECT_RAINBOW_TRAIL", from, to, 0.5, D + start);
         board.Presenter().PlaySound("TRAIL_EFFECT", D + start);
+        // Every target is offered to a tractor as its trail arrives, a covered one too.
+        board.OfferToTractors(cell.Block->position, color, D + start + 0.5f);
         if (cell.IsLocked() && !HitListHasCover(cell.CoverObstacle)) {
             cell.SetHitDelay(t);
             hitList.push_back(&cell);

@@ -161,18 +161,26 @@ void ItemFiring::AfterSweep(ItemType fired) {
     }
 
     // 2. Chain: the items reached fire, nearest in time first.
-    if (fired != ItemType::RainbowRocket && fired != ItemType::RainbowBomb) {
-        std::stable_sort(fireList.begin(), fireList.end(),
-                         [](const Cell* a, const Cell* b) { return a->HitDelay() < b->HitDelay(); });
-        for (Cell* cell : fireList) {
-            board.PerformItem(cell, D + cell->HitDelay(), true, false, false);
-            cell->ResetHitDelay();
-        }
-    }
+    if (fired != ItemType::RainbowRocket && fired != ItemType::RainbowBomb) ChainFireList();
 
-    // 3. Broken blocks go to tractors, which come with their kind.
+    // 3. Broken blocks go to tractors of their colour.
+    HandToTractors();
     // 4. The score bar follows.
     board.AnimateScoreBar(0.5f, D);
+}
+
+void ItemFiring::ChainFireList() {
+    std::stable_sort(fireList.begin(), fireList.end(),
+                     [](const Cell* a, const Cell* b) { return a->HitDelay() < b->HitDelay(); });
+    for (Cell* cell : fireList) {
+        board.PerformItem(cell, D + cell->HitDelay(), true, false, false);
+        cell->ResetHitDelay();
+    }
+}
+
+void ItemFiring::HandToTractors() {
+    for (SolidBlock* block : broken)
+        board.OfferToTractors(block->position, block->ColorIndex, block->BreakDelay);
 }
 
 }  // namespace pomerel

@@ -12,6 +12,7 @@ namespace pomerel {
 // call; what is seen follows through the delays.  Each chained firing has its own working lists.
 class ItemFiring {
 public:
+    friend class Board;
     ItemFiring(Board& board, Cell& cell, float delay, bool chained, bool isFireAll, bool isActiveItem)
         : board(board),
           origin(cell),
@@ -45,6 +46,11 @@ private:
 
     // ItemActions.cpp
     void SweepActionItem();
+
+    // ItemTractor.cpp: a full tractor's drive along its row.
+    void Drive();
+    void ChainFireList();
+    void HandToTractors();
 
     Board& board;
     Cell& origin;

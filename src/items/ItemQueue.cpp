@@ -18,13 +18,7 @@ Task Board::coPerformItemList() {
         if (MakeBlocks()) Falldown(true);
         co_await Delay(f - 0.1f);
         if (!dolls.empty()) {
-            for (Cell* cell : dolls) {
-                if (!cell->BlockObstacle) continue;
-                RemoveObstacle(cell->BlockObstacle);
-                cell->BlockObstacle->DoDie(0);
-                cell->BlockObstacle = nullptr;
-            }
-            dolls.clear();
+            CollectDolls();
             float g = Falldown(true);
             if (MakeBlocks()) g = std::max(g, Falldown(true));
             co_await Delay(g);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "obstacles/BlockObstacleImpl.h"
 
@@ -15,6 +16,11 @@ public:
         : BlockObstacleImpl(BlockLayerType::BlockBasket, count), healthRealtime(count) {}
     // "Health" is the counter (at least 1); "Color" its colour.
     static std::unique_ptr<BlockObstacleImpl> Make(const LevelModel::CellModel& cell);
+    // A basket's counter is the level's "Health"; why a cell cannot make one, or empty.
+    static std::string Problem(const LevelModel::CellModel& cell) {
+        if (cell.Health() >= 1) return {};
+        return "a basket needs a counter of 1 or more, not " + std::to_string(cell.Health());
+    }
     std::unique_ptr<BlockObstacleImpl> Clone() const override { return std::make_unique<BlockBasket>(*this); }
 
     Vector2Int Size() const override { return {2, 2}; }

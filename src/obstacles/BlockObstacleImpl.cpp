@@ -80,6 +80,17 @@ void BlockObstacleImpl::coHit(const HitArgs& hit) {
     });
 }
 
+bool BlockObstacleImpl::RunOver(Cell& cell, float delay) {
+    if (ItemClearType() == ClearType::None) {
+        AfterHit(cell, delay);
+        return false;
+    }
+    // Whatever its health: the piece is gone.
+    health = 0;
+    DoDie(delay);
+    return true;
+}
+
 void BlockObstacleImpl::coDoDie(float delay) {
     const MissionType mission = Mission();
     if (mission != MissionType::None) DecreaseGoal(FixedPosition(), mission, delay, true);

@@ -126,6 +126,23 @@ protected:
     virtual std::string_view DeathSound() const { return {}; }
     // The entry of the death effect's list (the colour for coloured kinds, a fixed entry for others).
     virtual int DeathEffectEntry() const { return ColorIndex; }
+
+public:
+    // Is it listed with the board's collectors (`tractors`) when placed?
+    virtual bool CollectsBlocks() const { return ItemClearType() == ClearType::ColorCollect; }
+    // Does it take a broken plain block of this colour now?
+    virtual bool TakesBrokenBlock(int /*color*/) const { return false; }
+    // Takes one broken block, whose flight to it ends `arrival` seconds from now.
+    virtual void CollectBlock(float /*arrival*/) {}
+    // Is it ready to drive along its row once the move has settled?
+    virtual bool ReadyToDrive() const { return false; }
+    // Starts the drive; returns the delay after which it drives (its last block's arrival).
+    virtual float StartDrive() { return 0; }
+    // A drive runs over it on `cell` after `delay`: it dies outright and counts its goal, unless it
+    // never dies, when it reacts as to a hit.  True when it is gone.
+    virtual bool RunOver(Cell& cell, float delay);
+    // A falldown has just moved it down.
+    virtual void FellDown() {}
 };
 
 }  // namespace pomerel

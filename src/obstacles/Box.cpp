@@ -9,6 +9,11 @@ std::unique_ptr<BlockObstacleImpl> Box::Make(const LevelModel::CellModel& cell) 
     return std::make_unique<Box>(health == 2 || health == 3 ? health : 1);
 }
 
+std::string Box::ColoredProblem(const LevelModel::CellModel& cell) {
+    if (cell.Color() >= 1 && cell.Color() <= 6) return {};
+    return "a coloured box needs a colour from 1 to 6, not " + std::to_string(cell.Color());
+}
+
 std::unique_ptr<BlockObstacleImpl> Box::MakeColored(const LevelModel::CellModel&) {
     return std::make_unique<Box>(1, BlockLayerType::BoxColored);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "obstacles/BlockObstacleImpl.h"
 
@@ -15,6 +16,8 @@ public:
     static std::unique_ptr<BlockObstacleImpl> Make(const LevelModel::CellModel& cell);
     // The coloured box: one layer; the board gives it the cell's colour.
     static std::unique_ptr<BlockObstacleImpl> MakeColored(const LevelModel::CellModel& cell);
+    // A coloured box needs a colour of the board's six; why a level cell cannot make one, or empty.
+    static std::string ColoredProblem(const LevelModel::CellModel& cell);
     std::unique_ptr<BlockObstacleImpl> Clone() const override { return std::make_unique<Box>(*this); }
 
     bool IsFixed() const override { return true; }

@@ -13,6 +13,7 @@
 #include "obstacles/CornCan.h"
 #include "obstacles/Crab.h"
 #include "obstacles/Cuckoo.h"
+#include "obstacles/Doll.h"
 #include "obstacles/Egg.h"
 #include "obstacles/EggRabbit.h"
 #include "obstacles/GiftBox.h"
@@ -29,9 +30,11 @@
 #include "obstacles/Pistachio.h"
 #include "obstacles/PopCorn.h"
 #include "obstacles/RabbitBush.h"
+#include "obstacles/RabbitJump.h"
 #include "obstacles/Seal.h"
 #include "obstacles/Sponge.h"
 #include "obstacles/ToyBox.h"
+#include "obstacles/Tractor.h"
 #include "obstacles/Tree.h"
 #include "obstacles/Vine.h"
 
@@ -40,16 +43,18 @@ namespace pomerel {
 namespace {
 
 using BlockMaker = std::unique_ptr<BlockObstacleImpl> (*)(const LevelModel::CellModel&);
+using BlockCheck = std::string (*)(const LevelModel::CellModel&);
 using CoverMaker = std::unique_ptr<CoverObstacleImpl> (*)(const LevelModel::CellModel&);
 
 // One line per kind the game has.  A new kind adds its file pair and its line here.
 struct BlockKind {
     BlockLayerType type;
     BlockMaker make;
+    BlockCheck problem = nullptr;  // a kind whose level options must be in range says why not
 };
 const BlockKind kBlockKinds[] = {
     {BlockLayerType::Box, &Box::Make},
-    {BlockLayerType::BoxColored, &Box::MakeColored},
+    {BlockLayerType::BoxColored, &Box::MakeColored, &Box::ColoredProblem},
     {BlockLayerType::Balloon, &Balloon::Make},
     {BlockLayerType::BalloonColored, &Balloon::MakeColored},
     {BlockLayerType::Bush, &RabbitBush::Make},
@@ -64,10 +69,13 @@ const BlockKind kBlockKinds[] = {
     {BlockLayerType::Tree, &Tree::Make},
     {BlockLayerType::CarrotBox, &CarrotCase::Make},
     {BlockLayerType::Cuckoo, &Cuckoo::Make},
+    {BlockLayerType::BunnyDollS, &Doll::Make},
     {BlockLayerType::Mole, &Mole::Make},
     {BlockLayerType::TreeL, &LargeTree::Make},
-    {BlockLayerType::ToyBox, &ToyBox::Make},
+    {BlockLayerType::ToyBox, &ToyBox::Make, &ToyBox::Problem},
     {BlockLayerType::ColorChanger, &ColorChanger::Make},
+    {BlockLayerType::Tractor, &Tractor::Make, &Tractor::Problem},
+    {BlockLayerType::RabbitJump, &RabbitJump::Make},
     {BlockLayerType::Sponge, &Sponge::Make},
     {BlockLayerType::Crab, &Crab::Make},
     {BlockLayerType::BalloonNest, &BalloonNest::Make},
@@ -80,7 +88,7 @@ const BlockKind kBlockKinds[] = {
     {BlockLayerType::GrapeBox, &GrapeBox::Make},
     {BlockLayerType::MudBottle, &Mud::MakeBottle},
     {BlockLayerType::CornCan, &CornCan::Make},
-    {BlockLayerType::BlockBasket, &BlockBasket::Make},
+    {BlockLayerType::BlockBasket, &BlockBasket::Make, &BlockBasket::Problem},
 };
 
 struct CoverKind {
@@ -109,6 +117,13 @@ bool ObstacleFactory::HasBlockObstacle(BlockLayerType type) {
         if (kind.type == type) return true;
     }
     return false;
+}
+
+std::string ObstacleFactory::Problem(BlockLayerType type, const LevelModel::CellModel& cell) {
+    for (const auto& kind : kBlockKinds) {
+        if (kind.type == type && kind.problem) return kind.problem(cell);
+    }
+    return {};
 }
 
 std::unique_ptr<CoverObstacleImpl> ObstacleFactory::MakeCover(CoverLayerType type,
@@ -156,25 +171,6 @@ BlockLayerType ObstacleFactory::LayerOf(GeneratableBlockType kind, int* color) {
 bool ObstacleFactory::IsObstacleLayer(BlockLayerType type) {
     const int v = static_cast<int>(type);
     return v >= 5 && v <= 41 && type != BlockLayerType::BunnyDollL;
-}
-
-}  // namespace pomerel
-
-namespace pomerel {
-
-bool ObstacleFactory::NeedsColor(BlockLayerType type) {
-    return type == BlockLayerType::BoxColored || type == BlockLayerType::Tractor;
-}
-
-std::string ObstacleFactory::PlacementProblem(BlockLayerType type, const LevelModel::CellModel& cell) {
-    if (NeedsColor(type) && (cell.Color() < 1 || cell.Color() > 6))
-        return "needs a colour from 1 to 6, not " + std::to_string(cell.Color());
-    // The tractor's capacity and the basket's counter are the cell's "Health".
-    if ((type == BlockLayerType::Tractor || type == BlockLayerType::BlockBasket) && cell.Health() <= 0)
-        return "needs a health above 0, not " + std::to_string(cell.Health());
-    if (type == BlockLayerType::ToyBox && cell.Health() != 4 && cell.Health() != 5)
-        return "holds 4 or 5 toys, not " + std::to_string(cell.Health());
-    return {};
 }
 
 }  // namespace pomerel

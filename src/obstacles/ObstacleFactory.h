@@ -20,6 +20,8 @@ public:
     static std::unique_ptr<BlockObstacleImpl> MakeBlockObstacle(BlockLayerType type,
                                                                 const LevelModel::CellModel& cell);
     static bool HasBlockObstacle(BlockLayerType type);
+    // Why the level cell cannot make its obstacle (an option out of range), or "" when it can.
+    static std::string Problem(BlockLayerType type, const LevelModel::CellModel& cell);
     // The cover of a level cell, or nullptr for None and kinds the game does not have (yet).
     static std::unique_ptr<CoverObstacleImpl> MakeCover(CoverLayerType type,
                                                         const LevelModel::CellModel& cell);
@@ -31,11 +33,6 @@ public:
     static BlockLayerType LayerOf(GeneratableBlockType kind, int* color = nullptr);
     // Whether the layer names an obstacle (rather than a block, an item or nothing).
     static bool IsObstacleLayer(BlockLayerType type);
-    // What is wrong with the cell's options for the kind ("needs a colour from 1 to 6, not 0"), or
-    // empty when the kind can stand there: the colours and healths each kind must be given.
-    static std::string PlacementProblem(BlockLayerType type, const LevelModel::CellModel& cell);
-    // Whether the kind cannot stand without a colour of its own (1 to 6).
-    static bool NeedsColor(BlockLayerType type);
     // Whether a cell of that layer is left empty when the board is built, because another piece's
     // placement fills it (the large doll's cells).
     static bool LeavesCellEmpty(BlockLayerType type) { return type == BlockLayerType::BunnyDollL; }

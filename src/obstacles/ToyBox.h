@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "obstacles/PartsBox.h"
 
@@ -12,6 +13,11 @@ public:
     explicit ToyBox(int toys);
     // "Health" 5 gives five toys, anything else four; "Color" makes it solid.
     static std::unique_ptr<BlockObstacleImpl> Make(const LevelModel::CellModel& cell);
+    // A toy box holds 4 or 5 toys, as the level's "Health" says; why a cell cannot make one, or empty.
+    static std::string Problem(const LevelModel::CellModel& cell) {
+        if (cell.Health() == 4 || cell.Health() == 5) return {};
+        return "a toy box holds 4 or 5 toys, not " + std::to_string(cell.Health());
+    }
     std::unique_ptr<BlockObstacleImpl> Clone() const override { return std::make_unique<ToyBox>(*this); }
 
     Vector2Int Size() const override { return {2, 2}; }

@@ -220,3 +220,57 @@ TEST_F(BoardTest, ABoardOfAllDifferentColoursRecoloursItsFirstTwoBlocks) {
 
 }  // namespace
 }  // namespace pomerel::test
+
+namespace pomerel::test {
+namespace {
+
+// A level that puts a kind where it cannot stand, or gives it options it cannot have, is refused when
+// the board is built: one logged line naming the cell and the reason, kept for the level screen.
+TEST_F(BoardTest, AKindWhereItCannotStandIsRefusedWithItsReason) {
+    struct Case {
+        const char* name;
+        BlockLayerType layer;
+        int x, y, color, health;
+        bool hole;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a large piece at the top-right corner", BlockLayerType::ToyBox, 8, 8, 0, 4, false, "does not fit"},
+        {"a kind on a hole", BlockLayerType::Balloon, 4, 4, 0, 0, true, "is a hole"},
+        {"a coloured box without a colour", BlockLayerType::BoxColored, 4, 4, 0, 0, false,
+         "colour from 1 to 6"},
+        {"a coloured box of colour 7", BlockLayerType::BoxColored, 4, 4, 7, 0, false, "colour from 1 to 6"},
+        {"a tractor without a colour", BlockLayerType::Tractor, 4, 4, 0, 3, false, "colour from 1 to 6"},
+        {"a tractor of capacity 0", BlockLayerType::Tractor, 4, 4, 2, 0, false, "capacity"},
+        {"a basket of health 0", BlockLayerType::BlockBasket, 4, 4, 2, 0, false, "counter"},
+        {"a toy box of three toys", BlockLayerType::ToyBox, 4, 4, 0, 3, false, "4 or 5 toys"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LevelModel level = DrawLevel({"123123123", "231231231", "312312312", "123123123", "231231231",
+                                      "312312312", "123123123", "231231231", "312312312"});
+        const Vector2Int size = ObstacleFactory::SizeOf(c.layer);
+        for (int dx = 0; dx < size.x; ++dx) {
+            for (int dy = 0; dy < size.y; ++dy) {
+                if (c.x + dx > 8 || c.y + dy > 8) continue;
+                auto& cell = level.cells[(c.x + dx) + 9 * (c.y + dy)];
+                cell.blockLayer = c.layer;
+                cell.SetColor(c.color);
+                cell.SetHealth(c.health);
+                cell.SetGroup(1);
+                cell.isHole = c.hole;
+            }
+        }
+        LogCapture log;
+        board.reset();
+        EXPECT_FALSE(Start(level));
+        ASSERT_EQ(log.Lines().size(), 1u) << log.Lines().front();
+        EXPECT_TRUE(log.Contains(c.reason)) << log.Lines().front();
+        EXPECT_NE(board->Refusal().find(c.reason), std::string::npos);
+        EXPECT_NE(board->Refusal().find(std::to_string(c.x) + "," + std::to_string(c.y)), std::string::npos)
+            << board->Refusal();
+    }
+}
+
+}  // namespace
+}  // namespace pomerel::test

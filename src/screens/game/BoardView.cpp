@@ -7,6 +7,7 @@
 #include "board/SolidBlock.h"
 #include "engine/Image.h"
 #include "engine/SceneDirector.h"
+#include "engine/Tweens.h"
 #include "foundation/Log.h"
 #include "foundation/Timeline.h"
 #include "obstacles/BlockObstacleImpl.h"
@@ -159,6 +160,20 @@ void BoardView::ShowTrail(std::string_view name, Vector2 from, Vector2 to, doubl
     effects_->Trail(name, from, to, duration, delay, [this, trail, from, to, start, duration](Node* node) {
         LogTrail(trail, from, to, start, start + duration, node);
     });
+}
+
+void BoardView::ShowColoredTrail(std::string_view name, Vector2 from, Vector2 to, int color, double duration,
+                                 double delay) {
+    const double start = Now() + std::max(0.0, delay);
+    const std::string trail(name);
+    effects_->Trail(name, from, to, duration, delay,
+                    [this, trail, from, to, start, duration, color](Node* node) {
+                        // A block on its way to its tractor: its own colour, shrinking to half as it flies.
+                        if (auto* image = dynamic_cast<Image*>(node))
+                            image->color = GameArt::BlockColor(color);
+                        Tweens::Scale(*node, 0.5f, duration);
+                        LogTrail(trail, from, to, start, start + duration, node);
+                    });
 }
 
 void BoardView::ShowMoveCount(int moves, double delay) {

@@ -76,6 +76,13 @@ std::string SpriteFor(std::string_view modelSprite, int entry) {
     // The covers of one or two layers: the two-layer look while two are left.
     if (modelSprite == "obstacleMetalJail") return entry == 2 ? "game/metal_jail_2" : "game/metal_jail_1";
     if (modelSprite == "obstacleVine") return entry == 2 ? "game/vine_2" : "game/vine_1";
+    // The tractor by colour with an empty gauge; its gauge entries run colour by colour, five fills
+    // each (empty, a quarter, ..., full).
+    if (modelSprite == "obstacleTractor") return Colored("game/tractor_", entry) + "_0";
+    if (modelSprite == "obstacleTractorGauge") {
+        const int e = entry >= 1 && entry <= 30 ? entry - 1 : 0;
+        return Colored("game/tractor_", e / 5 + 1) + "_" + std::to_string(e % 5);
+    }
     return OwnKindSprite(modelSprite, entry);
 }
 
