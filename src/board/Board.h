@@ -229,6 +229,9 @@ public:
     bool Spread(MoveEndStep step);
     // The warp step: every warping piece leaves its cell for a random free one.  True when they moved.
     bool Warp();
+    // The tap's step 10: every climber below the top row, from the top down, may swap with the piece
+    // above it while the goals are open.  True when one climbed.
+    bool ClimbRabbits();
 
     // --- state ---
     std::vector<Cell> cells;

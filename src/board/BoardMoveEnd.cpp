@@ -98,6 +98,53 @@ bool Board::Spread(MoveEndStep step) {
     return false;
 }
 
+bool Board::ClimbRabbits() {
+    std::vector<BlockObstacleImpl*> climbers;
+    for (BlockObstacleImpl* obstacle : blockObstacles) {
+        if (obstacle->IsLive() && obstacle->IsClimber()) climbers.push_back(obstacle);
+    }
+    if (climbers.empty()) return false;
+    bool climbed = false;
+    // Only while the goal of what climbs is open.
+    if (attempt.missions.GetMissionCount(climbers.front()->Mission()) > 0) {
+        std::stable_sort(
+            climbers.begin(), climbers.end(),
+            [](const BlockObstacleImpl* a, const BlockObstacleImpl* b) { return a->IndexY > b->IndexY; });
+        for (BlockObstacleImpl* climber : climbers) {
+            if (climber->IndexY >= 8 || !climber->MayClimb()) continue;
+            Cell& own = cells[climber->IndexX + 9 * climber->IndexY];
+            Cell& above = cells[climber->IndexX + 9 * (climber->IndexY + 1)];
+            if (above.IsHole || above.IsEmpty()) continue;
+            BlockObstacleImpl* other = above.HasBlockObstacle() ? above.BlockObstacle : nullptr;
+            if (other && (other->IsFixed() || other->IsClimber())) continue;
+            // The piece above comes down into the climber's cell; covers stay where they are.
+            if (other) {
+                above.BlockObstacle = nullptr;
+                own.BlockObstacle = other;
+                other->IndexY = own.IndexY;
+                other->IsMoved = true;
+            } else {
+                own.BlockObstacle = nullptr;
+            }
+            if (above.Block) {
+                SolidBlock* block = above.Block;
+                above.Block = nullptr;
+                own.Block = block;
+                block->IndexY = own.IndexY;
+                block->IsMoved = true;
+            }
+            if (own.BlockObstacle == climber) own.BlockObstacle = nullptr;
+            above.BlockObstacle = climber;
+            climber->IndexY = above.IndexY;
+            climber->IsMoved = true;
+            climber->Climb(0);
+            climbed = true;
+        }
+    }
+    for (BlockObstacleImpl* climber : climbers) climber->ClimbDone();
+    return climbed;
+}
+
 bool Board::Warp() {
     std::vector<BlockObstacleImpl*> warping;
     for (BlockObstacleImpl* obstacle : blockObstacles) {

@@ -118,7 +118,11 @@ Task Board::coTap(Cell& cell) {
             co_await coSettle();
             // 9. Full tractors drive, the last listed first.
             co_await coDriveTractors();
-            // 10. Jumping rabbits climb: their step comes with the climb.
+            // 10. Jumping rabbits climb; the board falls again without waiting for it.
+            if (ClimbRabbits()) {
+                co_await Delay(0.3);
+                Falldown(true);
+            }
             // 11. What grows and what moves at the end of the move: a block obstacle spreads, then a
             // cover, then the warping pieces jump and the board settles again.
             Spread(MoveEndStep::SpreadBlock);

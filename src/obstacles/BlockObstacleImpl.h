@@ -143,6 +143,12 @@ public:
     virtual bool RunOver(Cell& cell, float delay);
     // A falldown has just moved it down.
     virtual void FellDown() {}
+    // Does it climb at the end of a move (the jumping rabbit)?  A climber that may climb now swaps
+    // with the piece above it, shown by Climb(delay); ClimbDone ends the move for every climber.
+    virtual bool IsClimber() const { return false; }
+    virtual bool MayClimb() const { return false; }
+    virtual void Climb(float /*delay*/) {}
+    virtual void ClimbDone() {}
 };
 
 }  // namespace pomerel

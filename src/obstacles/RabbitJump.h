@@ -25,6 +25,11 @@ public:
     void FellDown() override { DidFalldown = true; }
     // The climb of one row, shown after `delay`.
     void AnimateJump(float delay);
+    // It climbs at the end of a move in which it did not fall.
+    bool IsClimber() const override { return true; }
+    bool MayClimb() const override { return !DidFalldown; }
+    void Climb(float delay) override { AnimateJump(delay); }
+    void ClimbDone() override { DidFalldown = false; }
     std::vector<std::pair<std::string, int>> State() const override {
         return {{"fell", DidFalldown ? 1 : 0}};
     }

@@ -291,5 +291,46 @@ TEST_F(BoardTest, ALargeDollCellStaysEmpty) {
     EXPECT_EQ(At(4, 8).BlockObstacle, nullptr);
 }
 
+// At the end of a move a jumping rabbit that did not fall swaps with the piece above it; one with only
+// empty cells above, or one that fell during the move, stays.
+TEST_F(BoardTest, AJumpingRabbitClimbsOverThePieceAboveUnlessItFell) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> rows;  // the rabbit goes on (4,4); the tap is on (0,0)
+        int rabbitY;                    // where it stands after the move
+    };
+    // Column 4 is stacked from the bottom, so nothing falls as the level starts.
+    const Case cases[] = {
+        // A pair elsewhere is cleared: the rabbit did not fall, and climbs over the 5 above it.
+        {"a block above", {"", "", "", "....5", "....R", "....3", "....2", "....3", "11..2..44"}, 5},
+        // Nothing above the rabbit: it stays.
+        {"only empty cells above", {"", "", "", "", "....R", "....3", "....2", "....3", "11..2..44"}, 4},
+        // The pair under the rabbit goes, so it falls this move and does not climb.
+        {"it fell this move", {"", "", "", "....5", "....R", "....2", "....2", "....3", "11..2..44"}, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> rows = c.rows;
+        for (auto& row : rows) std::replace(row.begin(), row.end(), 'R', '_');
+        LevelModel level =
+            DrawLevel(rows, {}, 20, Goals({{MissionType::RabbitJump, 1}, {MissionType::Block_6, 9}}));
+        Put(level, 4, 4, BlockLayerType::RabbitJump);
+        board.reset();
+        Timeline::ResetMain();
+        ASSERT_TRUE(Start(level));
+        const int tapX = std::string(c.name) == "it fell this move" ? 4 : 0;
+        const int tapY = std::string(c.name) == "it fell this move" ? 2 : 0;
+        ASSERT_TRUE(Tap(tapX, tapY));
+        const BlockObstacleImpl* rabbit = nullptr;
+        for (auto& cell : board->cells) {
+            if (cell.HasBlockObstacle() && cell.BlockObstacle->objectType == BlockLayerType::RabbitJump)
+                rabbit = cell.BlockObstacle;
+        }
+        ASSERT_NE(rabbit, nullptr);
+        EXPECT_EQ(rabbit->IndexY, c.rabbitY);
+        EXPECT_EQ(At(4, c.rabbitY).BlockObstacle, rabbit);
+    }
+}
+
 }  // namespace
 }  // namespace pomerel::test
