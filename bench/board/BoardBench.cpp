@@ -32,6 +32,32 @@ LevelModel PlainLevel() {
     return level;
 }
 
+// The plain level with pieces that act every move: two crabs making bubbles, two muds growing, three
+// vines spreading over blocks and three clovers warping, with goals enough to keep them going.
+LevelModel SpreadingLevel() {
+    LevelModel level = PlainLevel();
+    auto put = [&](int x, int y, LevelModel::BlockLayerType layer) {
+        auto& cell = level.cells[static_cast<size_t>(x + 9 * y)];
+        cell.ClearBlockLayer();
+        cell.blockLayer = layer;
+    };
+    put(1, 1, LevelModel::BlockLayerType::Crab);
+    put(7, 1, LevelModel::BlockLayerType::Crab);
+    put(2, 6, LevelModel::BlockLayerType::Mud);
+    put(6, 6, LevelModel::BlockLayerType::Mud);
+    put(0, 4, LevelModel::BlockLayerType::Clover);
+    put(4, 4, LevelModel::BlockLayerType::Clover);
+    put(8, 4, LevelModel::BlockLayerType::Clover);
+    for (int x : {1, 4, 7})
+        level.cells[static_cast<size_t>(x + 9 * 8)].coverLayer = LevelModel::CoverLayerType::Vine;
+    level.missions.SetValue(LevelModel::MissionType::Bubble, 30);
+    level.missions.SetValue(LevelModel::MissionType::Mud, 30);
+    level.missions.SetValue(LevelModel::MissionType::Vine, 30);
+    level.missions.SetValue(LevelModel::MissionType::Clover, 3);
+    LevelManager::ApplyScores(level);
+    return level;
+}
+
 // Plays one level: taps the largest group each time the board takes taps.  Returns the taps made.
 int PlayLevel(const LevelModel& level, uint64_t seed) {
     Timeline::ResetMain();
@@ -175,6 +201,20 @@ void BM_PlainLevelTaps(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(taps), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_PlainLevelTaps)->Unit(benchmark::kMillisecond);
+
+// The same with spawners, spreaders and warping pieces: every move ends with the board's end-of-move
+// steps at work (read beside the plain level of the same run).
+void BM_SpreadingLevelTaps(benchmark::State& state) {
+    LogCapture quiet;
+    const LevelModel level = SpreadingLevel();
+    uint64_t seed = 1;
+    int64_t taps = 0;
+    for (auto _ : state) taps += PlayLevel(level, seed++);
+    state.SetItemsProcessed(taps);
+    state.counters["tapsPerSecond"] =
+        benchmark::Counter(static_cast<double>(taps), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_SpreadingLevelTaps)->Unit(benchmark::kMillisecond);
 
 // The same over a shipped level: 2 (plain blocks, two colour goals) and 8 (boxes and bubbles).
 void BM_ShippedLevelTaps(benchmark::State& state) {

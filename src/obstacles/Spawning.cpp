@@ -58,8 +58,8 @@ void Spawning::SleepWhenEnough(PieceContext& board, MissionType goal, float dela
 bool Spawning::SendBubble(PieceContext& board, const Cell& from, float delay) {
     std::vector<Cell*> targets = CellsWhere(board, &TakesBubble);
     if (targets.empty()) return false;
-    KelMisc::Shuffle(targets, board.Draws());
-    Cell& target = *targets.front();
+    // The cell a shuffle would put first, with the same draws, without ordering the whole list.
+    Cell& target = *targets[KelMisc::ShuffledFirst(targets.size(), board.Draws())];
 
     CoverObstacleImpl* bubble = board.PlaceCover(target, std::make_unique<Bubble>());
     const Vector2 start = Item::CellPosition(from.IndexX, from.IndexY) + kBubbleOffset;
@@ -79,8 +79,7 @@ bool Spawning::SendPiece(PieceContext& board, const Cell& from, std::unique_ptr<
     if (!piece) return false;
     std::vector<Cell*> targets = CellsWhere(board, &IsFree);
     if (targets.empty()) return false;
-    KelMisc::Shuffle(targets, board.Draws());
-    Cell& target = *targets.front();
+    Cell& target = *targets[KelMisc::ShuffledFirst(targets.size(), board.Draws())];
 
     ShowBlockGo(board.TakeBlock(target), delay);
     BlockObstacleImpl* made = board.PlaceObstacle(target, std::move(piece));
