@@ -169,7 +169,11 @@ def draw(svg, grad, write, colors, symbols):
     write("game/clover", svg(64, 64, '<path d="M32 32 Q40 50 48 60" stroke="#22661E" stroke-width="4" fill="none"/>'
                              + leaves + '<circle cx="32" cy="30" r="4" fill="#A3EE8E"/>' + GLOSS, green))
 
-    # The metal jail: a steel frame with bars; the two-layer one has crossbars too.
+    # The metal jail: a riveted blue-steel frame with bars (the rope-grey jail is a plainer cage);
+    # the two-layer one has crossbars too.
+    light, dark, outline, base = "#E3EEF9", "#6E8EB2", "#34506E", "#9DB9D8"
+    rivets = "".join(f'<circle cx="{x}" cy="{y}" r="3.2" fill="#F4F8FC" stroke="{outline}" stroke-width="1.5"/>'
+                     for x, y in ((9, 9), (55, 9), (9, 55), (55, 55)))
     for layers in (1, 2):
         bars = "".join(f'<rect x="{x}" y="5" width="7" height="54" rx="3.5" fill="url(#m)" stroke="{outline}" '
                        'stroke-width="2"/>' for x in (14, 28.5, 43))
@@ -179,7 +183,8 @@ def draw(svg, grad, write, colors, symbols):
         write(f"game/metal_jail_{layers}", svg(64, 64,
                                                f'<rect x="4" y="4" width="56" height="56" rx="12" fill="none" '
                                                f'stroke="{outline}" stroke-width="8"/><rect x="4" y="4" width="56" '
-                                               f'height="56" rx="12" fill="none" stroke="{base}" stroke-width="4"/>{bars}',
+                                               f'height="56" rx="12" fill="none" stroke="{base}" stroke-width="4"/>{bars}'
+                                               f'{rivets}',
                                                grad("m", light, dark, 1, 0)))
 
     # The vine: green tendrils over the block, thicker with two layers.
