@@ -23,10 +23,37 @@ float FlightJitter() {
     seed = seed * 1664525u + 1013904223u;
     return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24) * 0.25f;
 }
-// Goals whose icon waits a moment where the piece was freed before it flies, over 0.8 s.
-bool RestsBeforeFlight(MissionType type) {
-    return type == MissionType::Bush || type == MissionType::Chick || type == MissionType::Seal ||
-           type == MissionType::Clover;
+// How a goal's icon travels from the piece to its counter: the colours, the doll (and, as this game
+// chose, the boxes and bubbles) go straight there in 0.5 s and a little; the rabbit jumps in 0.8 s;
+// the animals, the clover, the cuckoo, the nuts and the carrots show for a moment where they were
+// freed, then go in 0.8 s.  Other goals have no flying icon: their counter drops after the wait.
+struct Flight {
+    bool flies = false;
+    bool rests = false;    // waits 0.25 s and a little before it sets off
+    double seconds = 0.5;  // the flight (a little more for the quick ones)
+};
+
+Flight FlightOf(MissionType type) {
+    const int value = static_cast<int>(type);
+    if ((value >= 1 && value <= 6) || type == MissionType::Doll || type == MissionType::Box ||
+        type == MissionType::Bubble)
+        return {true, false, 0.5};
+    switch (type) {
+        case MissionType::RabbitJump:
+            return {true, false, 0.8};
+        case MissionType::Bush:
+        case MissionType::Carrot:
+        case MissionType::Chick:
+        case MissionType::Egg:
+        case MissionType::Seal:
+        case MissionType::Cuckoo:
+        case MissionType::GoldStone:
+        case MissionType::Clover:
+        case MissionType::Pistachio:
+            return {true, true, 0.8};
+        default:
+            return {};
+    }
 }
 
 }  // namespace
@@ -43,12 +70,19 @@ void GameScene::OnMissionProgressChanged(Vector3 startPosition, MissionType miss
     if (!gameBoard) return;
     MissionObject* shown = gameBoard->Missions().GetMissionObject(missionType);
     if (!shown || shown->Value - flying_[missionType] <= 0) return;
-    const int type = static_cast<int>(missionType);
-    const bool flies = flyAnim && missionPanel->IconOf(missionType) &&
-                       ((type >= 1 && type <= 6) || missionType == MissionType::Box ||
-                        missionType == MissionType::Bubble || RestsBeforeFlight(missionType));
-    if (!flies) {
+    if (!flyAnim) {
         ShowGoalCount(missionType, false);
+        return;
+    }
+    if (!FlightOf(missionType).flies || !missionPanel->IconOf(missionType)) {
+        // No icon to fly: the counter drops once the piece's wait is over.
+        if (delay <= 0) {
+            ShowGoalCount(missionType, false);
+        } else {
+            Tweens::Delay(delay, [this, missionType] {
+                ShowGoalCount(missionType, false);
+            })->SetTarget(uiParent);
+        }
         return;
     }
     ++flying_[missionType];
@@ -69,9 +103,8 @@ void GameScene::RaiseGoalCount(MissionType type, int value) {
 }
 
 void GameScene::FlyGoalIcon(Vector3 startPosition, MissionType type, float delay) {
-    // The animals and the clover show for a moment where they were freed, then fly more slowly.
-    const bool rests = RestsBeforeFlight(type);
-    auto launch = [this, startPosition, type, rests] {
+    const Flight way = FlightOf(type);
+    auto launch = [this, startPosition, type, way] {
         Image* target = missionPanel->IconOf(type);
         if (!target) return;
         auto* icon = uiParent->Create<Image>("GoalFlight", GameArt::MissionSprite(type));
@@ -79,8 +112,8 @@ void GameScene::FlyGoalIcon(Vector3 startPosition, MissionType type, float delay
         icon->sortOrder = 20;
         icon->position = GameToUi({startPosition.x, startPosition.y});
         const Vector2 to = uiParent->WorldToLocal(target->WorldCenter());
-        const double wait = rests ? 0.25 + FlightJitter() : 0;
-        const double seconds = rests ? 0.8 : 0.5 + FlightJitter();
+        const double wait = way.rests ? 0.25 + FlightJitter() : 0;
+        const double seconds = way.rests || way.seconds > 0.5 ? way.seconds : way.seconds + FlightJitter();
         auto shrink = Tweens::Eased(Tweens::Scale(*icon, 0.85f, seconds), Ease::InQuad);
         auto flight = Tweens::Eased(Tweens::Move(*icon, to, seconds), Ease::InBack);
         shrink->SetDelay(wait);
