@@ -44,10 +44,7 @@ void Board::UngroupBlocks() {
     }
     cellGroups.clear();
     groupOf.fill(-1);
-    for (auto* block : blocks) {
-        block->IsGrouped = false;
-        block->SetMatchHint(ItemType::None);
-    }
+    for (auto* block : blocks) block->SetMatchHint(ItemType::None);
     for (auto& cell : cells) cell.ResetHitDelay();
 }
 
@@ -62,7 +59,6 @@ void Board::ScanForGroups(GroupScan& scan) {
             scan.key[i] = kNoGroup;
         } else {
             scan.key[i] = block->IsItem() ? kItemGroup : block->ColorIndex;
-            scan.joined[i] = block->IsGrouped;
         }
     }
 }
@@ -90,7 +86,6 @@ void Board::GetAroundBlocks(int origin, std::vector<Cell*>& list, GroupScan& sca
         for (int index : kNeighbours.at[static_cast<size_t>(at)]) {
             if (index < 0 || scan.key[index] != key || scan.joined[index]) continue;
             scan.joined[index] = true;
-            cells[index].Block->IsGrouped = true;
             list.push_back(&cells[index]);
             step.kept[step.count++] = index;
         }
@@ -115,7 +110,6 @@ bool Board::MakeBlockGroups() {
         group.clear();
         if (scan.key[i] == kItemGroup) {
             group.push_back(&cell);
-            cell.Block->IsGrouped = true;
             scan.joined[i] = true;
             itemMove = true;
         }

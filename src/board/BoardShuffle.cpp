@@ -36,7 +36,6 @@ bool Board::ShuffleBlocks(bool animate) {
 
 // Whether a move exists, found as grouping finds it but without touching hints or groups.
 bool Board::FindMoveWithoutHints() {
-    for (auto* block : blocks) block->IsGrouped = false;
     GroupScan& scan = groupScan;
     ScanForGroups(scan);
     std::vector<Cell*>& group = groupBuffer;

@@ -17,7 +17,6 @@ public:
     ItemType hintType = ItemType::None;
     // Already claimed by a firing: nothing else may claim it.
     bool WillDestroy = false;
-    bool IsGrouped = false;
     float BreakDelay = 0;
 
     bool IsItem() const { return itemType != ItemType::None; }
