@@ -1,6 +1,7 @@
 #include "obstacles/Tractor.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "foundation/Log.h"
 
@@ -56,8 +57,12 @@ float Tractor::StartDrive() {
     const float delay = CollectDelay();
     isGoing = true;
     View().Play("Tractor Wheel", delay);
-    // The wheel animation drives the picture off along the row; it is gone when the drive ends.
-    View().Remove(delay + 2.0);
+    // The picture drives off along its row, towards the farther edge, at the pace the drive breaks
+    // the row (0.0023 s a unit after a 0.6 s start), and is gone past the edge.
+    const float edge = (IndexX < 4 ? 5.5f : -5.5f) * kCellSize;
+    const float seconds = 0.0023f * std::abs(edge - position.x);
+    View().MoveTo({edge, position.y}, seconds, PieceEase::Linear, delay + 0.6);
+    View().Remove(delay + 0.6 + seconds);
     return delay;
 }
 
