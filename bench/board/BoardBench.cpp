@@ -190,15 +190,20 @@ void BM_BareKernelTaps(benchmark::State& state) {
 }
 BENCHMARK(BM_BareKernelTaps)->Unit(benchmark::kMillisecond);
 
-void BM_PlainLevelTaps(benchmark::State& state) {
-    LogCapture quiet;
-    const LevelModel level = PlainLevel();
+// Plays the level once an iteration, each with the next seed, and reports taps per second.
+void PlayOver(benchmark::State& state, const LevelModel& level) {
     uint64_t seed = 1;
     int64_t taps = 0;
     for (auto _ : state) taps += PlayLevel(level, seed++);
     state.SetItemsProcessed(taps);
     state.counters["tapsPerSecond"] =
         benchmark::Counter(static_cast<double>(taps), benchmark::Counter::kIsRate);
+}
+
+void BM_PlainLevelTaps(benchmark::State& state) {
+    LogCapture quiet;
+    const LevelModel level = PlainLevel();
+    PlayOver(state, level);
 }
 BENCHMARK(BM_PlainLevelTaps)->Unit(benchmark::kMillisecond);
 
@@ -207,12 +212,7 @@ BENCHMARK(BM_PlainLevelTaps)->Unit(benchmark::kMillisecond);
 void BM_SpreadingLevelTaps(benchmark::State& state) {
     LogCapture quiet;
     const LevelModel level = SpreadingLevel();
-    uint64_t seed = 1;
-    int64_t taps = 0;
-    for (auto _ : state) taps += PlayLevel(level, seed++);
-    state.SetItemsProcessed(taps);
-    state.counters["tapsPerSecond"] =
-        benchmark::Counter(static_cast<double>(taps), benchmark::Counter::kIsRate);
+    PlayOver(state, level);
 }
 BENCHMARK(BM_SpreadingLevelTaps)->Unit(benchmark::kMillisecond);
 
@@ -227,12 +227,7 @@ void BM_ShippedLevelTaps(benchmark::State& state) {
         return;
     }
     LevelManager::ApplyScores(*level);
-    uint64_t seed = 1;
-    int64_t taps = 0;
-    for (auto _ : state) taps += PlayLevel(*level, seed++);
-    state.SetItemsProcessed(taps);
-    state.counters["tapsPerSecond"] =
-        benchmark::Counter(static_cast<double>(taps), benchmark::Counter::kIsRate);
+    PlayOver(state, *level);
 }
 BENCHMARK(BM_ShippedLevelTaps)->Arg(2)->Arg(8)->Unit(benchmark::kMillisecond);
 

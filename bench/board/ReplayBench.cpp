@@ -3,26 +3,22 @@
 // does for each record it proves.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "board/AttemptReplay.h"
 #include "board/Board.h"
 #include "board/ReplayRecord.h"
 #include "device/KelMisc.h"
 #include "level/LevelManager.h"
+#include "level/LevelResources.h"
 #include "level/LevelText.h"
 
 namespace pomerel {
 namespace {
 
+// A shipped level's text, read as the game reads it.
 std::string LevelFile(int number) {
-    std::ifstream in(std::filesystem::path(POMEREL_RESOURCES) / "Levels" /
-                     ("level_" + std::to_string(number) + ".txt"));
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    LevelResources::SetRoot(POMEREL_RESOURCES);
+    return LevelResources::ReadText(LevelResources::LevelName(number)).value_or("");
 }
 
 // A bot's attempt at the level on its own clock: the first group each time the board takes taps.

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <span>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -232,6 +232,8 @@ public:
     // The tap's step 10: every climber below the top row, from the top down, may swap with the piece
     // above it while the goals are open.  True when one climbed.
     bool ClimbRabbits();
+    // A piece made or moved during play onto the cell: owned, listed, given its view and placed.
+    BlockObstacleImpl* PutObstacle(Cell& cell, std::unique_ptr<BlockObstacleImpl> piece);
 
     // --- state ---
     std::vector<Cell> cells;

@@ -19,6 +19,12 @@ SolidBlock* Board::TakeBlock(Cell& cell) {
 }
 
 BlockObstacleImpl* Board::PlaceObstacle(Cell& cell, std::unique_ptr<BlockObstacleImpl> piece) {
+    BlockObstacleImpl* made = PutObstacle(cell, std::move(piece));
+    CountMade(*made);
+    return made;
+}
+
+BlockObstacleImpl* Board::PutObstacle(Cell& cell, std::unique_ptr<BlockObstacleImpl> piece) {
     BlockObstacleImpl* made = Adopt(std::move(piece));
     made->IndexX = cell.IndexX;
     made->IndexY = cell.IndexY;
@@ -26,7 +32,6 @@ BlockObstacleImpl* Board::PlaceObstacle(Cell& cell, std::unique_ptr<BlockObstacl
     made->View().Place(made->position);
     blockObstacles.push_back(made);
     cell.BlockObstacle = made;
-    CountMade(*made);
     return made;
 }
 
@@ -190,13 +195,7 @@ bool Board::Warp() {
             block->View().Remove(0.7);
         }
         // The same piece in a new place: not a new piece to collect.
-        BlockObstacleImpl* made = Adopt(std::move(piece));
-        made->IndexX = target.IndexX;
-        made->IndexY = target.IndexY;
-        made->position = Item::CellPosition(target.IndexX, target.IndexY);
-        made->View().Place(made->position);
-        blockObstacles.push_back(made);
-        target.BlockObstacle = made;
+        PutObstacle(target, std::move(piece));
     }
     presenter->PlaySound("CLOVER_WARP", 0);
     return true;

@@ -127,17 +127,23 @@ void ItemFiring::Sweep(Cell* cell, float t, float itemT) {
     if (HitListHas(*cell)) return;
     SolidBlock* block = cell->Block;
     if (!block || block->WillDestroy) return;
+    Claim(*cell, t, itemT >= 0 ? itemT : t, true);
+}
+
+void ItemFiring::Claim(Cell& cell, float t, float itemT, bool popAsItem) {
+    SolidBlock* block = cell.Block;
     block->WillDestroy = true;
     if (block->IsItem()) {
-        cell->SetHitDelay(itemT >= 0 ? itemT : t);
-        fireList.push_back(cell);
+        // An item reached fires in the chain, at its own time.
+        cell.SetHitDelay(itemT);
+        fireList.push_back(&cell);
     } else {
         board.RemoveBlock(block);
-        cell->Block = nullptr;
+        cell.Block = nullptr;
         block->AnimateBreak(D + t, false);
         broken.push_back(block);
     }
-    if (cell->CoverPopsWithBlock()) cell->CoverObstacle->Hit(D + t, true, 0);
+    if (cell.CoverPopsWithBlock()) cell.CoverObstacle->Hit(D + t, popAsItem, 0);
 }
 
 void ItemFiring::AfterSweep(ItemType fired) {

@@ -27,6 +27,9 @@ private:
     // ItemFiring.cpp: the shared rules.
     ItemType ChooseType();
     void Sweep(Cell* cell, float t, float itemT = -1);
+    // Takes the cell's block for this firing: an item joins the chain at `itemT`, a plain block breaks
+    // at `t`, and a bubble over it pops (as from an item, or as from a match).
+    void Claim(Cell& cell, float t, float itemT, bool popAsItem);
     bool HitListHas(const Cell& cell) const;
     bool HitListHasCover(const void* cover) const;
     bool HitListHasObstacle(const void* obstacle) const;

@@ -18,20 +18,8 @@ void ItemFiring::Drive() {
         if (!cell || cell->IsHole) continue;
         // One cell every 0.156 s after a 0.6 s start.
         const float t = 0.6f + 0.0023f * Distance(*cell);
-        SolidBlock* block = cell->Block;
-        if (block && !block->WillDestroy) {
-            block->WillDestroy = true;
-            if (block->IsItem()) {
-                cell->SetHitDelay(t);
-                fireList.push_back(cell);
-            } else {
-                board.RemoveBlock(block);
-                cell->Block = nullptr;
-                block->AnimateBreak(D + t, false);
-                broken.push_back(block);
-            }
-            if (cell->CoverPopsWithBlock()) cell->CoverObstacle->Hit(D + t, false, 0);
-        }
+        // Every block in the row goes, whatever covers it; a bubble over it pops as from a match.
+        if (cell->Block && !cell->Block->WillDestroy) Claim(*cell, t, t, false);
         if (cell->HasBlockObstacle() && !HitListHasObstacle(cell->BlockObstacle)) {
             cell->SetHitDelay(t);
             hitList.push_back(cell);

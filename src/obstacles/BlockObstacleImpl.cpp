@@ -69,15 +69,7 @@ void BlockObstacleImpl::coHit(const HitArgs& hit) {
     health -= taken;
     Damaged += taken;
 
-    // The presentation of what is left, after the hit's delay.
-    const int left = health;
-    context->Later(hit.delay, [this, left] {
-        if (left > 0) {
-            ShowStage(left);
-        } else {
-            DoDie(0);
-        }
-    });
+    ShowLeftAfter(hit.delay);
 }
 
 bool BlockObstacleImpl::RunOver(Cell& cell, float delay) {
@@ -89,6 +81,18 @@ bool BlockObstacleImpl::RunOver(Cell& cell, float delay) {
     health = 0;
     DoDie(delay);
     return true;
+}
+
+void BlockObstacleImpl::ShowLeftAfter(float delay) {
+    // The presentation of what is left, after the hit's delay.
+    const int left = health;
+    context->Later(delay, [this, left] {
+        if (left > 0) {
+            ShowStage(left);
+        } else {
+            DoDie(0);
+        }
+    });
 }
 
 void BlockObstacleImpl::coDoDie(float delay) {

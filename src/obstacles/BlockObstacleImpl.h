@@ -113,6 +113,8 @@ protected:
     // The kind's hit.  The default is the staged countdown: gates, limit rule, damage, then after the
     // delay ShowStage(health left) or the death.
     virtual void coHit(const HitArgs& hit);
+    // After `delay`, the stage of the health now left, or the death at 0 (the end of every hit).
+    void ShowLeftAfter(float delay);
     // The usual death: goal now, then after `delay` the effect and sound, and the piece is removed.
     virtual void coDoDie(float delay);
 

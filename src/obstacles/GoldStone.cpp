@@ -12,14 +12,7 @@ void GoldStone::coHit(const HitArgs& hit) {
     if (!lands) return;
     health -= 1;
     Damaged += 1;
-    const int left = health;
-    context->Later(hit.delay, [this, left] {
-        if (left > 0) {
-            ShowStage(left);
-        } else {
-            DoDie(0);
-        }
-    });
+    ShowLeftAfter(hit.delay);
 }
 
 void GoldStone::ShowStage(int healthLeft) {

@@ -2,26 +2,22 @@
 // replay played on a timeline of its own ending as the attempt did.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "board/AttemptReplay.h"
 #include "board/Board.h"
 #include "board/ReplayRecord.h"
 #include "device/KelMisc.h"
 #include "level/LevelManager.h"
+#include "level/LevelResources.h"
 #include "level/LevelText.h"
 
 namespace pomerel::test {
 namespace {
 
+// A shipped level's text, read as the game reads it.
 std::string LevelFile(int number) {
-    std::ifstream in(std::filesystem::path(POMEREL_RESOURCES) / "Levels" /
-                     ("level_" + std::to_string(number) + ".txt"));
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    LevelResources::SetRoot(POMEREL_RESOURCES);
+    return LevelResources::ReadText(LevelResources::LevelName(number)).value_or("");
 }
 
 LevelModel ShippedLevel(int number) {

@@ -8,23 +8,12 @@
 #include <string>
 
 #include "BoardFixture.h"
+#include "SimRunner.h"
 #include "TempDir.h"
 #include "level/LevelText.h"
 
 namespace pomerel::test {
 namespace {
-
-std::string RunSim(const std::string& arguments) {
-    const std::string command =
-        std::string(POMEREL_BINARY_DIR) + "/tools/sim/pomerel-sim " + arguments + " 2>&1";
-    std::string text;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return text;
-    std::array<char, 4096> buffer{};
-    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) text.append(buffer.data(), n);
-    pclose(pipe);
-    return text;
-}
 
 std::string WriteLevel(const TempDir& dir, const std::string& name, const LevelModel& level) {
     const auto path = dir / (name + ".txt");
@@ -55,7 +44,7 @@ TEST(PlainObstacleSim, ARocketThroughTheItemOnlyKindsAndTheCovers) {
     CellOf(level, 5, 0).coverLayer = CoverLayerType::MetalJail;
     CellOf(level, 5, 0).SetHealth(2);
     CellOf(level, 6, 0).coverLayer = CoverLayerType::Vine;
-    const std::string out = RunSim("tap --level-file " + WriteLevel(dir, "row", level) + " 0,0 --json");
+    const std::string out = RunSim("tap --level-file " + WriteLevel(dir, "row", level) + " 0,0 --json").text;
     EXPECT_NE(out.find("\"state\":\"Playing\""), std::string::npos) << out;
     EXPECT_NE(out.find("\"goalsLeft\":{\"Tree\":0,\"MetalJail\":1}"), std::string::npos) << out;
     EXPECT_NE(out.find(Entry("BoxMetal", 0, 1, "None")), std::string::npos) << out;
@@ -72,7 +61,7 @@ TEST(PlainObstacleSim, AGiftBoxOpenedByThreeMatchesLeavesAnItem) {
     LevelModel level = DrawLevel({"", "", "", "_3", "_3", "_2", "_2", "_1", "_1"});
     CellOf(level, 0, 0).blockLayer = BlockLayerType::GiftBox;
     const std::string out =
-        RunSim("tap --level-file " + WriteLevel(dir, "gift", level) + " 1,0 1,0 1,0 --json");
+        RunSim("tap --level-file " + WriteLevel(dir, "gift", level) + " 1,0 1,0 1,0 --json").text;
     EXPECT_NE(out.find("\"refused\":0"), std::string::npos) << out;
     EXPECT_NE(out.find("\"movesLeft\":17"), std::string::npos) << out;
     const bool item = out.find("\"board\":[{\"piece\":\"RocketH\"") != std::string::npos ||

@@ -9,29 +9,12 @@
 #include <string>
 
 #include "BoardFixture.h"
+#include "SimRunner.h"
 #include "TempDir.h"
 #include "level/LevelText.h"
 
 namespace pomerel::test {
 namespace {
-
-struct Output {
-    int status = -1;
-    std::string text;
-};
-
-Output RunSim(const std::string& arguments) {
-    const std::string command =
-        std::string(POMEREL_BINARY_DIR) + "/tools/sim/pomerel-sim " + arguments + " 2>&1";
-    Output out;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return out;
-    std::array<char, 4096> buffer{};
-    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) out.text.append(buffer.data(), n);
-    const int status = pclose(pipe);
-    out.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return out;
-}
 
 std::string WriteLevel(const TempDir& dir, const std::string& name, const LevelModel& level) {
     const auto path = dir / (name + ".txt");
@@ -52,7 +35,7 @@ TEST(SimRun, EveryShippedLevelPlaysToItsEnd) {
     for (size_t i = 0; i < levels.size(); i += step) {
         const std::string name = levels[i].filename().string();
         for (const char* bot : {"greedy", "random"}) {
-            const Output out =
+            const SimOutput out =
                 RunSim("play --level-file " + levels[i].string() + " --runs 3 --seed 5 --bot " + bot +
                        " --boosters rocket,bomb,rainbow --json");
             EXPECT_EQ(out.status, 0) << name << ": " << out.text;
@@ -88,7 +71,7 @@ TEST(SimRun, AwkwardBoardsPlayToTheirEnd) {
          {std::pair{"holes", holey}, {"columns", columns}, {"stuck", stuck}, {"single", single}}) {
         const std::string path = WriteLevel(dir, name, level);
         for (const char* bot : {"greedy", "random"}) {
-            const Output out =
+            const SimOutput out =
                 RunSim("play --level-file " + path + " --runs 5 --seed 3 --bot " + bot + " --json");
             EXPECT_EQ(out.status, 0) << name << ": " << out.text;
             EXPECT_NE(out.text.find("\"runs\":5"), std::string::npos) << name << ": " << out.text;
@@ -99,8 +82,8 @@ TEST(SimRun, AwkwardBoardsPlayToTheirEnd) {
 TEST(SimRun, TheSameSeedPlaysTheSameGames) {
     const std::string level = std::string(POMEREL_RESOURCES) + "/Levels/level_5.txt";
     auto strip = [](std::string s) { return s.substr(0, s.find("\"tapsPerSecond\"")); };
-    const Output a = RunSim("play --level-file " + level + " --runs 4 --seed 11 --bot random --json");
-    const Output b = RunSim("play --level-file " + level + " --runs 4 --seed 11 --bot random --json");
+    const SimOutput a = RunSim("play --level-file " + level + " --runs 4 --seed 11 --bot random --json");
+    const SimOutput b = RunSim("play --level-file " + level + " --runs 4 --seed 11 --bot random --json");
     ASSERT_EQ(a.status, 0) << a.text;
     EXPECT_EQ(strip(a.text), strip(b.text));
 }
@@ -112,7 +95,7 @@ TEST(SimRun, ScenarioTapsGiveWhatTheRulesGive) {
     const std::string path = WriteLevel(dir, "scenario",
                                         DrawLevel({"", "", "", "", "", "", "", "z2323", "11111___3"}, {}, 10,
                                                   Goals({{MissionType::Block_1, 9}})));
-    const Output out = RunSim("tap --level-file " + path + " 2,0 --json");
+    const SimOutput out = RunSim("tap --level-file " + path + " 2,0 --json");
     ASSERT_EQ(out.status, 0) << out.text;
     EXPECT_NE(out.text.find("\"state\":\"Playing\""), std::string::npos) << out.text;
     EXPECT_NE(out.text.find("\"movesLeft\":9"), std::string::npos) << out.text;
@@ -134,7 +117,7 @@ TEST(SimRun, ScenarioTapsGiveWhatTheRulesGive) {
                    DrawLevel({".........", ".........", ".........", ".........", ".........", ".........",
                               ".........", ".......44", "h11221133"},
                              {}, 5, Goals({{MissionType::Block_1, 4}})));
-    const Output rocket = RunSim("tap --level-file " + row + " 0,0 --json");
+    const SimOutput rocket = RunSim("tap --level-file " + row + " 0,0 --json");
     ASSERT_EQ(rocket.status, 0) << rocket.text;
     EXPECT_NE(rocket.text.find("\"state\":\"Win\""), std::string::npos) << rocket.text;
     EXPECT_NE(rocket.text.find("\"goalsLeft\":{\"Block_1\":0}"), std::string::npos) << rocket.text;
@@ -145,7 +128,7 @@ TEST(SimRun, ScenarioTapsGiveWhatTheRulesGive) {
     EXPECT_NE(rocket.text.find(emptyRow + ",null"), std::string::npos) << rocket.text;
 
     // A refused tap is reported and skipped; a hammer takes a layer without a move.
-    const Output second = RunSim("tap --level-file " + path + " 4,4 hammer@0,1 --json");
+    const SimOutput second = RunSim("tap --level-file " + path + " 4,4 hammer@0,1 --json");
     ASSERT_EQ(second.status, 0) << second.text;
     EXPECT_NE(second.text.find("tap 1 (4,4) refused"), std::string::npos) << second.text;
     EXPECT_NE(second.text.find("\"refused\":1"), std::string::npos) << second.text;
@@ -158,7 +141,7 @@ TEST(SimRun, RecordedReplaysPlayTheSameGame) {
          std::filesystem::directory_iterator(std::string(POMEREL_SOURCE_DIR) + "/tests/replays")) {
         if (entry.path().extension() != ".json") continue;
         ++replays;
-        const Output out = RunSim("replay " + entry.path().string());
+        const SimOutput out = RunSim("replay " + entry.path().string());
         EXPECT_EQ(out.status, 0) << entry.path().filename() << ": " << out.text;
     }
     EXPECT_GT(replays, 0);
@@ -176,7 +159,7 @@ TEST(SimRun, AReplayThatNoLongerMatchesNamesTheDifference) {
     ASSERT_NE(at, std::string::npos) << text;
     text.insert(at + 9, "1");
     std::ofstream(replay) << text;
-    const Output out = RunSim("replay " + replay);
+    const SimOutput out = RunSim("replay " + replay);
     EXPECT_EQ(out.status, 1) << out.text;
     EXPECT_NE(out.text.find("difference: score"), std::string::npos) << out.text;
 }

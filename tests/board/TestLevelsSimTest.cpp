@@ -13,29 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "SimRunner.h"
 #include "level/LevelText.h"
 
 namespace pomerel::test {
 namespace {
-
-struct Output {
-    int status = -1;
-    std::string text;
-};
-
-// A run that does not end within a minute is a hang: `timeout` stops it with status 124.
-Output RunSim(const std::string& arguments) {
-    const std::string command =
-        "timeout 60 " + std::string(POMEREL_BINARY_DIR) + "/tools/sim/pomerel-sim " + arguments + " 2>/dev/null";
-    Output out;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return out;
-    std::array<char, 4096> buffer{};
-    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) out.text.append(buffer.data(), n);
-    const int status = pclose(pipe);
-    out.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return out;
-}
 
 std::vector<std::filesystem::path> TestLevels() {
     std::vector<std::filesystem::path> levels;
@@ -73,8 +55,8 @@ TEST(TestLevels, EachPlaysToItsEndWithEitherBot) {
         const auto level = LevelText::ReadLevel(ReadText(path));
         ASSERT_TRUE(level) << name;
         for (const char* bot : {"greedy", "random"}) {
-            const Output out =
-                RunSim("play --level-file " + path.string() + " --runs 2 --seed 7 --bot " + bot + " --json");
+            const SimOutput out = RunSim(
+                "play --level-file " + path.string() + " --runs 2 --seed 7 --bot " + bot + " --json", true);
             ASSERT_EQ(out.status, 0) << name << " (" << bot << "): " << out.text;
             const auto result = nlohmann::json::parse(out.text, nullptr, false);
             ASSERT_TRUE(result.is_object()) << name << " (" << bot << "): " << out.text;

@@ -1,27 +1,23 @@
 // Stage records proven by their replays: the real server plays each upload's replays with the game's
 // own model on its imported levels, merges what they prove, refuses what they do not (the rest of
 // the upload still merges), and keeps a record without one apart as unproven.
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "ServerFixture.h"
 #include "board/Board.h"
 #include "board/ReplayRecord.h"
 #include "device/KelMisc.h"
 #include "level/LevelManager.h"
+#include "level/LevelResources.h"
 #include "level/LevelText.h"
 #include "storage/OpenStorage.h"
 
 namespace pomerel::test {
 namespace {
 
+// A shipped level's text, read as the game reads it.
 std::string LevelFile(int number) {
-    std::ifstream in(std::filesystem::path(POMEREL_RESOURCES) / "Levels" /
-                     ("level_" + std::to_string(number) + ".txt"));
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    LevelResources::SetRoot(POMEREL_RESOURCES);
+    return LevelResources::ReadText(LevelResources::LevelName(number)).value_or("");
 }
 
 // An attempt at a shipped level, played as a simple bot plays; the board's attempt as it ended.
