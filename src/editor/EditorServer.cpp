@@ -23,11 +23,8 @@ ServerEnvelope::Params SessionParams() {
 
 std::string Url(const char* path) { return SyncManager::Instance().client.serverUrl + path; }
 
-std::optional<std::string> LevelData(const ServerEnvelope::Answer& answer) {
-    if (!answer.ok) return std::nullopt;
-    const auto data = answer.body.find("level_data");
-    if (data == answer.body.end() || data->is_null()) return std::nullopt;
-    return data->dump();
+std::optional<std::string> LevelData(const std::optional<std::string>& text) {
+    return ServerEnvelope::MemberText(text, "level_data");
 }
 
 // Shows the indicator until the answer is in, then hands the answer over.
@@ -49,7 +46,7 @@ void EditorServer::LoadLevelList(EditorCallView view, std::function<void(std::ve
     auto params = SessionParams();
     params["appVersion"] = SyncManager::Instance().client.appVersion;
     Post("/Editor/load_level_list", params, view, [view, done](const std::optional<std::string>& text) {
-        const auto data = LevelData(ServerEnvelope::Read(text));
+        const auto data = LevelData(text);
         auto list = data ? LevelText::ReadLevelList(*data) : std::nullopt;
         if (!list) {
             Log::Error("Error Level List");
@@ -67,7 +64,7 @@ void EditorServer::LoadStage(int level, EditorCallView view, std::function<void(
     params["level"] = level;
     params["appVersion"] = SyncManager::Instance().client.appVersion;
     Post("/Editor/load_stage", params, view, [view, done, level](const std::optional<std::string>& text) {
-        const auto data = LevelData(ServerEnvelope::Read(text));
+        const auto data = LevelData(text);
         auto record = data ? LevelText::ReadLevel(*data) : std::nullopt;
         if (!record) {
             Log::Error(Log::Text("Error Level ", level));

@@ -1,5 +1,10 @@
 // The editor's level list, load and save against the real server, for an administrator and for a
 // player who is not one.
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+
 #include "SyncFixture.h"
 #include "editor/EditorDocument.h"
 #include "editor/EditorServer.h"
@@ -64,6 +69,7 @@ TEST_P(EditorServerTest, AnAdministratorSavesListsAndLoadsBackTheSameText) {
     document.Paint(3, 3, &farm);
     document.SetMove(30);
     document.CountGoals();
+    document.SetGoal(LevelModel::MissionType::Block_2, 25);  // after the carrots: the order is kept
     const auto finished = document.Finished();
 
     Shown shown;
@@ -112,6 +118,39 @@ TEST_P(EditorServerTest, WithoutANetworkTheListIsEmpty) {
     EXPECT_TRUE(List(shown).empty());
     EXPECT_EQ(shown.busy, (std::vector<bool>{true, false}));
     EXPECT_TRUE(shown.messages.empty());
+}
+
+std::string ReadText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The developers' download, as the real pomerel-sim: only an administrator gets the levels, written
+// as the game ships them (the level text as saved, a list naming exactly those levels).
+TEST_P(EditorServerTest, TheSimulatorDownloadsTheEditorsLevelsAsShippedFiles) {
+    TempDir folder;
+    const auto sim = [&](const std::string& name) {
+        const std::string command = std::string(POMEREL_SIM) + " levels download --server " + server->BaseUrl() +
+                                    " --name " + name + " --out " + (folder.Path() / "levels").string() +
+                                    " >/dev/null 2>" + (folder.Path() / "err").string();
+        const int raw = std::system(command.c_str());
+        return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    };
+    EXPECT_EQ(sim("Mallory"), 1);
+    EXPECT_NE(ReadText(folder.Path() / "err").find("not an administrator"), std::string::npos);
+
+    BecomeAdmin();
+    EditorDocument document(3);
+    document.SetGoal(LevelModel::MissionType::Block_2, 20);  // kept before Block_1 all the way
+    document.SetGoal(LevelModel::MissionType::Block_1, 12);
+    Shown shown;
+    ASSERT_EQ(Save(document.Finished(), shown), std::optional<bool>(true));
+    ASSERT_EQ(sim("Alice"), 0) << ReadText(folder.Path() / "err");
+    EXPECT_EQ(ReadText(folder.Path() / "levels" / "level_3.txt"), LevelText::WriteLevel(document.Finished()));
+    const auto list = LevelText::ReadLevelList(ReadText(folder.Path() / "levels" / "list.txt"));
+    ASSERT_TRUE(list.has_value());
+    ASSERT_EQ(list->size(), 1u);
+    EXPECT_EQ(list->front().missions, document.Level().missions);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, EditorServerTest, testing::Values("sqlite", "postgresql"),
