@@ -223,10 +223,11 @@ void LevelEditor::BuildPalette() {
             auto* level = cell->Create<Label>("Level", "", 14);
             level->size = {70, 16};
             level->position = {0, -24};
+            level->color = Color::Bytes(70, 40, 110);
             return cell;
         },
-        [this, &entries](int index, Node& cell) {
-            const auto& entry = entries[static_cast<size_t>(index)];
+        [this](int index, Node& cell) {
+            const auto& entry = EditorPalette::Entries()[static_cast<size_t>(index)];
             cell.name = "EditorObject_" + entry.name;
             static_cast<Image*>(cell.Find("Picture"))->sprite = EditorPalette::SpriteOf(entry.object);
             static_cast<Label*>(cell.Find("Level"))->SetText(LevelTag(entry.object.levelMin));
