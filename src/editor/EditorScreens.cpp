@@ -1,6 +1,7 @@
 #include "editor/EditorScreens.h"
 
 #include "data/GameData.h"
+#include "editor/AdminPopup.h"
 #include "editor/EditorList.h"
 #include "editor/EditorSession.h"
 #include "editor/LevelEditor.h"
@@ -8,7 +9,9 @@
 #include "level/LevelManager.h"
 #include "screens/game/GameScene.h"
 #include "screens/game/GameScreens.h"
+#include "net/SyncManager.h"
 #include "screens/meta/PrefabPool.h"
+#include "screens/meta/TitleScene.h"
 
 namespace pomerel {
 
@@ -57,6 +60,8 @@ void OpenList(GameScene& scene) {
 
 void RegisterEditorScreens() {
     PrefabPool::Instance().Register("POPUP_LEVEL_EDITOR_LIST", [] { return std::make_unique<EditorList>(); });
+    PrefabPool::Instance().Register("POPUP_ADMIN", [] { return std::make_unique<AdminPopup>(); });
+    TitleScene::IsAdmin() = [] { return SyncManager::Instance().IsAdmin(); };
     GameScreens::SetEditorOpener([](GameScene& scene) {
         // Back from a test play: the editor as it was left.
         if (LevelEditor* editor = FindEditor(scene)) {

@@ -53,12 +53,27 @@ void TitleScene::Build() {
         b->size = {210, 96};
     }
     popup->AddListener([this] { OnClickPopup(); });
+    auto* admin = SceneWidgets::AddButton(*this, "btnAdmin", "button_blue", "Admin", {0, 0});
+    admin->anchorMin = admin->anchorMax = {0.5f, 1};
+    admin->size = {180, 80};
+    admin->position = {240, -60};
+    admin->active = IsAdmin() && IsAdmin()();
+    admin->AddListener([this] { OnClickAdmin(); });
     map->AddListener([] { Indicator::Instance().FadeScene("Stage", 0, 1); });
     play->AddListener([] { Indicator::Instance().FadeScene("Game", 0, 1); });
 }
 
 void TitleScene::OnClickPopup() {
     KelPopup::Create<DemoPopup>("POPUP_DEMO", *this);
+}
+
+std::function<bool()>& TitleScene::IsAdmin() {
+    static std::function<bool()> isAdmin;
+    return isAdmin;
+}
+
+void TitleScene::OnClickAdmin() {
+    if (IsAdmin() && IsAdmin()()) KelPopup::Create<KelPopup>("POPUP_ADMIN", *this);
 }
 
 void TitleScene::OnBack() {
