@@ -1,6 +1,8 @@
 #include "screens/meta/TitleScene.h"
 
 #include "engine/GridList.h"
+#include "screens/meta/DailyBonus.h"
+#include "screens/meta/DailyBonusPopup.h"
 #include "screens/meta/DemoPopup.h"
 #include "screens/meta/Indicator.h"
 #include "screens/meta/SceneWidgets.h"
@@ -61,6 +63,11 @@ void TitleScene::Build() {
     admin->AddListener([this] { OnClickAdmin(); });
     map->AddListener([] { Indicator::Instance().FadeScene("Stage", 0, 1); });
     play->AddListener([] { Indicator::Instance().FadeScene("Game", 0, 1); });
+}
+
+void TitleScene::OnEnter() {
+    // Once a day the daily bonus opens over the title.
+    if (DailyBonus::IsDue()) KelPopup::Create<DailyBonusPopup>("POPUP_DAILY_BONUS", *this);
 }
 
 void TitleScene::OnClickPopup() {

@@ -14,6 +14,7 @@ class TitleScene : public MetaScene {
 public:
     TitleScene() : MetaScene("Title") {}
     void Build() override;
+    void OnEnter() override;
 
     void OnClickPopup();
     void OnClickAdmin();
