@@ -11,7 +11,7 @@ namespace pomerel {
 const char* AppOptions::Usage() {
     return "usage: pomerel [--scene NAME] [--server URL] [--data-dir DIR] [--offline] [--size WxH]\n"
            "               [--automation FILE] [--frame-report [FRAMES]] [--frame-dump FILE] [--offscreen]\n"
-           "  --scene NAME        start in Splash (default), Title, Stage or Game\n"
+           "  --scene NAME        start in Splash (default), Title, Stage, Game or Gallery (every picture)\n"
            "  --level-file FILE   open the level screen on the level text in FILE (for level designers)\n"
            "  --server URL        talk to the game server at URL (default: resources/settings.json)\n"
            "  --data-dir DIR      keep the stored settings in DIR (default: $XDG_DATA_HOME/pomerel)\n"

@@ -3,12 +3,10 @@
 #include <pwd.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <memory>
 
 #include "config/BuildSettings.h"
 #include "config/ConfigManager.h"
-#include "data/SettingKeys.h"
 #include "data/SqliteSettingsStore.h"
 #include "engine/Resources.h"
 #include "engine/Shutdown.h"
@@ -34,22 +32,7 @@ std::string UserName() {
     return "Player";
 }
 
-void CountLaunch() {
-    auto& store = SettingsStore::Current();
-    store.SetInt(SettingKeys::KEY_LAUNCH_COUNT, store.GetInt(SettingKeys::KEY_LAUNCH_COUNT, 0) + 1);
-    if (store.GetString(SettingKeys::FIRST_OPEN, "").empty()) {
-        const auto now = std::chrono::system_clock::now().time_since_epoch();
-        const long long seconds = std::chrono::duration_cast<std::chrono::seconds>(now).count();
-        store.SetString(SettingKeys::FIRST_OPEN, std::to_string(GameServices::TicksSinceYearOne(seconds)));
-    }
-}
-
 }  // namespace
-
-long long GameServices::TicksSinceYearOne(long long unixSeconds) {
-    constexpr long long kTicksAtUnixEpoch = 621'355'968'000'000'000LL;  // 1970-01-01 in such ticks
-    return kTicksAtUnixEpoch + unixSeconds * 10'000'000LL;
-}
 
 void GameServices::Start(const Options& options) {
     // Stored settings first: every later service reads or writes them.
@@ -79,10 +62,9 @@ void GameServices::Start(const Options& options) {
     if (!settings.bundleId.empty()) client.bundleID = settings.bundleId;
     if (!settings.appVersion.empty()) client.appVersion = settings.appVersion;
 
+    // Installed here, started by the splash (the first step of the game's start-up).
     SocialLogin::Install(std::make_shared<DevSocialLogin>(
         server, options.playerName.empty() ? UserName() : options.playerName));
-    SocialLogin::Current().Init({});
-    CountLaunch();
 
     ConfigManager::Instance().YOUTUBE_URL = settings.youtubeUrl;
     RemoteConfigLoader::Instance().Start(server);

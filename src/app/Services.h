@@ -26,9 +26,6 @@ public:
     static void ShutDown();
     // Once a frame: delivers the answers of the outside services even while the game clock is paused.
     static void PollFrame();
-
-    // The first start's time as stored under "FirstOpen": 100-nanosecond ticks since 0001-01-01 UTC.
-    static long long TicksSinceYearOne(long long unixSeconds);
 };
 
 }  // namespace pomerel

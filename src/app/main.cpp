@@ -23,6 +23,7 @@
 #include "foundation/Timeline.h"
 #include "screens/meta/EventSystemDragModifier.h"
 #include "screens/meta/MetaScreens.h"
+#include "screens/meta/SplashScene.h"
 #ifdef POMEREL_HAS_GAME_SCREEN
 #include "screens/game/GameScreens.h"
 #endif
@@ -31,8 +32,6 @@
 #ifdef POMEREL_HAS_AUDIO
 #include "audio/AudioDevice.h"
 #include "audio/ButtonClickSound.h"
-#include "audio/MusicManager.h"
-#include "audio/SFXManager.h"
 #include "audio/sdl/SdlAudioDevice.h"
 #include "engine/Button.h"
 #endif
@@ -51,7 +50,7 @@ double ProcessCpuMs() {
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-// The sound service, when that part of the game is built in.
+// The sound device, when that part of the game is built in.
 struct Services {
 #ifdef POMEREL_HAS_AUDIO
     Subscription clickSounds;
@@ -60,9 +59,7 @@ struct Services {
 #ifdef POMEREL_HAS_AUDIO
         AudioDevice::Install(std::make_shared<SdlAudioDevice>());
         clickSounds = ButtonClickSound::Listen(Button::OnClickSound);
-        MusicManager::Instance().Touch();
-        SFXManager::Instance().Touch();
-        MusicManager::Instance().Play("BGM");
+        // The music and effect players come up in the splash's order; the title starts the music.
 #endif
     }
 };
@@ -128,9 +125,11 @@ int Run(const AppOptions& options) {
         first = "Game";
     }
 #endif
+    // Opened on another scene, the game starts at once what the splash would have started.
+    if (first != "Splash" && director.HasScene(first)) SplashScene::StartServicesAtOnce();
     int status = 0;
     if (!director.HasScene(first)) {
-        std::fprintf(stderr, "pomerel: no scene %s (Splash, Title, Stage, Game)\n", first.c_str());
+        std::fprintf(stderr, "pomerel: no scene %s (Splash, Title, Stage, Game, Gallery)\n", first.c_str());
         status = 2;
     } else {
         director.LoadScene(first);

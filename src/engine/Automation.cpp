@@ -54,6 +54,9 @@ AutomationScript AutomationScript::Parse(std::string_view text) {
         } else if (verb == "tapcell" && words.size() == 3) {
             step.kind = AutomationStep::Kind::TapCell;
             ok = ParseNumber(words[1], step.x) && ParseNumber(words[2], step.y);
+        } else if (verb == "key" && words.size() == 2) {
+            step.kind = AutomationStep::Kind::Key, step.argument = words[1];
+            ok = KeyFromName(words[1]) != Key::None;
         } else if (verb == "back" && words.size() == 1) {
             step.kind = AutomationStep::Kind::Back;
         } else if (verb == "wait" && words.size() == 2) {
@@ -164,6 +167,10 @@ bool AutomationRunner::Run(const AutomationStep& step) {
         }
         case AutomationStep::Kind::Back:
             director_->Input().KeyDown(Key::Back);
+            return true;
+        case AutomationStep::Kind::Key:
+            // As the keyboard would: the same router, so a text field with the focus takes it first.
+            director_->Input().KeyDown(KeyFromName(step.argument));
             return true;
         case AutomationStep::Kind::Screenshot:
             if (!hooks_.screenshot || !hooks_.screenshot(step.argument)) {

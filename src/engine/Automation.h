@@ -12,9 +12,9 @@ class SceneDirector;
 
 // One step of an automation script.
 struct AutomationStep {
-    enum class Kind { Tap, TapCell, Back, Wait, Screenshot, Quit };
+    enum class Kind { Tap, TapCell, Back, Key, Wait, Screenshot, Quit };
     Kind kind;
-    std::string argument;  // button name or screenshot path
+    std::string argument;  // button name, key name or screenshot path
     int x = 0, y = 0;      // tapcell
     double seconds = 0;    // wait
     int line = 0;

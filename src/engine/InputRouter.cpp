@@ -67,7 +67,25 @@ void InputRouter::KeyDown(Key key) {
         if (onBack) onBack();
         return;
     }
-    if (Node* f = focused_.Get()) f->OnKey(static_cast<int>(key));
+    if (Node* f = focused_.Get()) {
+        f->OnKey(static_cast<int>(key));
+        return;
+    }
+    if (onKey) onKey(key);
+}
+
+Key KeyFromName(std::string_view name) {
+    static constexpr std::pair<std::string_view, Key> kNames[] = {
+        {"Escape", Key::Back},  {"Back", Key::Back},     {"Enter", Key::Enter},   {"Return", Key::Enter},
+        {"Backspace", Key::Backspace}, {"Delete", Key::Delete}, {"Left", Key::Left}, {"Right", Key::Right},
+        {"Up", Key::Up},        {"Down", Key::Down},     {"Tab", Key::Tab},       {"ShiftTab", Key::BackTab},
+        {"Space", Key::Space},  {"1", Key::Digit1},      {"2", Key::Digit2},      {"3", Key::Digit3},
+        {"4", Key::Digit4},
+    };
+    for (const auto& [text, key] : kNames) {
+        if (text == name) return key;
+    }
+    return Key::None;
 }
 
 void InputRouter::TextInput(std::string_view text) {

@@ -19,6 +19,8 @@ public:
     float dragThreshold = 12;  // canvas units
     // The back key (Escape on the desktop).
     std::function<void()> onBack;
+    // Every other key while no text field has the focus.
+    std::function<void(Key)> onKey;
 
     void PointerDown(Vector2 position, double time);
     void PointerMove(Vector2 position, double time);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/Input.h"
 #include "engine/Node.h"
 
 namespace pomerel {
@@ -19,6 +20,9 @@ public:
     virtual void OnEnter() {}
     // The back key was released.
     virtual void OnBackKey() {}
+    // A key for the scene itself (the board's cursor, the action items' numbers); buttons' Tab and
+    // Enter and the back key are handled before it.
+    virtual void OnSceneKey(Key /*key*/) {}
     // The app went to the background (paused) or came back.
     virtual void OnApplicationPause(bool /*paused*/) {}
 

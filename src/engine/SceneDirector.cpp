@@ -18,6 +18,10 @@ SceneDirector::SceneDirector() : canvas_("Canvas") {
     overlayLayer_->Stretch();
     overlayLayer_->sortOrder = 1000;
     input_.onBack = [this] { BackKey(); };
+    input_.onKey = [this](Key key) { KeyPress(key); };
+    // The focus ring lies on the canvas itself, between the scenes and the overlay (the overlay's
+    // children go with every unload; the ring stays for the program's life).
+    keyboard_ = std::make_unique<KeyboardFocus>(input_, canvas_);
     // The scenes' nodes drop their tweens as they go, so the tween manager must outlive the director:
     // made first, it is destroyed after it (singletons end newest first).
     TweenManager::Instance().Touch();
@@ -91,11 +95,37 @@ void SceneDirector::Layout() {
 
 void SceneDirector::Draw(Renderer& renderer) {
     Layout();
+    keyboard_->UpdateRing();
+    keyboard_->Ring()->UpdateLayoutFromParent();
     canvas_.Draw(renderer, 1);
 }
 
 void SceneDirector::BackKey() {
     if (current_ != nullptr && !loading_) current_->OnBackKey();
+}
+
+void SceneDirector::KeyPress(Key key) {
+    if (current_ == nullptr || loading_) return;
+    Layout();
+    switch (key) {
+        case Key::Tab:
+        case Key::BackTab:
+            keyboard_->Next(key == Key::BackTab);
+            return;
+        case Key::Enter:
+            if (keyboard_->Press()) return;
+            break;
+        case Key::Left:
+        case Key::Right:
+        case Key::Up:
+        case Key::Down:
+            // The arrows move the board's cursor: the buttons' ring gives way to it.
+            keyboard_->Clear();
+            break;
+        default:
+            break;
+    }
+    current_->OnSceneKey(key);
 }
 
 void SceneDirector::SetApplicationPaused(bool paused) {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/InputRouter.h"
+#include "engine/KeyboardFocus.h"
 #include "engine/Scene.h"
 #include "foundation/EventChannel.h"
 #include "foundation/KelSingleton.h"
@@ -45,6 +46,7 @@ public:
     Node& SceneLayer() { return *sceneLayer_; }
     Node& OverlayLayer() { return *overlayLayer_; }
     InputRouter& Input() { return input_; }
+    KeyboardFocus& Keyboard() { return *keyboard_; }
 
     // The canvas in design units: one side matches the design, the other follows the window's shape.
     void SetCanvasSize(Vector2 size);
@@ -55,6 +57,9 @@ public:
 
     // Back key and app focus, as the backend sees them.
     void BackKey();
+    // Any other key no text field took: Tab and Shift+Tab walk the top layer's buttons, Enter
+    // presses the focused one; the rest (and Enter with nothing focused) go to the scene.
+    void KeyPress(Key key);
     void SetApplicationPaused(bool paused);
     bool ApplicationPaused() const { return paused_; }
 
@@ -77,6 +82,7 @@ private:
     Node* sceneLayer_;
     Node* overlayLayer_;
     InputRouter input_{canvas_};
+    std::unique_ptr<KeyboardFocus> keyboard_;
     Scene* current_ = nullptr;
     bool loading_ = false;
     bool paused_ = false;

@@ -1,6 +1,6 @@
 // The game's start-up services against the real pomerel-server: the remote configuration the
-// server serves reaches the game and is kept for a launch without the server; the settings file,
-// the launch counter and the server's address are in place.
+// server serves reaches the game and is kept for a launch without the server; the settings file
+// and the server's address are in place (the splash counts the launches).
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -58,12 +58,9 @@ TEST_F(ServicesTest, TheServersRemoteConfigurationIsAppliedAndKeptForALaunchWith
         ASSERT_TRUE(PumpUntil([] { return ConfigManager::Instance().AB_GROUP == "Wiring"; }));
         EXPECT_EQ(ConfigManager::Instance().REVIEW_POPUP_LEVEL, 33);
         EXPECT_TRUE(std::filesystem::exists(dir / "game" / "settings.db"));
-        EXPECT_EQ(SettingsStore::Current().GetInt("LAUNCH_COUNT", 0), 1);
         // The game ends here: its client lets go of the kept-alive connection before the server stops.
         SingletonRegistry::ResetAllForTests();
     }
-    const std::string firstOpen = SettingsStore::Current().GetString("FirstOpen", "");
-    EXPECT_GT(firstOpen.size(), 17u);
 
     // The next launch has no build settings at all: offline at once, on the values of the last fetch.
     SettingsStore::Install(nullptr);
@@ -74,8 +71,6 @@ TEST_F(ServicesTest, TheServersRemoteConfigurationIsAppliedAndKeptForALaunchWith
     EXPECT_TRUE(log.Contains("No game server address: playing offline"));
     EXPECT_TRUE(log.Contains("Fetch encountered an error."));
     EXPECT_EQ(ConfigManager::Instance().AB_GROUP, "Wiring");
-    EXPECT_EQ(SettingsStore::Current().GetInt("LAUNCH_COUNT", 0), 2);
-    EXPECT_EQ(SettingsStore::Current().GetString("FirstOpen", ""), firstOpen) << "written once";
 }
 
 TEST_F(ServicesTest, AServerThatIsNotThereLeavesTheBuiltInValuesAndNothingWaits) {
@@ -144,12 +139,6 @@ TEST_F(ServicesTest, StoppingClosesTheSettingsFileAndItsJournal) {
     GameServices::ShutDown();
     EXPECT_FALSE(std::filesystem::exists(dir / "game" / "settings.db-wal"));
     EXPECT_FALSE(std::filesystem::exists(dir / "game" / "settings.db-shm"));
-}
-
-TEST(ServicesTicks, FirstOpenCountsTicksOfAHundredNanosecondsFromYearOne) {
-    EXPECT_EQ(GameServices::TicksSinceYearOne(0), 621'355'968'000'000'000LL);
-    // 2026-12-23 00:00:00 UTC.
-    EXPECT_EQ(GameServices::TicksSinceYearOne(1'797'984'000LL), 639'335'808'000'000'000LL);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #!/bin/sh
 # The real game under a virtual display quits cleanly, with exit status 0 and no sanitizer report,
 # in both build trees: once in the middle of a level (tweens running, the board falling) through
-# the automation's quit, once through the title's quit popup (the game's own way out).
+# the automation's quit, once through the title's quit popup (the game's own way out), after the
+# fresh player's daily bonus is claimed and closed.
 # Usage: exit_smoke.sh POMEREL LEVEL OUTDIR
 set -u
 game=$1 level=$2 out=$3
@@ -22,6 +23,10 @@ wait 0.1
 quit
 AUTO
 cat >title-quit.auto <<'AUTO'
+wait 1
+tap btnClaim
+wait 2
+tap btnClose
 wait 1
 back
 wait 0.5

@@ -25,7 +25,7 @@ TEST(GameSmoke, ThePopupOverTheGalleryIsOnTheScreenshot) {
     std::ofstream(script) << "wait 0.5\ntap ButtonPopup\nwait 1.5\nscreenshot " << shot.string()
                           << "\nquit\n";
     const std::string command = std::string("xvfb-run -a -s '-screen 0 720x1300x24' ") + POMEREL_BINARY_DIR +
-                                "/src/app/pomerel --scene Title --offline --data-dir " + (dir.Path() / "data").string() +
+                                "/src/app/pomerel --scene Gallery --offline --data-dir " + (dir.Path() / "data").string() +
                                 " --automation " + script.string() + " > " +
                                 (dir.Path() / "log.txt").string() + " 2>&1";
     const int status = std::system(command.c_str());

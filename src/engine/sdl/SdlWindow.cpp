@@ -11,6 +11,35 @@
 
 namespace pomerel {
 
+namespace {
+
+// The keys of keyboard play: arrows and Enter or Space on the board, Tab and Shift+Tab over the
+// buttons, 1 to 4 for the action items.
+Key MapKey(const SDL_Keysym& key) {
+    switch (key.sym) {
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return Key::Enter;
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
+        case SDLK_UP: return Key::Up;
+        case SDLK_DOWN: return Key::Down;
+        case SDLK_TAB: return (key.mod & KMOD_SHIFT) != 0 ? Key::BackTab : Key::Tab;
+        case SDLK_SPACE: return Key::Space;
+        case SDLK_DELETE: return Key::Delete;
+        case SDLK_1:
+        case SDLK_KP_1: return Key::Digit1;
+        case SDLK_2:
+        case SDLK_KP_2: return Key::Digit2;
+        case SDLK_3:
+        case SDLK_KP_3: return Key::Digit3;
+        case SDLK_4:
+        case SDLK_KP_4: return Key::Digit4;
+        default: return Key::None;
+    }
+}
+
+}  // namespace
+
 SdlWindow::SdlWindow(const Options& o) {
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error_ = Log::Text("SDL video could not start: ", SDL_GetError());
@@ -134,8 +163,8 @@ bool SdlWindow::PumpEvents(SceneDirector& director) {
                     input.KeyDown(Key::Back);
                 } else if (e.key.keysym.sym == SDLK_BACKSPACE) {
                     input.KeyDown(Key::Backspace);
-                } else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) {
-                    input.KeyDown(Key::Enter);
+                } else if (const Key key = MapKey(e.key.keysym); key != Key::None) {
+                    input.KeyDown(key);
                 }
                 break;
             case SDL_TEXTINPUT:

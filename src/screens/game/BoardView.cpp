@@ -1,10 +1,12 @@
 #include "screens/game/BoardView.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "board/Board.h"
 #include "board/Cell.h"
 #include "board/SolidBlock.h"
+#include "engine/FocusFrame.h"
 #include "engine/Image.h"
 #include "engine/SceneDirector.h"
 #include "engine/Tweens.h"
@@ -45,6 +47,10 @@ BoardView::BoardView(Node& parent) {
     coverLayer_ = Layer(*root, "CoverLayer");
     effectLayer_ = Layer(*root, "EffectLayer");
     touchLayer_ = Layer(*root, "TouchLayer");
+    Node* cursor = CreateFocusFrame(*Layer(*root, "CursorLayer"), "Cursor", -6);
+    cursor->size = {kCell, kCell};
+    cursor->active = false;
+    cursor_ = cursor;
     effects_ = std::make_unique<BoardEffects>(*effectLayer_.Get(), *this);
 }
 
@@ -194,6 +200,20 @@ bool BoardView::TapCell(int x, int y) {
     director.Layout();
     director.Input().Tap(button->WorldCenter(), Now());
     return true;
+}
+
+void BoardView::MoveCursor(int dx, int dy) {
+    Node* cursor = cursor_.Get();
+    if (!cursor) return;
+    cursorX_ = std::clamp(cursorX_ + dx, 0, 8);
+    cursorY_ = std::clamp(cursorY_ + dy, 0, 8);
+    cursor->active = true;
+    cursor->position = Item::CellPosition(cursorX_, cursorY_);
+}
+
+bool BoardView::TapCursor() {
+    MoveCursor(0, 0);
+    return TapCell(cursorX_, cursorY_);
 }
 
 void BoardView::LogTween(std::string_view kind, Node* node, Vector2 target, double start, double end) {

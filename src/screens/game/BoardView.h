@@ -52,6 +52,15 @@ public:
     // Taps the cell through the real input path (automation); false when there is no such cell.
     bool TapCell(int x, int y);
 
+    // Keyboard play: a cursor over the cells, starting in the middle and shown from the first key.
+    // It moves over the whole 9 x 9 grid (holes too, so crossing a gap is one key a cell) and taps
+    // what it frames; a tap on a hole does nothing.
+    void MoveCursor(int dx, int dy);
+    bool TapCursor();
+    int CursorX() const { return cursorX_; }
+    int CursorY() const { return cursorY_; }
+    Node* Cursor() const { return cursor_.Get(); }
+
     Node* Root() const { return root_.Get(); }
     Node* BlockLayer() const { return blockLayer_.Get(); }
     Node* EffectLayer() const { return effectLayer_.Get(); }
@@ -91,6 +100,8 @@ private:
     WeakNode<Node> root_;
     WeakNode<Node> outlineLayer_, cellLayer_, blockLayer_, coverLayer_, effectLayer_, touchLayer_;
     std::vector<WeakNode<Node>> cellButtons_;
+    WeakNode<Node> cursor_;
+    int cursorX_ = 4, cursorY_ = 4;
     std::unique_ptr<BoardEffects> effects_;
     std::set<std::string, std::less<>> reported_;
     int sortCounter_ = 0;

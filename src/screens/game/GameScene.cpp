@@ -7,8 +7,10 @@
 #include "board/Item.h"
 #include "data/GameData.h"
 #include "engine/Automation.h"
+#include "engine/SceneDirector.h"
 #include "engine/Tweens.h"
 #include "foundation/Random.h"
+#include "foundation/Timeline.h"
 #include "foundation/Translate.h"
 #include "level/LevelManager.h"
 #include "screens/game/ActionItemButton.h"
@@ -208,6 +210,31 @@ void GameScene::OnEnter() {
     const bool editing = GameData::Instance().isEditing;
     btnEditor->active = editing;
     if (!editing || !GameScreens::OpenEditor(*this)) ShowStartPanel();
+}
+
+void GameScene::OnSceneKey(Key key) {
+    if (!boardView) return;
+    switch (key) {
+        case Key::Left: boardView->MoveCursor(-1, 0); break;
+        case Key::Right: boardView->MoveCursor(1, 0); break;
+        case Key::Up: boardView->MoveCursor(0, 1); break;
+        case Key::Down: boardView->MoveCursor(0, -1); break;
+        case Key::Enter:
+        case Key::Space: boardView->TapCursor(); break;
+        case Key::Digit1:
+        case Key::Digit2:
+        case Key::Digit3:
+        case Key::Digit4: {
+            // Through the tap path, as a finger: a covered or locked button takes nothing.
+            const auto index = static_cast<size_t>(key) - static_cast<size_t>(Key::Digit1);
+            ActionItemButton* button = actionItemButtons[index];
+            SceneDirector& director = SceneDirector::Instance();
+            director.Layout();
+            if (button) director.Input().Tap(button->WorldCenter(), Timeline::Main().Now());
+            break;
+        }
+        default: break;
+    }
 }
 
 void GameScene::OnClickEditor() {

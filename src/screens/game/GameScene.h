@@ -37,6 +37,9 @@ public:
 
     void Build() override;
     void OnEnter() override;
+    // Keyboard play: the arrows move the board's cursor, Enter or Space taps its cell, 1 to 4 press
+    // the action items (hammer, row, column, shuffle).
+    void OnSceneKey(Key key) override;
     void OnApplicationPause(bool paused) override;
 
     // The level to play: LevelManager's CurrentLevel when it is set, otherwise the stored level.

@@ -1,14 +1,156 @@
 #include "screens/meta/SplashScene.h"
 
+#include <chrono>
+#include <ctime>
+
+#include "audio/MusicManager.h"
+#include "audio/SFXManager.h"
+#include "config/ConfigManager.h"
+#include "data/GameData.h"
+#include "data/SettingKeys.h"
+#include "device/KelNative.h"
+#include "engine/SceneDirector.h"
 #include "engine/Tweens.h"
+#include "foundation/Log.h"
+#include "foundation/SettingsStore.h"
 #include "foundation/Timeline.h"
+#include "platform/SocialLogin.h"
 #include "screens/meta/Indicator.h"
 #include "screens/meta/KelAnimation.h"
 #include "screens/meta/PrefabPool.h"
 #include "screens/meta/SceneWidgets.h"
 #include "screens/meta/SpritePool.h"
+#include "screens/meta/SystemLanguage.h"
 
 namespace pomerel {
+
+namespace {
+
+// The UTC date of now as "yyyyMMdd".
+std::string TodayUtc() {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[16];
+    std::strftime(text, sizeof text, "%Y%m%d", &utc);
+    return text;
+}
+
+}  // namespace
+
+const std::vector<std::string>& SplashScene::ConsumableProducts() {
+    static const std::vector<std::string> products = {
+        "com.korvanta.pomerel.iap.bundle100", "com.korvanta.pomerel.iap.bundle50",
+        "com.korvanta.pomerel.iap.bundle30",  "com.korvanta.pomerel.iap.bundle15",
+        "com.korvanta.pomerel.iap.bundle7",   "com.korvanta.pomerel.iap.bundle2",
+        "com.korvanta.pomerel.iap.special30", "com.korvanta.pomerel.iap.coin80",
+        "com.korvanta.pomerel.iap.coin44",    "com.korvanta.pomerel.iap.coin23",
+        "com.korvanta.pomerel.iap.coin10",    "com.korvanta.pomerel.iap.coin6",
+        "com.korvanta.pomerel.iap.coin2"};
+    return products;
+}
+
+const std::vector<std::string>& SplashScene::NonConsumableProducts() {
+    static const std::vector<std::string> products = {"com.korvanta.pomerel.iap.adfree"};
+    return products;
+}
+
+std::function<void(const std::vector<std::string>&, const std::vector<std::string>&)>& SplashScene::StoreSetup() {
+    static std::function<void(const std::vector<std::string>&, const std::vector<std::string>&)> setup;
+    return setup;
+}
+
+bool& SplashScene::Started() {
+    static bool started = false;
+    return started;
+}
+
+long long SplashScene::TicksSinceYearOne(long long unixSeconds) {
+    constexpr long long kTicksAtUnixEpoch = 621'355'968'000'000'000LL;  // 1970-01-01 in such ticks
+    return kTicksAtUnixEpoch + unixSeconds * 10'000'000LL;
+}
+
+void SplashScene::StartSocialLogin() {
+    // Its activation report and deferred links belong to the phone's social service; the desktop's
+    // development login has neither.
+    SocialLogin::Current().Init({});
+}
+
+void SplashScene::CountLaunch() {
+    auto& store = SettingsStore::Current();
+    store.SetInt(SettingKeys::KEY_LAUNCH_COUNT, store.GetInt(SettingKeys::KEY_LAUNCH_COUNT, 0) + 1);
+}
+
+void SplashScene::SetupStore() {
+    if (auto& setup = StoreSetup()) {
+        setup(ConsumableProducts(), NonConsumableProducts());
+    } else {
+        Log::Error("No store to set up");
+    }
+}
+
+bool SplashScene::LoadNextService(int step) {
+    switch (step) {
+        case 0: {
+            // The player's properties for analytics, and the first start's moment, written once.
+            auto& store = SettingsStore::Current();
+            const std::string language = SystemLanguageName();
+            const std::string country = KelNative::Instance().UserLocaleCountryCode();
+            Log::Error(Log::Text("User properties : LaunchCount ", store.GetInt(SettingKeys::KEY_LAUNCH_COUNT, 0),
+                                 ", Level ", GameData::Instance().Level(), ", Language ", language,
+                                 ", Locale ", country));
+            if (store.GetString(SettingKeys::FIRST_OPEN, "").empty()) {
+                const auto now = std::chrono::system_clock::now().time_since_epoch();
+                const long long seconds = std::chrono::duration_cast<std::chrono::seconds>(now).count();
+                store.SetString(SettingKeys::FIRST_OPEN, std::to_string(TicksSinceYearOne(seconds)));
+                Log::Error(Log::Text("User properties : FirstOpenDate ", TodayUtc()));
+            }
+            return true;
+        }
+        case 1:
+            // Made at start-up with the remote configuration's fetch; it logs "ConfigManager
+            // Loaded" as the fetched (or kept) values arrive.
+            ConfigManager::Instance().Touch();
+            return true;
+        case 2:
+            SpritePool::Instance().Touch();
+            Log::Error("SpritePool Loaded");
+            return true;
+        case 3:
+            PrefabPool::Instance().Touch();
+            Log::Error("PrefabPool Loaded");
+            return true;
+        case 4:
+            Indicator::Instance().Touch();
+            KelAnimation::Instance().Touch();
+            Log::Error("Indicator Loaded");
+            return true;
+        case 5:
+            MusicManager::Instance().Touch();
+            Log::Error("MusicManager Loaded");
+            return true;
+        case 6:
+            SFXManager::Instance().Touch();
+            Log::Error("SFXManager Loaded");
+            return true;
+        case 7:
+            // GameCenterManager: the leaderboard service is made here, and logs "GameCenterManager
+            // Loaded", once the game has one.
+            return true;
+        default:
+            return false;
+    }
+}
+
+void SplashScene::StartServicesAtOnce() {
+    if (Started()) return;
+    Started() = true;
+    StartSocialLogin();
+    CountLaunch();
+    SetupStore();
+    for (int step = 0; LoadNextService(step); ++step) {
+    }
+}
 
 void SplashScene::Build() {
     SceneWidgets::AddBackdrop(*this);
@@ -26,17 +168,26 @@ void SplashScene::OnEnter() {
     runner_.Start(coStart());
 }
 
+Task SplashScene::coLoadServices() {
+    // One service a frame, so every creation falls into a frame of its own and the logo keeps moving.
+    for (int step = 0; LoadNextService(step); ++step) co_await NextFrame();
+    servicesDone_ = true;
+}
+
 Task SplashScene::coStart() {
-    // The services wake one a frame, as on a phone, so the first frames stay smooth.
-    SpritePool::Instance().Touch();
-    co_await NextFrame();
-    PrefabPool::Instance().Touch();
-    co_await NextFrame();
-    Indicator::Instance().Touch();
-    co_await NextFrame();
-    KelAnimation::Instance().Touch();
-    co_await Wait(0.8);
-    Indicator::Instance().FadeScene("Title", 0, 1);
+    const bool first = !Started();
+    Started() = true;
+    if (first) {
+        StartSocialLogin();
+        CountLaunch();
+        co_await NextFrame();
+        SetupStore();
+        co_await NextFrame();
+        runner_.Start(coLoadServices());
+        while (!servicesDone_) co_await NextFrame();
+    }
+    co_await Wait(1.0);
+    SceneDirector::Instance().LoadScene("Title");
 }
 
 }  // namespace pomerel
