@@ -27,8 +27,8 @@ void AddEdge(Node& frame, int side, float thickness, float margin, Color color) 
 
 Node* CreateFocusFrame(Node& parent, std::string name, float margin) {
     auto* frame = parent.Create<Node>(std::move(name));
-    for (int side = 0; side < 4; ++side) AddEdge(*frame, side, 10, margin, Color::Bytes(92, 62, 168));
-    for (int side = 0; side < 4; ++side) AddEdge(*frame, side, 4, margin + 3, Color::Bytes(255, 201, 60));
+    for (int side = 0; side < 4; ++side) AddEdge(*frame, side, 14, margin, Color::Bytes(92, 62, 168));
+    for (int side = 0; side < 4; ++side) AddEdge(*frame, side, 6, margin + 4, Color::Bytes(255, 201, 60));
     return frame;
 }
 

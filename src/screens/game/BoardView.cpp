@@ -47,7 +47,7 @@ BoardView::BoardView(Node& parent) {
     coverLayer_ = Layer(*root, "CoverLayer");
     effectLayer_ = Layer(*root, "EffectLayer");
     touchLayer_ = Layer(*root, "TouchLayer");
-    Node* cursor = CreateFocusFrame(*Layer(*root, "CursorLayer"), "Cursor", -6);
+    Node* cursor = CreateFocusFrame(*Layer(*root, "CursorLayer"), "Cursor", -9);
     cursor->size = {kCell, kCell};
     cursor->active = false;
     cursor_ = cursor;

@@ -7,6 +7,7 @@
 #include "engine/Tweens.h"
 #include "foundation/EventManager.h"
 #include "foundation/Random.h"
+#include "foundation/ReducedMotion.h"
 #include "foundation/Timeline.h"
 #include "screens/game/BoardView.h"
 #include "screens/game/GameArt.h"
@@ -133,7 +134,9 @@ void GameScene::FlyGoalIcon(Vector3 startPosition, MissionType type, float delay
 
 void GameScene::Shake(Node& node, double duration, Vector2 strength, int vibrato) {
     Tweens::Kill(node, true);
-    Tweens::ShakePosition(node, duration, strength, vibrato, 90, true);
+    // A player who asked for less motion still feels the blast, a fifth as strong.
+    const float share = ReducedMotion::Scale(1);
+    Tweens::ShakePosition(node, duration, strength * share, vibrato, 90, true);
     EventManager::Vibrate();
 }
 
@@ -156,7 +159,7 @@ void GameScene::ShockWave(Vector3 origin) {
         const float distance = away.Length();
         const Vector2 dir = distance > 1 ? away * (1 / distance) : Vector2{0, 1};
         const double when = distance / rainbowWaveSpeed;
-        Tweens::PunchPosition(*piece, dir * rainbowWaveAmplitude, 0.35, 4, 0.5f)->SetDelay(when);
+        Tweens::PunchPosition(*piece, dir * ReducedMotion::Scale(rainbowWaveAmplitude), 0.35, 4, 0.5f)->SetDelay(when);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "board/Item.h"
 #include "engine/Tweens.h"
 #include "foundation/Log.h"
+#include "foundation/ReducedMotion.h"
 #include "screens/game/BoardView.h"
 #include "screens/game/FallFeel.h"
 #include "screens/game/GameArt.h"
@@ -99,6 +100,7 @@ void PieceNodeView::MoveTo(Vector2 target, double duration, PieceEase ease, doub
 }
 
 void PieceNodeView::Land(float bump, double delay) {
+    bump = ReducedMotion::Scale(bump);
     Image* image = image_.Get();
     if (!image) return;
     const Vector2 rest = rest_;

@@ -3,6 +3,7 @@
 #include "engine/SceneDirector.h"
 #include "engine/Tweens.h"
 #include "foundation/Random.h"
+#include "foundation/ReducedMotion.h"
 #include "foundation/Timeline.h"
 
 namespace pomerel {
@@ -131,7 +132,8 @@ void Indicator::ShowWhiteEffect(float value, double duration, double delay) {
     auto seq = MakeSequence();
     seq->SetTarget(imgWhite);
     seq->AppendInterval(delay);
-    seq->Append(Tweens::ImageFade(*imgWhite, value, duration));
+    // A flash over the whole screen is the motion that troubles most: a fifth as bright when reduced.
+    seq->Append(Tweens::ImageFade(*imgWhite, ReducedMotion::Scale(value), duration));
     seq->Append(Tweens::ImageFade(*imgWhite, 0, duration));
 }
 
