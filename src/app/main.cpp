@@ -127,6 +127,12 @@ int Run(const AppOptions& options) {
 #endif
     // Opened on another scene, the game starts at once what the splash would have started.
     if (first != "Splash" && director.HasScene(first)) SplashScene::StartServicesAtOnce();
+    // How long the start-up took until each scene was on screen (developers read the title's line).
+    const auto launched = Clock::now();
+    Subscription shown = SceneDirector::OnSceneLoaded.Subscribe([launched](std::string_view name) {
+        const double seconds = std::chrono::duration<double>(Clock::now() - launched).count();
+        Log::Error(Log::Text("Scene ", name, " on screen ", static_cast<int>(seconds * 1000), " ms after the window opened"));
+    });
     int status = 0;
     if (!director.HasScene(first)) {
         std::fprintf(stderr, "pomerel: no scene %s (Splash, Title, Stage, Game, Gallery)\n", first.c_str());

@@ -49,6 +49,25 @@ void SdlSprites::Drop(Entry& entry) {
     entry.texture = nullptr, entry.pixels = nullptr;
 }
 
+void SdlSprites::MarkUnused() {
+    for (auto* pictures : {&cache_, &large_}) {
+        for (auto& [name, entry] : *pictures) entry.used = false;
+    }
+}
+
+void SdlSprites::DropUnused() {
+    for (auto* pictures : {&cache_, &large_}) {
+        for (auto it = pictures->begin(); it != pictures->end();) {
+            if (it->second.used) {
+                ++it;
+                continue;
+            }
+            Drop(it->second);
+            it = pictures->erase(it);
+        }
+    }
+}
+
 void SdlSprites::Clear() {
     for (auto& [name, entry] : cache_) Drop(entry);
     for (auto& [name, entry] : large_) Drop(entry);
@@ -96,6 +115,7 @@ const SdlSprites::Entry& SdlSprites::Get(std::string_view name, float drawnW, fl
         it = cache_.emplace(std::string(name), Load(std::string(name))).first;
     }
     Entry& entry = it->second;
+    entry.used = true;
     // 15 % of slack, so a gently swelling piece does not rasterise every frame.
     constexpr float kSlack = 1.15f, kStep = 1.3f, kLargest = 2048;
     if (entry.texture == nullptr || (drawnW <= entry.pixelW * kSlack && drawnH <= entry.pixelH * kSlack)) {
@@ -111,6 +131,7 @@ const SdlSprites::Entry& SdlSprites::Get(std::string_view name, float drawnW, fl
         if (bigger.texture != nullptr) {
             Drop(entry);
             entry = bigger;
+            entry.used = true;
         }
         return entry;
     }
@@ -122,12 +143,16 @@ const SdlSprites::Entry& SdlSprites::Get(std::string_view name, float drawnW, fl
         std::max(drawnW / static_cast<float>(entry.pixelW), drawnH / static_cast<float>(entry.pixelH));
     const int step = std::max(1, static_cast<int>(std::ceil(std::log(ratio / kSlack) / std::log(kStep))));
     std::string key = it->first + "@" + std::to_string(step);
-    if (auto big = large_.find(key); big != large_.end()) return big->second;
+    if (auto big = large_.find(key); big != large_.end()) {
+        big->second.used = true;
+        return big->second;
+    }
     const float grow = std::pow(kStep, static_cast<float>(step));
     const int w = static_cast<int>(std::min(kLargest, static_cast<float>(entry.pixelW) * grow));
     const int h = static_cast<int>(std::min(kLargest, static_cast<float>(entry.pixelH) * grow));
     Entry bigger = Load(it->first, w, h);
     if (bigger.texture == nullptr) return entry;
+    bigger.used = true;
     if (large_.size() >= kLargeTextures) {
         for (auto& [name, e] : large_) Drop(e);
         large_.clear();
@@ -178,7 +203,13 @@ SdlSprites::Entry SdlSprites::Load(const std::string& name, int minW, int minH) 
                 }
             }
         }
-        entry.pixels = surface;
+        // Only the software renderer's tinted copies read the pixels again; a graphics card's
+        // texture holds its own, so keeping them would hold every picture twice.
+        if (software_) {
+            entry.pixels = surface;
+        } else {
+            SDL_FreeSurface(surface);
+        }
         if (entry.texture != nullptr) {
             SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);

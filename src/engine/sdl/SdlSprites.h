@@ -35,6 +35,7 @@ public:
         int pixelW = 0, pixelH = 0;     // of the texture
         bool opaque = false;            // no pixel lets the background through
         SDL_Surface* pixels = nullptr;  // the rasterised picture, for tinted copies
+        bool used = false;              // drawn since the last MarkUnused
     };
     // The picture, or an entry without texture when there is none.  When it is to be drawn larger
     // than its texture (a picture shown bigger than its natural size), it is rasterised again at the
@@ -45,6 +46,12 @@ public:
     // changing is better modulated while drawing than copied every frame).
     SDL_Texture* Tinted(const Entry& entry, uint32_t rgb);
     void SetScale(float pixelsPerUnit);
+    // A new scene's first frame: every picture is marked unused, the frame is drawn, and the
+    // pictures it did not draw (the last scene's) are let go, so memory holds one scene's pictures
+    // rather than every scene's seen so far.  A popup's picture dropped this way is rasterised
+    // again when it opens.
+    void MarkUnused();
+    void DropUnused();
     size_t LoadedCount() const { return cache_.size(); }
     size_t TintedCount() const { return tinted_.size(); }
     // SDL's software renderer: the tinted copies and the separate larger textures pay only there

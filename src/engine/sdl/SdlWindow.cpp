@@ -204,7 +204,15 @@ bool SdlWindow::RenderIfChanged(SceneDirector& director) {
     SDL_SetRenderDrawColor(renderer_, 46, 38, 74, 255);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderClear(renderer_);
+    // The first frame of a new scene lets go of the pictures the last one drew and this one does not.
+    const Scene* scene = director.IsLoading() ? nullptr : director.CurrentScene();
+    const bool trim = scene != nullptr && scene != trimmedFor_;
+    if (trim) draw_->Sprites().MarkUnused();
     next_->Replay(*draw_);
+    if (trim) {
+        draw_->Sprites().DropUnused();
+        trimmedFor_ = scene;
+    }
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderPresent(renderer_);
     shown_->Swap(*next_);

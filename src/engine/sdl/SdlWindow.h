@@ -13,6 +13,7 @@ struct SDL_Surface;
 
 namespace pomerel {
 
+class Scene;
 class SceneDirector;
 
 // The game's window: portrait, resizable, the 720 x 1280 design canvas scaled to fit with the
@@ -60,6 +61,7 @@ private:
     SDL_Surface* target_ = nullptr;  // off-screen picture
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlRenderer> draw_;
+    const Scene* trimmedFor_ = nullptr;  // the scene whose first frame last trimmed the pictures
     std::string error_;
     float scale_ = 1;
     Vector2 centre_;

@@ -1,7 +1,10 @@
 #include "screens/meta/Indicator.h"
 
+#include <chrono>
+
 #include "engine/SceneDirector.h"
 #include "engine/Tweens.h"
+#include "foundation/Log.h"
 #include "foundation/Random.h"
 #include "foundation/ReducedMotion.h"
 #include "foundation/Timeline.h"
@@ -118,7 +121,12 @@ Task Indicator::coFadeScene(std::string sceneName, double delay, std::function<v
     animFade->Play("Fade Scene Close");
     co_await Wait(1.7);
     SceneDirector& director = SceneDirector::Instance();
+    // The player waits for the loading on top of the fade's own times: it is logged, to be kept short.
+    const auto loadStart = std::chrono::steady_clock::now();
     co_await director.coLoadScene(sceneName);
+    const double loadMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - loadStart).count();
+    Log::Error(Log::Text("Scene ", sceneName, " loaded behind the fade in ", static_cast<int>(loadMs), " ms"));
     animFade->Play("Fade Scene Open");
     co_await Wait(1.2);
     objFade->active = false;
