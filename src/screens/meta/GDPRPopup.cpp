@@ -30,15 +30,15 @@ GDPRPopup::GDPRPopup(Layout layout) : KelPopup("GDPRPopup"), layout_(layout) {
     text->position = {0, 90};
     text->color = kText;
     text->wrap = true;
-    auto* privacy = AddButton(*frame, "btnPrivacy", "button_blue", Tr("Privacy policy"), {0, -60}, {320, 76});
+    auto* privacy = AddButton(*frame, "btnPrivacy", "button_blue", Tr("Privacy policy"), {0, -60}, {360, 80});
     privacy->AddListener([this] { OnClickPrivacy(); });
     if (accept) {
-        btnAccept = AddButton(*frame, "btnAccept", "toggle_off", "", {-200, -160}, {76, 76});
+        btnAccept = AddButton(*frame, "btnAccept", "toggle_off", "", {-110, -160}, {104, 60});
         btnAccept->type = ImageType::Simple;
         btnAccept->AddListener([this] { OnClickAccept(); });
         auto* agree = frame->Create<Label>("AgreeText", Tr("I agree"), 34);
-        agree->size = {300, 76};
-        agree->position = {-20, -160};
+        agree->size = {220, 76};
+        agree->position = {70, -160};
         agree->color = kText;
         btnAcceptOk = AddButton(*frame, "btnAcceptOk", "button_green", Tr("OK"), {0, -250}, {300, 96});
         btnAcceptOk->interactable = false;
