@@ -3,6 +3,8 @@
 // automation's key steps are the keyboard's own.
 #include <gtest/gtest.h>
 
+#include "PlayScript.h"
+
 #include "engine/Automation.h"
 #include "engine/Button.h"
 #include "engine/HeadlessRenderer.h"
@@ -42,16 +44,7 @@ protected:
         Run("wait 0.1\n", "Buttons");
     }
     int Run(const std::string& text, std::string firstScene = {}) {
-        SceneDirector& director = SceneDirector::Instance();
-        if (!firstScene.empty()) director.LoadScene(std::move(firstScene));
-        AutomationRunner runner(AutomationScript::Parse(text), director, {nullptr, nullptr});
-        for (int frame = 0; frame < 600; ++frame) {
-            Timeline::Main().AdvanceBy(Timeline::kFrame);
-            TweenManager::Instance().Update();
-            director.Draw(renderer);
-            if (!runner.Update(Timeline::kFrame) && runner.Finished()) break;
-        }
-        return runner.Failures();
+        return test::PlayScript(text, std::move(firstScene), renderer);
     }
     Buttons& Scene() { return *dynamic_cast<Buttons*>(SceneDirector::Instance().CurrentScene()); }
     KeyboardFocus& Focus() { return SceneDirector::Instance().Keyboard(); }

@@ -1,6 +1,8 @@
 // The placeholder screens run headless: buttons pressed by name, time advanced, no window.
 #include <gtest/gtest.h>
 
+#include "PlayScript.h"
+
 #include "engine/Automation.h"
 #include "engine/GridList.h"
 #include "engine/HeadlessRenderer.h"
@@ -23,17 +25,8 @@ class Game : public testing::Test {
 protected:
     void SetUp() override { RegisterMetaScreens(); }
     // Plays the script, first loading `firstScene` when one is named.
-    int Play(const std::string& text, std::string firstScene = {}, int maxFrames = 3000) {
-        SceneDirector& director = SceneDirector::Instance();
-        if (!firstScene.empty()) director.LoadScene(std::move(firstScene));
-        AutomationRunner runner(AutomationScript::Parse(text), director, {nullptr, nullptr});
-        for (int frame = 0; frame < maxFrames; ++frame) {
-            Timeline::Main().AdvanceBy(Timeline::kFrame);
-            TweenManager::Instance().Update();
-            director.Draw(renderer);
-            if (!runner.Update(Timeline::kFrame) && runner.Finished()) break;
-        }
-        return runner.Failures();
+    int Play(const std::string& text, std::string firstScene = {}) {
+        return test::PlayScript(text, std::move(firstScene), renderer);
     }
     HeadlessRenderer renderer;
 };

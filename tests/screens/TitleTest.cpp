@@ -2,6 +2,8 @@
 // settings file, the title's labels, its play routing, the consent popup and the credits' titles.
 #include <gtest/gtest.h>
 
+#include "PlayScript.h"
+
 #include "TempDir.h"
 #include "config/ConfigManager.h"
 #include "data/GameData.h"
@@ -37,17 +39,8 @@ protected:
         GameData::Instance().AddDailyBonusTimeADay();
     }
     void TearDown() override { SplashScene::Started() = false; }
-    int Play(const std::string& text, std::string firstScene = {}, int maxFrames = 3000) {
-        SceneDirector& director = SceneDirector::Instance();
-        if (!firstScene.empty()) director.LoadScene(std::move(firstScene));
-        AutomationRunner runner(AutomationScript::Parse(text), director, {nullptr, nullptr});
-        for (int frame = 0; frame < maxFrames; ++frame) {
-            Timeline::Main().AdvanceBy(Timeline::kFrame);
-            TweenManager::Instance().Update();
-            director.Draw(renderer);
-            if (!runner.Update(Timeline::kFrame) && runner.Finished()) break;
-        }
-        return runner.Failures();
+    int Play(const std::string& text, std::string firstScene = {}) {
+        return test::PlayScript(text, std::move(firstScene), renderer);
     }
     TitleScene* Scene() { return dynamic_cast<TitleScene*>(SceneDirector::Instance().CurrentScene()); }
     HeadlessRenderer renderer;
