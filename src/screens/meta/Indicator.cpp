@@ -33,6 +33,7 @@ Node* MakeSpinner(Node& parent, std::string name, float size) {
 Indicator::Indicator() {
     Node& overlay = SceneDirector::Instance().OverlayLayer();
     canvas = overlay.Create<Node>("Indicator");
+    canvasHandle_ = canvas;
     canvas->Stretch();
 
     imgWhite = canvas->Create<Image>("White");
@@ -79,7 +80,8 @@ Indicator::Indicator() {
 Indicator::~Indicator() {
     runner_.StopAll();
     fadeAnimator_.reset();
-    if (SceneDirector::HasInstance() && canvas != nullptr) canvas->DestroyImmediate();
+    // The director's unloading at the game's end may have taken the overlay (and this canvas) first.
+    if (Node* own = canvasHandle_.Get()) own->DestroyImmediate();
 }
 
 void Indicator::Show(bool black) {

@@ -59,6 +59,7 @@ public:
 private:
     Indicator();
     std::unique_ptr<Animator> fadeAnimator_;
+    WeakNode<Node> canvasHandle_;  // gone once the director has unloaded its overlay
     TaskRunner runner_;
     bool fading_ = false;
 };
