@@ -9,13 +9,14 @@
 namespace pomerel {
 
 const char* AppOptions::Usage() {
-    return "usage: pomerel [--scene NAME] [--server URL] [--data-dir DIR] [--offline] [--size WxH]\n"
+    return "usage: pomerel [--scene NAME] [--server URL] [--data-dir DIR] [--offline] [--language CODE] [--size WxH]\n"
            "               [--automation FILE] [--frame-report [FRAMES]] [--frame-dump FILE] [--offscreen]\n"
            "  --scene NAME        start in Splash (default), Title, Stage or Game\n"
            "  --level-file FILE   open the level screen on the level text in FILE (for level designers)\n"
            "  --server URL        talk to the game server at URL (default: resources/settings.json)\n"
            "  --data-dir DIR      keep the stored settings in DIR (default: $XDG_DATA_HOME/pomerel)\n"
            "  --offline           play without the game server\n"
+           "  --language CODE     the texts in this language (de, en, ...; default: the system's)\n"
            "  --size WxH          window size in pixels (default 540x960; the design is 720x1280)\n"
            "  --automation FILE   run the steps of FILE: tap NAME, tapcell X Y, back, wait SECONDS,\n"
            "                      screenshot PATH.png, quit\n"
@@ -48,6 +49,8 @@ AppOptions AppOptions::Parse(int argc, char** argv) {
             }
         } else if (arg == "--offline") {
             o.offline = true;
+        } else if (arg == "--language") {
+            if (const char* v = next("a language code")) o.language = v;
         } else if (arg == "--data-dir") {
             if (const char* v = next("a folder")) {
                 o.dataDir = v;

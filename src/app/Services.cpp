@@ -10,14 +10,19 @@
 #include "config/ConfigManager.h"
 #include "data/SettingKeys.h"
 #include "data/SqliteSettingsStore.h"
+#include "device/KelNative.h"
 #include "engine/Resources.h"
 #include "engine/Shutdown.h"
 #include "foundation/Log.h"
 #include "foundation/SettingsStore.h"
+#include "foundation/Translate.h"
 #include "level/LevelResources.h"
 #include "net/KelWWW.h"
+#include "net/NotificationManager.h"
 #include "net/RemoteConfigLoader.h"
 #include "net/SyncManager.h"
+#include "platform/DbusNotification.h"
+#include "platform/DesktopReminders.h"
 #include "platform/DevSocialLogin.h"
 #include "platform/HttpClient.h"
 
@@ -88,8 +93,15 @@ void GameServices::Start(const Options& options) {
     RemoteConfigLoader::Instance().Start(server);
 }
 
+void GameServices::StartDevice(const std::string& language) {
+    UseLanguage(POMEREL_LOCALE_DIR, language.empty() ? KelNative::Instance().SystemLanguage() : language);
+    LocalNotifications::Install(std::make_shared<DesktopReminders>(LocalClock::System(), ShowDesktopNotification));
+    NotificationManager::Instance().Start();
+}
+
 void GameServices::ShutDown() {
     SocialLogin::Install(nullptr);
+    LocalNotifications::Install(nullptr);
     ShutDownEngine();
     // Closing the settings file folds its journal back and removes the -wal and -shm files; every
     // value was written as it changed.
@@ -99,6 +111,7 @@ void GameServices::ShutDown() {
 
 void GameServices::PollFrame() {
     HttpClient::Instance().Poll();
+    LocalNotifications::Current().Poll();
 }
 
 }  // namespace pomerel

@@ -7,7 +7,8 @@ namespace pomerel {
 
 // The game's long-lived outside services, started once before the first scene: the stored
 // settings, the resources, the build settings, the social login, the server's address for the
-// account sync, and the remote configuration fetched from the server.  Nothing here waits for the
+// account sync, and the remote configuration fetched from the server; then the device's own: the
+// texts' language and the local reminders.  Nothing here waits for the
 // network: a server that cannot be reached leaves the game playing offline on its stored values.
 class GameServices {
 public:
@@ -20,6 +21,9 @@ public:
     };
 
     static void Start(const Options& options);
+    // After Start: the texts in `language` (the system's when empty), read from the catalogues the
+    // build compiles; the reminders, shown through the desktop's notification service.
+    static void StartDevice(const std::string& language);
     // As the game quits: the social login first (its answers must not outlive it), then the engine
     // and every singleton (ShutDownEngine), then the settings file is closed (SQLite removes its
     // -wal and -shm files).

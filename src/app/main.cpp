@@ -109,6 +109,7 @@ int Run(const AppOptions& options) {
         return 1;
     }
     GameServices::Start({options.serverUrl, options.dataDir, {}, {}, options.offline});
+    GameServices::StartDevice(options.language);
     Services services;
     services.Start();
 
@@ -148,9 +149,8 @@ int Loop(const AppOptions& options, SdlWindow& windowRef, SceneDirector& directo
     SdlWindow* window = &windowRef;
     const bool report = options.frameReport > 0;
     std::unique_ptr<AutomationRunner> automation;
-    bool quit = false;
     AutomationRunner::Hooks hooks{[&](const std::string& path) { return window->Screenshot(director, path); },
-                                  [&] { quit = true; }};
+                                  [&] { director.Quit(); }};
     if (!options.automation.empty()) {
         automation =
             std::make_unique<AutomationRunner>(AutomationScript::Load(options.automation), director, hooks);
@@ -170,7 +170,7 @@ int Loop(const AppOptions& options, SdlWindow& windowRef, SceneDirector& directo
     auto last = Clock::now();
     double slept = 0;  // how long the last frame waited on purpose: the clock follows that wait
     int frame = 0;
-    while (!quit && !director.QuitRequested()) {
+    while (!director.QuitRequested()) {
         const auto start = Clock::now();
         const double cpuStart = ProcessCpuMs();
         double dt = std::chrono::duration<double>(start - last).count();

@@ -4,6 +4,7 @@
 
 #include "level/LevelEnumNames.h"
 
+#include "foundation/Translate.h"
 #include "screens/meta/SpritePool.h"
 
 namespace pomerel::GameArt {
@@ -150,60 +151,61 @@ std::string MissionSprite(MissionType type) {
 
 namespace {
 // The goals of the plain obstacles and the metal jail and vine, as a player reads them.
-const char* PlainLabel(MissionType type) {
+std::string PlainLabel(MissionType type) {
     switch (type) {
         case MissionType::ColorBox:
-            return "coloured boxes";
+            return Tr("coloured boxes");
         case MissionType::Balloon:
-            return "balloons";
+            return Tr("balloons");
         case MissionType::ColorBalloon:
-            return "coloured balloons";
+            return Tr("coloured balloons");
         case MissionType::Bush:
-            return "rabbits";
+            return Tr("rabbits");
         case MissionType::Chick:
-            return "chicks";
+            return Tr("chicks");
         case MissionType::MetalBox:
-            return "metal boxes";
+            return Tr("metal boxes");
         case MissionType::PopCorn:
-            return "pop corn";
+            return Tr("pop corn");
         case MissionType::Seal:
-            return "seals";
+            return Tr("seals");
         case MissionType::Tree:
-            return "trees";
+            return Tr("trees");
         case MissionType::Sponge:
-            return "sponges";
+            return Tr("sponges");
         case MissionType::Brocoli:
-            return "broccoli";
+            return Tr("broccoli");
         case MissionType::Clover:
-            return "clovers";
+            return Tr("clovers");
         case MissionType::CornCan:
-            return "corn cans";
+            return Tr("corn cans");
         case MissionType::MetalJail:
-            return "metal jails";
+            return Tr("metal jails");
         case MissionType::Vine:
-            return "vines";
+            return Tr("vines");
         default:
-            return nullptr;
+            return {};
     }
 }
 }  // namespace
 
 std::string MissionLabel(MissionType type, int count) {
-    static const char* colours[] = {"red", "yellow", "green", "blue", "purple", "orange"};
+    const std::string colours[] = {Tr("red blocks"),    Tr("yellow blocks"), Tr("green blocks"),
+                                   Tr("blue blocks"),   Tr("purple blocks"), Tr("orange blocks")};
     const int value = static_cast<int>(type);
     std::string what;
     if (value >= 1 && value <= 6) {
-        what = std::string(colours[value - 1]) + " blocks";
+        what = colours[value - 1];
     } else if (type == MissionType::Box) {
-        what = "boxes";
+        what = Tr("boxes");
     } else if (type == MissionType::Bubble) {
-        what = "bubbles";
-    } else if (const char* plain = PlainLabel(type)) {
+        what = Tr("bubbles");
+    } else if (std::string plain = PlainLabel(type); !plain.empty()) {
         what = plain;
     } else {
         what = std::string(NameOf(type));
     }
-    return std::to_string(count) + " " + what;
+    return Tr("{0} {1}", {std::to_string(count), what});
 }
 
 void RegisterSprites() {

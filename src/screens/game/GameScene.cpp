@@ -7,6 +7,7 @@
 #include "engine/Automation.h"
 #include "engine/Tweens.h"
 #include "foundation/Random.h"
+#include "foundation/Translate.h"
 #include "level/LevelManager.h"
 #include "screens/game/ActionItemButton.h"
 #include "screens/game/BoardView.h"
@@ -70,7 +71,7 @@ void GameScene::BuildTop() {
     uiTop->anchorMin = {0, 1}, uiTop->anchorMax = {1, 1};
     uiTop->pivot = {0.5f, 1};
     uiTop->size = {0, 250};
-    txtLevel = uiTop->Create<Label>("txtLevel", "Level", 36);
+    txtLevel = uiTop->Create<Label>("txtLevel", Tr("Level"), 36);
     txtLevel->anchorMin = txtLevel->anchorMax = {0.5f, 1};
     txtLevel->size = {260, 50};
     txtLevel->position = {-210, -36};
@@ -81,7 +82,7 @@ void GameScene::BuildTop() {
     moves->position = {-250, -150};
     moves->type = ImageType::Sliced;
     moves->SetBorder(22);
-    auto* caption = moves->Create<Label>("MovesCaption", "Moves", 26);
+    auto* caption = moves->Create<Label>("MovesCaption", Tr("Moves"), 26);
     caption->size = {140, 34};
     caption->position = {0, 44};
     txtMoveCount = moves->Create<Label>("txtMoveCount", "0", 72);

@@ -4,6 +4,7 @@
 #include "audio/SFXManager.h"
 #include "board/Board.h"
 #include "data/GameData.h"
+#include "foundation/Translate.h"
 #include "level/LevelManager.h"
 #include "screens/game/GamePanel.h"
 #include "screens/game/GameScene.h"
@@ -22,8 +23,8 @@ void GameScene::OnShowTimeBegin() {
     GamePanel* panel = OpenPanel("ShowTimePopup");
     if (!panel) return;
     SFXManager::Instance().PlayEffect("UI_SHOW_TIME");
-    panel->Setup("ShowTimePopup", "Show time!", "Your moves left turn into rockets.",
-                 {{"ButtonSkip", "Skip", [this] {
+    panel->Setup("ShowTimePopup", Tr("Show time!"), Tr("Your moves left turn into rockets."),
+                 {{"ButtonSkip", Tr("Skip"), [this] {
                        if (gameBoard) gameBoard->SkipShowTime();
                    }}});
     panel->SetCompact(true);
@@ -50,16 +51,16 @@ void GameScene::OpenWinPanel() {
     if (!panel) return;
     SFXManager::Instance().PlayEffect("UI_CLEAR");
     std::string starText = std::string(static_cast<size_t>(stars), '*');
-    panel->Setup("WinPanel", "Level " + std::to_string(level) + " complete!",
-                 "Score " + std::to_string(score) + "   Stars " + std::to_string(stars) + "/3",
-                 {{"ButtonNext", "Next",
+    panel->Setup("WinPanel", Tr("{0} complete!", {LevelTitle(level)}),
+                 Tr("Score {0}   Stars {1}/3", {std::to_string(score), std::to_string(stars)}),
+                 {{"ButtonNext", Tr("Next"),
                    [this, level] {
                        DestroyBoard();
                        LevelManager::Instance().SetLevelData(std::nullopt);
                        LevelManager::Instance().CurrentLevel = level + 1;
                        ShowStartPanel();
                    }},
-                  {"ButtonReplay", "Replay", [this] { StartGame(); }}},
+                  {"ButtonReplay", Tr("Replay"), [this] { StartGame(); }}},
                  0);
 }
 
@@ -72,9 +73,9 @@ void GameScene::OpenRetryPanel() {
     GamePanel* panel = OpenPanel("RetryPanel");
     if (!panel) return;
     SFXManager::Instance().PlayEffect("UI_FAIL");
-    panel->Setup("RetryPanel", "Out of moves",
-                 "Try level " + std::to_string(LevelManager::Instance().CurrentLevel) + " again?",
-                 {{"ButtonRetry", "Retry", [this] { StartGame(); }}}, 0);
+    panel->Setup("RetryPanel", Tr("Out of moves"),
+                 Tr("Try {0} again?", {LevelTitle(LevelManager::Instance().CurrentLevel)}),
+                 {{"ButtonRetry", Tr("Retry"), [this] { StartGame(); }}}, 0);
 }
 
 void GameScene::OnClickPause() {
@@ -82,9 +83,9 @@ void GameScene::OnClickPause() {
     GamePanel* panel = OpenPanel("PausePopup");
     if (!panel) return;
     SFXManager::Instance().PlayEffect("UI_COMMON_POPUP");
-    panel->Setup("PausePopup", "Paused", "Level " + std::to_string(LevelManager::Instance().CurrentLevel),
-                 {{"ButtonResume", "Resume", [this] { RefreshItemButtons(); }},
-                  {"ButtonRestart", "Restart",
+    panel->Setup("PausePopup", Tr("Paused"), LevelTitle(LevelManager::Instance().CurrentLevel),
+                 {{"ButtonResume", Tr("Resume"), [this] { RefreshItemButtons(); }},
+                  {"ButtonRestart", Tr("Restart"),
                    [this] {
                        if (gameBoard && gameBoard->GameState() == GameState::Playing) PlayLog(false);
                        StartGame();

@@ -11,6 +11,7 @@
 #include "engine/Tweens.h"
 #include "foundation/Log.h"
 #include "foundation/Random.h"
+#include "foundation/Translate.h"
 #include "level/LevelManager.h"
 #include "level/LevelText.h"
 #include "screens/game/ActionItemButton.h"
@@ -37,14 +38,14 @@ namespace {
 std::optional<LevelModel> ReadLevelFile(const std::string& path, std::string* problem) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        *problem = "The level file " + path + " cannot be opened.";
+        *problem = Tr("The level file {0} cannot be opened.", {path});
         return std::nullopt;
     }
     std::stringstream text;
     text << in.rdbuf();
     std::string error;
     auto level = LevelText::ReadLevel(text.str(), &error);
-    if (!level) *problem = "The file " + path + " is not a level: " + error + ".";
+    if (!level) *problem = Tr("The file {0} is not a level: {1}.", {path, error});
     return level;
 }
 }  // namespace
@@ -62,7 +63,7 @@ bool GameScene::PrepareLevel(std::string* problem) {
     }
     if (levels.CurrentLevel <= 0) levels.CurrentLevel = std::max(1, GameData::Instance().Level());
     if (levels.CurrentLevelData()) return true;
-    *problem = "Level " + std::to_string(levels.CurrentLevel) + " cannot be read.";
+    *problem = Tr("Level {0} cannot be read.", {std::to_string(levels.CurrentLevel)});
     return false;
 }
 
@@ -73,18 +74,18 @@ void GameScene::ShowStartPanel() {
         return;
     }
     LevelModel* level = LevelManager::Instance().CurrentLevelData();
-    txtLevel->SetText("Level " + std::to_string(level->id));
+    txtLevel->SetText(LevelTitle(level->id));
     txtMoveCount->SetNumber(level->move);
     std::string goals;
     for (const auto& [type, count] : level->missions) {
-        goals += (goals.empty() ? "" : ", ") + GameArt::MissionLabel(type, count);
+        goals += (goals.empty() ? "" : Tr(", ")) + GameArt::MissionLabel(type, count);
     }
     GamePanel* panel = OpenPanel("StartPanel");
     if (!panel) return;
     SFXManager::Instance().PlayEffect("UI_START_POPUP");
-    panel->Setup("StartPanel", "Level " + std::to_string(level->id),
-                 "Goals: " + goals + "\n" + std::to_string(level->move) + " moves",
-                 {{"ButtonPlay", "Play", [this] { StartGame(); }}}, 0);
+    panel->Setup("StartPanel", LevelTitle(level->id),
+                 Tr("Goals: {0}\n{1} moves", {goals, std::to_string(level->move)}),
+                 {{"ButtonPlay", Tr("Play"), [this] { StartGame(); }}}, 0);
 }
 
 void GameScene::ShowLevelProblem(const std::string& message) {
@@ -98,10 +99,10 @@ void GameScene::ShowLevelProblem(const std::string& message) {
     const bool playable = levels.CurrentLevelData() != nullptr;
     GamePanel* panel = OpenPanel("LevelProblemPanel");
     if (!panel) return;
-    const std::string next = playable ? "\nPlaying level " + std::to_string(levels.CurrentLevel) + " instead."
-                                      : "\nNo level of the game can be read: its level files are missing.";
-    panel->Setup("LevelProblemPanel", "Level not loaded", message + next,
-                 {{"ButtonOk", playable ? "Play" : "OK",
+    const std::string next = playable ? Tr("Playing level {0} instead.", {std::to_string(levels.CurrentLevel)})
+                                      : Tr("No level of the game can be read: its level files are missing.");
+    panel->Setup("LevelProblemPanel", Tr("Level not loaded"), message + "\n" + next,
+                 {{"ButtonOk", playable ? Tr("Play") : Tr("OK"),
                    [this, playable] {
                        if (playable) ShowStartPanel();
                    }}},
@@ -120,7 +121,7 @@ void GameScene::StartGame() {
     LevelManager& levels = LevelManager::Instance();
     LevelModel* level = levels.CurrentLevelData();
     if (!level) {
-        ShowLevelProblem("Level " + std::to_string(levels.CurrentLevel) + " cannot be read.");
+        ShowLevelProblem(Tr("Level {0} cannot be read.", {std::to_string(levels.CurrentLevel)}));
         return;
     }
     boardView = std::make_unique<BoardView>(*gameParent);
@@ -140,7 +141,7 @@ void GameScene::StartGame() {
     books.Attach(*gameBoard);
     Subscribe(*gameBoard);
     if (!gameBoard->StartGame()) {
-        ShowLevelProblem("Level " + std::to_string(levels.CurrentLevel) + " cannot be played. " + gameBoard->Refusal());
+        ShowLevelProblem(Tr("Level {0} cannot be played. {1}", {std::to_string(levels.CurrentLevel), gameBoard->Refusal()}));
         return;
     }
     boardView->Build(*gameBoard);
@@ -148,7 +149,7 @@ void GameScene::StartGame() {
     SceneDirector::Instance().Layout();
     const Vector2 counter = txtMoveCount->WorldCenter();
     if (Node* root = boardView->Root()) gameBoard->moveCounterPosition = root->WorldToLocal(counter);
-    txtLevel->SetText("Level " + std::to_string(level->id));
+    txtLevel->SetText(LevelTitle(level->id));
     txtMoveCount->SetNumber(gameBoard->MoveLeft());
     Tweens::Kill(*txtMoveCount, true);
     txtMoveCount->color = Color::White();
@@ -171,14 +172,14 @@ void GameScene::OnClickItem(int index) {
     }
     ActionItemButton* button = actionItemButtons[static_cast<size_t>(index)];
     const UserItemType type = button->itemType;
-    static const char* names[] = {"Hammer", "Row clear", "Column clear", "Shuffle"};
-    static const char* hints[] = {"Tap a piece to smash it.", "Tap a row to clear it.",
-                                  "Tap a column to clear it.", "Tap the board to shuffle it."};
+    const std::string names[] = {Tr("Hammer"), Tr("Row clear"), Tr("Column clear"), Tr("Shuffle")};
+    const std::string hints[] = {Tr("Tap a piece to smash it."), Tr("Tap a row to clear it."),
+                                 Tr("Tap a column to clear it."), Tr("Tap the board to shuffle it.")};
     if (GameData::Instance().ItemCount(type) <= 0) {
         // Until the item shop exists: say so plainly.
         GamePanel* panel = OpenPanel("ItemShopPanel");
         if (panel) {
-            panel->Setup("ItemShopPanel", names[index], "You have none left.", {{"ButtonOk", "OK", nullptr}},
+            panel->Setup("ItemShopPanel", names[index], Tr("You have none left."), {{"ButtonOk", Tr("OK"), nullptr}},
                          0);
         }
         return;

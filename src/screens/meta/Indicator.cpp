@@ -4,6 +4,7 @@
 #include "engine/Tweens.h"
 #include "foundation/Random.h"
 #include "foundation/Timeline.h"
+#include "foundation/Translate.h"
 
 namespace pomerel {
 namespace {
@@ -60,7 +61,7 @@ Indicator::Indicator() {
     imgTutorial = objFade->Create<Image>("Tutorial");
     imgTutorial->size = {520, 520};
     imgTutorial->preserveAspect = true;
-    auto* loading = objFade->Create<Label>("Loading", "Loading...", 44);
+    auto* loading = objFade->Create<Label>("Loading", Tr("Loading..."), 44);
     loading->size = {600, 80};
     loading->position = {0, -420};
     objFade->active = false;

@@ -2,6 +2,7 @@
 
 #include "engine/GridList.h"
 #include "foundation/Define.h"
+#include "foundation/Translate.h"
 #include "screens/meta/Indicator.h"
 #include "screens/meta/SceneWidgets.h"
 
@@ -9,7 +10,7 @@ namespace pomerel {
 
 void StageScene::Build() {
     SceneWidgets::AddBackdrop(*this);
-    SceneWidgets::AddHeader(*this, "Levels");
+    SceneWidgets::AddHeader(*this, Tr("Levels"));
     map = Create<GridList>(
         "Map",
         [] {
