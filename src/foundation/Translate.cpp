@@ -57,7 +57,10 @@ std::string UseLanguage(const std::filesystem::path& folder, std::string_view la
     const std::string name(language.substr(0, language.find_first_of(".@")));
     std::string tried;
     for (const std::string& candidate : {name, name.substr(0, name.find('_')), std::string("en")}) {
-        if (candidate.empty() || candidate == tried) continue;
+        // A language names a file in the folder: letters and "_" only, never a path.
+        if (candidate.empty() || candidate == tried ||
+            candidate.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ_") != std::string::npos)
+            continue;
         tried = candidate;
         const std::filesystem::path file = folder / (candidate + ".mo");
         if (!std::filesystem::exists(file)) continue;

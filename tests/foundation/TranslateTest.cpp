@@ -32,6 +32,8 @@ TEST_F(Catalogues, TheLanguageOfTheLocaleChoosesTheCatalogue) {
         {"en_GB", "en"},
         {"fr_FR", "en"},        // no French catalogue: the game's own language
         {"", "en"},
+        {"../de", "en"},        // a language names a file, never a path
+        {"/tmp/de", "en"},
     };
     for (const auto& c : cases) EXPECT_EQ(UseLanguage(kLocale, c.asked), c.used) << c.asked;
 }
