@@ -51,13 +51,16 @@ AppOptions AppOptions::Parse(int argc, char** argv) {
             o.offline = true;
         } else if (arg == "--language") {
             if (const char* v = next("a language code")) {
-                // Letters and one "_" (de, de_AT): the code names a catalogue file.
+                // Letters and underscores (de, de_AT): the code names a catalogue file, never a path.
                 const std::string_view code = v;
-                const bool letters = !code.empty() && code.size() <= 8 && code.front() != '_' && code.back() != '_' &&
+                const bool letters = !code.empty() && code.size() <= 8 &&
                                      code.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ_") ==
                                          std::string_view::npos;
-                if (letters) o.language = v;
-                else o.errors.push_back(std::string("--language ") + v + ": expected a language code such as de or de_AT");
+                if (letters) {
+                    o.language = v;
+                } else {
+                    o.errors.push_back(std::string("--language ") + v + ": expected a language code such as de or de_AT");
+                }
             }
         } else if (arg == "--data-dir") {
             if (const char* v = next("a folder")) {

@@ -21,7 +21,8 @@ public:
         if (offset > bytes_.size() || bytes_.size() - offset < 4) return false;
         uint32_t v = 0;
         for (int i = 0; i < 4; ++i) {
-            const auto byte = static_cast<uint32_t>(static_cast<unsigned char>(bytes_[offset + static_cast<size_t>(i)]));
+            const auto byte =
+                static_cast<uint32_t>(static_cast<unsigned char>(bytes_[offset + static_cast<size_t>(i)]));
             v |= swapped_ ? byte << (8 * (3 - i)) : byte << (8 * i);
         }
         *out = v;

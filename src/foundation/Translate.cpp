@@ -35,7 +35,8 @@ std::string FillIn(std::string_view pattern, std::initializer_list<std::string_v
         if (pattern[i] == '{') {
             size_t end = i + 1;
             size_t index = 0;
-            while (end < pattern.size() && std::isdigit(static_cast<unsigned char>(pattern[end])) && end - i <= 3)
+            while (end < pattern.size() && std::isdigit(static_cast<unsigned char>(pattern[end])) &&
+                   end - i <= 3)
                 index = index * 10 + static_cast<size_t>(pattern[end++] - '0');
             if (end > i + 1 && end < pattern.size() && pattern[end] == '}' && index < values.size()) {
                 out += *(values.begin() + index);
@@ -59,7 +60,8 @@ std::string UseLanguage(const std::filesystem::path& folder, std::string_view la
     for (const std::string& candidate : {name, name.substr(0, name.find('_')), std::string("en")}) {
         // A language names a file in the folder: letters and "_" only, never a path.
         if (candidate.empty() || candidate == tried ||
-            candidate.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ_") != std::string::npos)
+            candidate.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ_") !=
+                std::string::npos)
             continue;
         tried = candidate;
         const std::filesystem::path file = folder / (candidate + ".mo");

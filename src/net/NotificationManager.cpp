@@ -29,7 +29,8 @@ void NotificationManager::SetLocalNotifications() {
         if (hour < reminder.firstHour || hour > reminder.lastHour) continue;
         LocalNotifications::Notice notice;
         notice.title = "Pomerel";
-        notice.message = messages[static_cast<size_t>(Random::Main().Range(0, static_cast<int>(messages.size())))];
+        notice.message =
+            messages[static_cast<size_t>(Random::Main().Range(0, static_cast<int>(messages.size())))];
         notice.firstHour = reminder.firstHour;
         notice.lastHour = reminder.lastHour;
         LocalNotifications::Current().Schedule(delay, notice);

@@ -38,8 +38,9 @@ void AppendBoolHint(DBusMessageIter& hints, const char* key, bool value) {
 }
 
 DBusMessage* NotifyCall(const LocalNotifications::Notice& notice) {
-    DBusMessage* call = dbus_message_new_method_call("org.freedesktop.Notifications", "/org/freedesktop/Notifications",
-                                                     "org.freedesktop.Notifications", "Notify");
+    DBusMessage* call =
+        dbus_message_new_method_call("org.freedesktop.Notifications", "/org/freedesktop/Notifications",
+                                     "org.freedesktop.Notifications", "Notify");
     if (call == nullptr) return nullptr;
     const char* appName = "Pomerel";
     const dbus_uint32_t replaces = 0;
@@ -68,7 +69,8 @@ DBusMessage* NotifyCall(const LocalNotifications::Notice& notice) {
 bool ShowDesktopNotification(const LocalNotifications::Notice& notice) {
     // The texts go on the bus as D-Bus strings, which must be UTF-8 without NUL; anything else is
     // refused there rather than crashing the game.
-    if (!dbus_validate_utf8(notice.title.c_str(), nullptr) || !dbus_validate_utf8(notice.message.c_str(), nullptr))
+    if (!dbus_validate_utf8(notice.title.c_str(), nullptr) ||
+        !dbus_validate_utf8(notice.message.c_str(), nullptr))
         return false;
     const std::string address = SessionBusAddress();
     if (address.empty()) return false;
@@ -91,7 +93,8 @@ bool ShowDesktopNotification(const LocalNotifications::Notice& notice) {
         dbus_connection_unref(bus);
     }
     if (dbus_error_is_set(&error)) {
-        Log::Error(Log::Text("No desktop notification: ", error.message != nullptr ? error.message : "unknown"));
+        Log::Error(
+            Log::Text("No desktop notification: ", error.message != nullptr ? error.message : "unknown"));
         dbus_error_free(&error);
     }
     return shown;

@@ -7,7 +7,8 @@
 
 namespace pomerel {
 
-DesktopReminders::DesktopReminders(LocalClock clock, Show show) : clock_(std::move(clock)), show_(std::move(show)) {}
+DesktopReminders::DesktopReminders(LocalClock clock, Show show)
+    : clock_(std::move(clock)), show_(std::move(show)) {}
 
 void DesktopReminders::Schedule(double delaySeconds, const Notice& notice) {
     const int64_t due = clock_.now() + static_cast<int64_t>(std::llround(std::max(0.0, delaySeconds)));
@@ -25,7 +26,8 @@ void DesktopReminders::Poll() {
     if (pending_.empty()) return;
     const int64_t now = clock_.now();
     // The due ones leave the list before any is shown, so a show that schedules anew is safe.
-    const auto end = std::find_if(pending_.begin(), pending_.end(), [now](const Scheduled& s) { return s.due > now; });
+    const auto end =
+        std::find_if(pending_.begin(), pending_.end(), [now](const Scheduled& s) { return s.due > now; });
     std::vector<Scheduled> due(std::make_move_iterator(pending_.begin()), std::make_move_iterator(end));
     pending_.erase(pending_.begin(), end);
     if (due.empty()) return;

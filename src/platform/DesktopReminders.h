@@ -14,8 +14,8 @@ namespace pomerel {
 // the game has gone, so the schedule lives in the running game: each notice is shown when its time
 // comes while the game runs (left open in the background, say), through the desktop's notification
 // service, and logged where the desktop has none.  Of several due at once (the computer slept) only
-// the latest is shown, and a notice due outside its hours is dropped.  What is still scheduled when the game exits is
-// dropped: the next start schedules the whole set again from its own moment.
+// the latest is shown, and a notice due outside its hours is dropped.  What is still scheduled when the game
+// exits is dropped: the next start schedules the whole set again from its own moment.
 class DesktopReminders : public LocalNotifications {
 public:
     // Shows one notice now; false when no notification service took it.

@@ -30,9 +30,9 @@ TEST_F(Catalogues, TheLanguageOfTheLocaleChoosesTheCatalogue) {
         {"de_AT", "de"},        // no Austrian catalogue: the German one
         {"de_DE.UTF-8", "de"},  // the codeset never names a catalogue
         {"en_GB", "en"},
-        {"fr_FR", "en"},        // no French catalogue: the game's own language
+        {"fr_FR", "en"},  // no French catalogue: the game's own language
         {"", "en"},
-        {"../de", "en"},        // a language names a file, never a path
+        {"../de", "en"},  // a language names a file, never a path
         {"/tmp/de", "en"},
     };
     for (const auto& c : cases) EXPECT_EQ(UseLanguage(kLocale, c.asked), c.used) << c.asked;
@@ -63,7 +63,8 @@ TEST_F(Catalogues, EveryTranslationKeepsItsPlaceholders) {
     const std::regex placeholder(R"(\{[0-9]+\})");
     auto placeholders = [&](const std::string& text) {
         std::multiset<std::string> found;
-        for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder); it != std::sregex_iterator(); ++it)
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder);
+             it != std::sregex_iterator(); ++it)
             found.insert(it->str());
         return found;
     };
@@ -124,7 +125,8 @@ TEST(TextCatalogue, ReadsACompiledCatalogueAndRefusesDamagedOnes) {
 
     auto with = [&](size_t at, uint32_t v) {
         std::string bytes = good;
-        for (int i = 0; i < 4; ++i) bytes[at + static_cast<size_t>(i)] = static_cast<char>((v >> (8 * i)) & 0xff);
+        for (int i = 0; i < 4; ++i)
+            bytes[at + static_cast<size_t>(i)] = static_cast<char>((v >> (8 * i)) & 0xff);
         return bytes;
     };
     const struct {

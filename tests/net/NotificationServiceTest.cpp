@@ -52,7 +52,8 @@ void ReadNotify(DBusMessage* call, Received& out) {
         dbus_message_iter_get_basic(&entry, &key);
         dbus_message_iter_next(&entry);
         dbus_message_iter_recurse(&entry, &variant);
-        if (std::string(key) == "suppress-sound" && dbus_message_iter_get_arg_type(&variant) == DBUS_TYPE_BOOLEAN) {
+        if (std::string(key) == "suppress-sound" &&
+            dbus_message_iter_get_arg_type(&variant) == DBUS_TYPE_BOOLEAN) {
             dbus_bool_t b = FALSE;
             dbus_message_iter_get_basic(&variant, &b);
             out.suppressSound = b;
@@ -65,8 +66,7 @@ void ReadNotify(DBusMessage* call, Received& out) {
 class NotificationService : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("pomerel-bus-" + std::to_string(getpid()));
+        dir_ = std::filesystem::temp_directory_path() / ("pomerel-bus-" + std::to_string(getpid()));
         std::filesystem::create_directories(dir_);
         address_ = "unix:path=" + (dir_ / "bus").string();
         std::string addressArg = "--address=" + address_;
@@ -81,7 +81,8 @@ protected:
         for (int i = 0; i < 300 && !std::filesystem::exists(dir_ / "bus"); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         ASSERT_TRUE(std::filesystem::exists(dir_ / "bus")) << "the test's bus did not start";
-        savedAddress_ = std::getenv("DBUS_SESSION_BUS_ADDRESS") ? std::getenv("DBUS_SESSION_BUS_ADDRESS") : "";
+        savedAddress_ =
+            std::getenv("DBUS_SESSION_BUS_ADDRESS") ? std::getenv("DBUS_SESSION_BUS_ADDRESS") : "";
         setenv("DBUS_SESSION_BUS_ADDRESS", address_.c_str(), 1);
     }
     void TearDown() override {
@@ -104,8 +105,9 @@ protected:
         bus_ = dbus_connection_open_private(address_.c_str(), &error);
         ASSERT_NE(bus_, nullptr) << error.message;
         ASSERT_TRUE(dbus_bus_register(bus_, &error)) << error.message;
-        ASSERT_EQ(dbus_bus_request_name(bus_, "org.freedesktop.Notifications", DBUS_NAME_FLAG_DO_NOT_QUEUE, &error),
-                  DBUS_REQUEST_NAME_REPLY_PRIMARY_OWNER);
+        ASSERT_EQ(
+            dbus_bus_request_name(bus_, "org.freedesktop.Notifications", DBUS_NAME_FLAG_DO_NOT_QUEUE, &error),
+            DBUS_REQUEST_NAME_REPLY_PRIMARY_OWNER);
         service_ = std::thread([this] {
             while (!stop_ && dbus_connection_read_write(bus_, 50)) {
                 while (DBusMessage* message = dbus_connection_pop_message(bus_)) {

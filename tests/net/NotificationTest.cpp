@@ -23,16 +23,18 @@ constexpr int64_t kSunday = 1'798'934'400;
 struct TestClock {
     int64_t now = kSunday;
     LocalClock Clock() {
-        return {[this] { return now; }, [](int64_t at) { return static_cast<int>(((at % kDay) + kDay) % kDay / kHour); }};
+        return {[this] { return now; },
+                [](int64_t at) { return static_cast<int>(((at % kDay) + kDay) % kDay / kHour); }};
     }
 };
 
 struct Reminders : ::testing::Test {
     Reminders() {
-        desktop = std::make_shared<DesktopReminders>(clock.Clock(), [this](const LocalNotifications::Notice& n) {
-            shown.push_back(n);
-            return serviceAnswers;
-        });
+        desktop =
+            std::make_shared<DesktopReminders>(clock.Clock(), [this](const LocalNotifications::Notice& n) {
+                shown.push_back(n);
+                return serviceAnswers;
+            });
         LocalNotifications::Install(desktop);
         NotificationManager::Instance().clock = clock.Clock();
     }
