@@ -42,13 +42,15 @@ case "$mode" in
             # msgcmp counts an untranslated or fuzzy entry as missing.
             if ! msgcmp "$po" "$template" 2>"$template.out"; then
                 echo "$(basename "$po"): texts without a translation:"
-                # msgcmp names each missing text by a line of its entry in the template: print its msgid.
-                grep -o '^[^:]*:[0-9]*: this message is used but not defined' "$template.out" | cut -d: -f2 |
-                    while read -r line; do
+                # msgcmp names each text by a line of its entry: in the template when the .po lacks
+                # it, in the .po when it is there untranslated or fuzzy.  Print the msgids.
+                { grep -E '^[^:]+:[0-9]+: this message (is used but not defined|is untranslated|needs to be reviewed)' \
+                      "$template.out" || true; } |
+                    while IFS=: read -r file line _; do
                         awk -v at="$line" '/^msgid / { text = $0; open = 1; next }
                                            /^"/ && open { text = text "\n" $0; next }
                                            { open = 0 }
-                                           NR >= at { print text; exit }' "$template"
+                                           NR >= at { print text; exit }' "$file"
                     done
                 missing=1
             fi
@@ -64,10 +66,15 @@ case "$mode" in
         extract "$locale/pomerel.pot"
         sed -i '/^"POT-Creation-Date:/d' "$locale/pomerel.pot"
         for po in "$locale"/*.po; do
-            msgmerge --quiet --update --backup=none --no-wrap --sort-output "$po" "$locale/pomerel.pot"
             # English is the game's own language: a text reads as written unless en.po says otherwise
-            # (the terms, such as "Level", have their English wording there).
-            if [ "$(basename "$po")" = en.po ]; then msgen --no-wrap --sort-output -o "$po" "$po"; fi
+            # (the terms, such as "Level", have their English wording there), so a changed English
+            # text is never matched to its old wording.
+            if [ "$(basename "$po")" = en.po ]; then
+                msgmerge --quiet --update --backup=none --no-wrap --sort-output --no-fuzzy-matching "$po" "$locale/pomerel.pot"
+                msgen --no-wrap --sort-output -o "$po" "$po"
+            else
+                msgmerge --quiet --update --backup=none --no-wrap --sort-output "$po" "$locale/pomerel.pot"
+            fi
             waiting="$(list_waiting "$po")"
             if [ -n "$waiting" ]; then
                 echo "$(basename "$po"): texts to translate (or to check, where marked fuzzy):"
