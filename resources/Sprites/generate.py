@@ -13,6 +13,7 @@ import spreading_kinds
 import own_kinds
 import plain
 import collect_kinds
+import map_art
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -338,3 +339,4 @@ if __name__ == "__main__":
     game_links()
     spreading_kinds.draw(svg, write)
     plain.draw(svg, grad, write, COLORS, SYMBOLS)
+    map_art.draw(svg, grad, write, star_path)

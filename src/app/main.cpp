@@ -13,6 +13,7 @@
 #include "app/AppOptions.h"
 #include "app/FrameReport.h"
 #include "app/Services.h"
+#include "editor/EditorScreens.h"
 #include "engine/Automation.h"
 #include "engine/Resources.h"
 #include "engine/SceneDirector.h"
@@ -120,6 +121,7 @@ int Run(const AppOptions& options) {
     std::string levelFile = options.levelFile;
 #ifdef POMEREL_HAS_GAME_SCREEN
     RegisterGameScreens();
+    RegisterEditorScreens();
     // The frame report plays level 1 on the level screen, opened the way --level-file opens it.
     if (report) levelFile = (Resources::Root() / "Levels" / "level_1.txt").string();
     if (!levelFile.empty()) {

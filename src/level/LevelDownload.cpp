@@ -36,13 +36,10 @@ ServerEnvelope::Params EditorParams() {
     return params;
 }
 
-// The payload of a good answer: status 0 and a "level_data" that is not null.
+// The payload of a good answer: status 0 and a "level_data" that is not null, members in the order
+// the server sent them.
 std::optional<std::string> LevelData(const std::optional<std::string>& text) {
-    const auto answer = ServerEnvelope::Read(text);
-    if (!answer.ok) return std::nullopt;
-    const auto data = answer.body.find("level_data");
-    if (data == answer.body.end() || data->is_null()) return std::nullopt;
-    return data->dump();
+    return ServerEnvelope::MemberText(text, "level_data");
 }
 
 void FetchLevel(int level, const std::filesystem::path& folder, std::shared_ptr<LevelDownloadView> view) {

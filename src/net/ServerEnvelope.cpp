@@ -25,6 +25,15 @@ std::optional<nlohmann::json> ServerEnvelope::ParseLenient(std::string_view text
     return parsed;
 }
 
+std::optional<std::string> ServerEnvelope::MemberText(const std::optional<std::string>& text, const char* name) {
+    if (!Read(text).ok) return std::nullopt;
+    const auto ordered = nlohmann::ordered_json::parse(*text, nullptr, false);
+    if (ordered.is_discarded() || !ordered.is_object()) return std::nullopt;
+    const auto member = ordered.find(name);
+    if (member == ordered.end() || member->is_null()) return std::nullopt;
+    return member->dump();
+}
+
 ServerEnvelope::Answer ServerEnvelope::Read(const std::optional<std::string>& text) {
     Answer answer;
     if (!text || text->empty()) return answer;

@@ -33,6 +33,10 @@ public:
         nlohmann::json body;  // null when the text was not a JSON object
     };
     static Answer Read(const std::optional<std::string>& text);
+    // The member `name` of a good answer (status 0, the member present and not null) written back as
+    // JSON with every object's members in the order they came, as level texts need (a level's goals
+    // are in the order the designer gave them); nothing otherwise.
+    static std::optional<std::string> MemberText(const std::optional<std::string>& text, const char* name);
 
     // Lenient reading of a JSON text: nothing (instead of an error) for text that is not JSON or is
     // nested deeper than `maxDepth`.

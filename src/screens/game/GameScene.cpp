@@ -1,9 +1,11 @@
 // The level screen's layout and its event subscriptions.
 #include "screens/game/GameScene.h"
 
+
 #include "audio/SFXManager.h"
 #include "board/Board.h"
 #include "board/Item.h"
+#include "data/GameData.h"
 #include "engine/Automation.h"
 #include "engine/Tweens.h"
 #include "foundation/Random.h"
@@ -13,6 +15,7 @@
 #include "screens/game/BoardView.h"
 #include "screens/game/GameArt.h"
 #include "screens/game/GamePanel.h"
+#include "screens/game/GameScreens.h"
 #include "screens/game/GoalPanel.h"
 #include "screens/game/ScoreBarView.h"
 #include "screens/meta/KelPopup.h"
@@ -99,6 +102,13 @@ void GameScene::BuildTop() {
     btnPause->size = {84, 84};
     btnPause->position = {300, -52};
     auto* pauseIcon = btnPause->Create<Image>("Icon", "game/icon_pause");
+    btnEditor = uiTop->Create<Button>("btnEditor", "game/btn_round");
+    btnEditor->anchorMin = btnEditor->anchorMax = {0.5f, 1};
+    btnEditor->size = {84, 84};
+    btnEditor->position = {200, -52};
+    btnEditor->Create<Label>("Caption", Tr("Edit"), 22);
+    btnEditor->active = false;
+    btnEditor->AddListener([this] { OnClickEditor(); });
     pauseIcon->size = {40, 40};
     btnPause->AddListener([this] { OnClickPause(); });
     blackCoverTop = Cover(*uiTop, "BlackCoverTop", true);
@@ -194,7 +204,14 @@ void GameScene::OnEnter() {
     RefreshItemButtons();
     freeBoostItem = static_cast<ItemType>(Random::Main().Range(1, 5));
     freeBoostIcon->sprite = GameArt::ItemSprite(freeBoostItem, 1);
-    ShowStartPanel();
+    // In editing mode the editor comes first; its test button starts the game.
+    const bool editing = GameData::Instance().isEditing;
+    btnEditor->active = editing;
+    if (!editing || !GameScreens::OpenEditor(*this)) ShowStartPanel();
+}
+
+void GameScene::OnClickEditor() {
+    if (GameData::Instance().isEditing) GameScreens::OpenEditor(*this);
 }
 
 void GameScene::RefreshItemButtons() {

@@ -49,6 +49,7 @@ public:
     void OnClickItemVertical() { OnClickItem(2); }
     void OnClickItemShuffle() { OnClickItem(3); }
     void OnClickFreeBoost();
+    void OnClickEditor();  // editing mode: back to the level editor
     void OnMoveCountChanged(int value);
     void OnMissionProgressChanged(Vector3 startPosition, MissionType missionType, float delay, bool flyAnim);
     void OnShowTimeBegin();
@@ -79,6 +80,7 @@ public:
     std::array<ActionItemButton*, 4> actionItemButtons{};
     Button* btnPause = nullptr;
     Button* btnFreeBoost = nullptr;
+    Button* btnEditor = nullptr;  // shown only in editing mode
     Image* freeBoostIcon = nullptr;
     // The shock wave's speed (units a second) and its strength and width.
     float rainbowWaveSpeed = 1250;

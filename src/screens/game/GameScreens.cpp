@@ -17,6 +17,11 @@ std::optional<std::string>& LevelFile() {
     static std::optional<std::string> path;
     return path;
 }
+
+std::function<void(GameScene&)>& EditorOpener() {
+    static std::function<void(GameScene&)> open;
+    return open;
+}
 }  // namespace
 
 void RegisterGameScreens() {
@@ -37,6 +42,16 @@ std::optional<std::string> GameScreens::TakeLevelFile() {
     auto path = std::move(LevelFile());
     LevelFile().reset();
     return path;
+}
+
+void GameScreens::SetEditorOpener(std::function<void(GameScene&)> open) {
+    EditorOpener() = std::move(open);
+}
+
+bool GameScreens::OpenEditor(GameScene& scene) {
+    if (!EditorOpener()) return false;
+    EditorOpener()(scene);
+    return true;
 }
 
 }  // namespace pomerel

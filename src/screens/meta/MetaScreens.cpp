@@ -1,6 +1,7 @@
 #include "screens/meta/MetaScreens.h"
 
 #include "engine/SceneDirector.h"
+#include "screens/meta/DailyBonusPopup.h"
 #include "screens/meta/DemoBoardScene.h"
 #include "screens/meta/DemoPopup.h"
 #include "screens/meta/PrefabPool.h"
@@ -19,6 +20,7 @@ void RegisterMetaScreens() {
     PrefabPool& prefabs = PrefabPool::Instance();
     prefabs.Register("POPUP_DEMO", [] { return std::make_unique<DemoPopup>(); });
     prefabs.Register("POPUP_QUIT", [] { return std::make_unique<QuitPopup>(); });
+    prefabs.Register("POPUP_DAILY_BONUS", [] { return std::make_unique<DailyBonusPopup>(); });
 }
 
 }  // namespace pomerel

@@ -2,6 +2,8 @@
 
 #include "engine/GridList.h"
 #include "foundation/Translate.h"
+#include "screens/meta/DailyBonus.h"
+#include "screens/meta/DailyBonusPopup.h"
 #include "screens/meta/DemoPopup.h"
 #include "screens/meta/Indicator.h"
 #include "screens/meta/SceneWidgets.h"
@@ -54,12 +56,32 @@ void TitleScene::Build() {
         b->size = {210, 96};
     }
     popup->AddListener([this] { OnClickPopup(); });
+    auto* admin = SceneWidgets::AddButton(*this, "btnAdmin", "button_blue", Tr("Admin"), {0, 0});
+    admin->anchorMin = admin->anchorMax = {0.5f, 1};
+    admin->size = {180, 80};
+    admin->position = {240, -60};
+    admin->active = IsAdmin() && IsAdmin()();
+    admin->AddListener([this] { OnClickAdmin(); });
     map->AddListener([] { Indicator::Instance().FadeScene("Stage", 0, 1); });
     play->AddListener([] { Indicator::Instance().FadeScene("Game", 0, 1); });
 }
 
+void TitleScene::OnEnter() {
+    // Once a day the daily bonus opens over the title.
+    if (DailyBonus::IsDue()) KelPopup::Create<DailyBonusPopup>("POPUP_DAILY_BONUS", *this);
+}
+
 void TitleScene::OnClickPopup() {
     KelPopup::Create<DemoPopup>("POPUP_DEMO", *this);
+}
+
+std::function<bool()>& TitleScene::IsAdmin() {
+    static std::function<bool()> isAdmin;
+    return isAdmin;
+}
+
+void TitleScene::OnClickAdmin() {
+    if (IsAdmin() && IsAdmin()()) KelPopup::Create<KelPopup>("POPUP_ADMIN", *this);
 }
 
 void TitleScene::OnBack() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "screens/meta/MetaScene.h"
 
 namespace pomerel {
@@ -12,9 +14,15 @@ class TitleScene : public MetaScene {
 public:
     TitleScene() : MetaScene("Title") {}
     void Build() override;
+    void OnEnter() override;
 
     void OnClickPopup();
+    void OnClickAdmin();
     GridList* gallery = nullptr;
+
+    // Whether the player is an administrator (the administrators' button shows only then); the
+    // program that has the account's services sets it.
+    static std::function<bool()>& IsAdmin();
 
 protected:
     void OnBack() override;
