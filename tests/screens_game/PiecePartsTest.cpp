@@ -140,6 +140,11 @@ TEST_F(PieceViewTest, ATractorsWheelsTurnWhileItDrives) {
     Pass(0.2);
     EXPECT_NE(wheels[0]->rotation, 0.f);
     EXPECT_NE(wheels[1]->rotation, 0.f);
+    // Its gauge showing the last block does not stop them.
+    piece->SetSprite("obstacleTractorGauge", 15, 0);
+    const float turned = wheels[0]->rotation;
+    Pass(0.1);
+    EXPECT_NE(wheels[0]->rotation, turned);
 }
 
 }  // namespace

@@ -109,8 +109,13 @@ void PieceNodeView::ShowParts(const PieceParts& look) {
         }
         node->sprite = part.sprite;
         if (part.shown) {
-            Tweens::Kill(*node);
-            node->active = true, node->alpha = 1, node->scale = {1, 1}, node->position = part.offset;
+            // Back on the piece (a box made solid); a part already there keeps what it is doing (a
+            // turning wheel).
+            if (!node->active || node->name == "PartGoing") {
+                Tweens::Kill(*node);
+                node->name = "Part", node->active = true;
+                node->alpha = 1, node->scale = {1, 1}, node->rotation = 0, node->position = part.offset;
+            }
             continue;
         }
         if (!node->active || node->name == "PartGoing") continue;
