@@ -333,7 +333,7 @@ if __name__ == "__main__":
     cell_and_borders()
     ui()
     game_pieces()
-    own_kinds.draw(svg, grad, write, COLORS)
+    own_kinds.draw(svg, grad, write, COLORS, SYMBOLS)
     collect_kinds.draw(svg, grad, write, COLORS)
     game_hud()
     game_links()

@@ -144,6 +144,37 @@ std::string MissionSprite(MissionType type) {
             return "game/metal_jail_1";
         case MissionType::Vine:
             return "game/vine_1";
+        // The pieces with rules of their own show what the player collects from them.
+        case MissionType::Carrot:
+            return "game/carrot";
+        case MissionType::ToyBox:
+            return "game/toy_1";
+        case MissionType::GrapeBox:
+            return "game/grape_1";
+        case MissionType::Egg:
+            return "game/chick_egg_0";
+        case MissionType::Doll:
+            return "game/doll_s";
+        case MissionType::RabbitJump:
+            return "game/rabbit_jump";
+        case MissionType::Cuckoo:
+            return "game/cuckoo_open";
+        case MissionType::GoldCarrot:
+            return "game/carrot_case_open";
+        case MissionType::Mole:
+            return "game/mole_up";
+        case MissionType::Paint:
+            return "game/paint_1";
+        case MissionType::ColorChanger:
+            return "game/chameleon_3";
+        case MissionType::Mud:
+            return "game/mud";
+        case MissionType::GoldStone:
+            return "game/gold_stone_2";
+        case MissionType::Pistachio:
+            return "game/pistachio_1";
+        case MissionType::BlockBasket:
+            return "game/block_basket_0";
         default:
             return "game/disc";
     }
