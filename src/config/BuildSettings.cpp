@@ -27,6 +27,7 @@ const std::vector<std::pair<std::string_view, Field>>& TextKeys() {
         {"storePageUrl", &BuildSettings::storePageUrl},
         {"shortStoreUrl", &BuildSettings::shortStoreUrl},
         {"youtubeUrl", &BuildSettings::youtubeUrl},
+        {"socialPageUrl", &BuildSettings::socialPageUrl},
         {"socialLoginBundleId", &BuildSettings::socialLoginBundleId},
         {"appStoreId", &BuildSettings::appStoreId},
         {"pushApplicationId", &BuildSettings::pushApplicationId},

@@ -23,6 +23,10 @@ quit
 AUTO
 cat >title-quit.auto <<'AUTO'
 wait 1
+tap btnClaim
+wait 1.2
+tap btnClose
+wait 0.6
 back
 wait 0.5
 tap ButtonQuitYes

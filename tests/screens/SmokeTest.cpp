@@ -22,7 +22,8 @@ TEST(GameSmoke, ThePopupOverTheGalleryIsOnTheScreenshot) {
     pomerel::test::TempDir dir;
     const auto shot = dir.Path() / "popup.png";
     const auto script = dir.Path() / "popup.txt";
-    std::ofstream(script) << "wait 0.5\ntap ButtonPopup\nwait 1.5\nscreenshot " << shot.string()
+    // A fresh player first takes the daily bonus over the title.
+    std::ofstream(script) << "wait 0.5\ntap btnClaim\nwait 1.2\ntap btnClose\nwait 0.6\ntap ButtonPopup\nwait 1.5\nscreenshot " << shot.string()
                           << "\nquit\n";
     const std::string command = std::string("xvfb-run -a -s '-screen 0 720x1300x24' ") + POMEREL_BINARY_DIR +
                                 "/src/app/pomerel --scene Title --offline --data-dir " + (dir.Path() / "data").string() +
