@@ -10,16 +10,21 @@
 #include "config/ConfigManager.h"
 #include "data/SettingKeys.h"
 #include "data/SqliteSettingsStore.h"
+#include "engine/Automation.h"
 #include "engine/Resources.h"
 #include "engine/Shutdown.h"
 #include "foundation/Log.h"
 #include "foundation/SettingsStore.h"
 #include "level/LevelResources.h"
+#include "monetization/AdsManager.h"
 #include "net/KelWWW.h"
 #include "net/RemoteConfigLoader.h"
 #include "net/SyncManager.h"
 #include "platform/DevSocialLogin.h"
 #include "platform/HttpClient.h"
+#include "platform/LocalAdNetwork.h"
+#include "screens/meta/Indicator.h"
+#include "screens/meta/LocalAdScreens.h"
 
 namespace pomerel {
 
@@ -86,6 +91,47 @@ void GameServices::Start(const Options& options) {
 
     ConfigManager::Instance().YOUTUBE_URL = settings.youtubeUrl;
     RemoteConfigLoader::Instance().Start(server);
+    StartAds(options);
+}
+
+void GameServices::StartAds(const Options& options) {
+    auto reachable = [] { return HttpClient::Instance().IsReachable(); };
+    auto network = std::make_shared<LocalAdNetwork>(LocalAdNetwork::Options{.reachable = reachable});
+    network->SetDisplay(std::make_shared<LocalAdScreens>());
+    network->SetFailLoads(options.adsFail);
+    AdsManager& ads = AdsManager::Instance();
+    ads.isReachable = reachable;
+    ads.blockingIndicator = [](bool shown) {
+        if (shown) {
+            Indicator::Instance().Show(false);
+        } else {
+            Indicator::Instance().Hide();
+        }
+    };
+    Indicator::Instance().hideBanner = [] { AdsManager::Instance().HideBanner(); };
+    ads.Start(network, AdUnits::FromBuildSettings(BuildSettings::Instance()));
+
+    // Developers' steps: ask for an ad before the screens that ask for them exist.
+    AutomationScript::RegisterStep("video", {false, [](const std::string&, std::string&) {
+        AdsManager::Instance().ShowRewardVideo([](bool rewarded) {
+            Log::Error(rewarded ? "automation video: rewarded" : "automation video: not rewarded");
+        });
+        return true;
+    }});
+    AutomationScript::RegisterStep("interstitial", {true, [](const std::string& name, std::string& why) {
+        const Placement placement = name == "Main" ? Placement::Main
+                                    : name == "Game" ? Placement::Game
+                                    : name == "Back" ? Placement::Back
+                                                     : Placement::None;
+        if (placement == Placement::None) {
+            why = "the placement is Main, Game or Back";
+            return false;
+        }
+        AdsManager::Instance().ShowInterstitialAds(placement, [name](bool shown) {
+            Log::Error(Log::Text("automation interstitial ", name, shown ? ": shown" : ": not shown"));
+        });
+        return true;
+    }});
 }
 
 void GameServices::ShutDown() {

@@ -7,7 +7,10 @@
 #include "engine/Automation.h"
 #include "engine/Tweens.h"
 #include "foundation/Random.h"
+#include "config/ConfigManager.h"
+#include "data/GameData.h"
 #include "level/LevelManager.h"
+#include "monetization/AdsManager.h"
 #include "screens/game/ActionItemButton.h"
 #include "screens/game/BoardView.h"
 #include "screens/game/GameArt.h"
@@ -38,6 +41,7 @@ GameScene::GameScene() : MetaScene("Game") {}
 GameScene::~GameScene() {
     AutomationRunner::CellTapper() = nullptr;
     subscriptions_.clear();
+    bannerChanged_.Reset();
     books.Detach();
     // The board first: its pieces' pictures belong to the view.
     gameBoard.reset();
@@ -194,6 +198,31 @@ void GameScene::OnEnter() {
     freeBoostItem = static_cast<ItemType>(Random::Main().Range(1, 5));
     freeBoostIcon->sprite = GameArt::ItemSprite(freeBoostItem, 1);
     ShowStartPanel();
+    bannerChanged_ = AdsManager::OnBannerChanged.Subscribe([this] { ApplyBannerInset(); });
+    RequestBanner();
+    ApplyBannerInset();
+}
+
+void GameScene::RequestBanner() {
+    if (GameData::Instance().IsAdsFree()) return;
+    AdsManager& ads = AdsManager::Instance();
+    if (!ConfigManager::Instance().ADS_BANNER_ENABLED) {
+        ads.HideBanner();
+        return;
+    }
+    ads.ShowBanner();
+    ads.InitBanner();
+}
+
+void GameScene::ApplyBannerInset() {
+    const AdsManager& ads = AdsManager::Instance();
+    const float inset =
+        ads.BannerShown() ? static_cast<float>(ads.GetBannerHeight()) * GameData::Instance().screenRate : 0;
+    // The HUD is stretched over the screen; its bottom edge moves up, its top stays.
+    uiParent->size.y = -inset;
+    uiParent->position.y = inset / 2;
+    gameParent->position.y += (inset - bannerInset_) / 2;
+    bannerInset_ = inset;
 }
 
 void GameScene::RefreshItemButtons() {
