@@ -12,6 +12,8 @@
 #include "data/SqliteSettingsStore.h"
 #include "engine/Automation.h"
 #include "engine/Resources.h"
+#include "engine/SceneDirector.h"
+#include "foundation/Timeline.h"
 #include "engine/Shutdown.h"
 #include "foundation/Log.h"
 #include "foundation/SettingsStore.h"
@@ -25,6 +27,7 @@
 #include "platform/LocalAdNetwork.h"
 #include "screens/meta/Indicator.h"
 #include "screens/meta/LocalAdScreens.h"
+#include "screens/meta/NativeAdView.h"
 
 namespace pomerel {
 
@@ -130,6 +133,22 @@ void GameServices::StartAds(const Options& options) {
         AdsManager::Instance().ShowInterstitialAds(placement, [name](bool shown) {
             Log::Error(Log::Text("automation interstitial ", name, shown ? ": shown" : ": not shown"));
         });
+        return true;
+    }});
+    // The preloaded native ad, laid out as popups show it, for three seconds; then the next loads.
+    AutomationScript::RegisterStep("native", {false, [](const std::string&, std::string&) {
+        const auto ad = AdsManager::Instance().GetNativeAd();
+        if (!ad) {
+            Log::Error("automation native: none has loaded");
+            return true;
+        }
+        WeakNode<NativeAdView> shown = SceneDirector::Instance().OverlayLayer().Create<NativeAdView>(
+            *ad, [] { Log::Error("automation native: install tapped"); });
+        After(3.0, [shown] {
+            if (NativeAdView* view = shown.Get()) view->Destroy();
+            AdsManager::Instance().InitNative();
+        });
+        Log::Error("automation native: shown");
         return true;
     }});
 }

@@ -23,7 +23,7 @@ public:
     static void Start(const Options& options);
     // The ads: the development ad network drawing on the overlay layer, installed into AdsManager,
     // which starts its frequency clocks, preloads and polls; plus the developers' automation steps
-    // "video" and "interstitial PLACEMENT".  Start calls it last.
+    // "video", "interstitial PLACEMENT" and "native".  Start calls it last.
     static void StartAds(const Options& options);
     // As the game quits: the social login first (its answers must not outlive it), then the engine
     // and every singleton (ShutDownEngine), then the settings file is closed (SQLite removes its

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Button.h"
 #include "engine/Label.h"
 #include "engine/SceneDirector.h"
 #include "foundation/Timeline.h"
@@ -12,6 +13,7 @@
 #include "screens/meta/AdVideoPopup.h"
 #include "screens/meta/KelPopup.h"
 #include "screens/meta/LocalAdScreens.h"
+#include "screens/meta/NativeAdView.h"
 
 namespace pomerel {
 namespace {
@@ -86,6 +88,19 @@ TEST(LocalAdScreensTest, TheBannerIsAStripAlongTheBottomAndARemovedAdSaysNothing
     Timeline::Main().AdvanceBy(20);
     EXPECT_EQ(closed, 0);
     EXPECT_EQ(KelPopup::GetPopupCount(), 0);
+}
+
+TEST(LocalAdScreensTest, ANativeAdShowsItsContentAndItsCallToAction) {
+    int installs = 0;
+    NativeAdView view({3, "Pocket Garden", "Grow a tiny garden.", "Get it", "Korvanta Labs"}, [&] { ++installs; });
+    auto* headline = dynamic_cast<Label*>(view.Find("Headline"));
+    ASSERT_NE(headline, nullptr);
+    EXPECT_EQ(headline->Text(), "Pocket Garden");
+    auto* install = dynamic_cast<Button*>(view.Find("btnInstall"));
+    ASSERT_NE(install, nullptr);
+    EXPECT_EQ(dynamic_cast<Label*>(install->Find("Caption"))->Text(), "Get it");
+    install->Click();
+    EXPECT_EQ(installs, 1);
 }
 
 }  // namespace
