@@ -169,6 +169,24 @@ TEST_F(AdsTest, TheMusicPausesWhileAnAdShowsAndGoesOnAfterIt) {
     EXPECT_TRUE(device->MusicPlaying());
 }
 
+TEST_F(AdsTest, AGameInterstitialHoldsTheScreenForAMomentBeforeItShows) {
+    std::vector<bool> indicator;
+    Ads().blockingIndicator = [&](bool shown) { indicator.push_back(shown); };
+    StartAds();
+    EXPECT_FALSE(Interstitial(Placement::Game));  // the first of two plays
+    EXPECT_TRUE(indicator.empty());
+    Ads().ShowInterstitialAds(Placement::Game, [](bool) {});
+    EXPECT_EQ(indicator, std::vector<bool>{true});
+    EXPECT_EQ(KelPopup::GetPopupCount(), 0);
+    Timeline::Main().AdvanceBy(0.1);
+    EXPECT_EQ(indicator, (std::vector<bool>{true, false}));
+    EXPECT_NE(TopPopup<AdInterstitialPopup>(), nullptr);
+    EXPECT_EQ(Ads().requestCount, 2);
+    TopPopup<AdInterstitialPopup>()->OnClickAdClose();
+    Settle();
+    EXPECT_EQ(Ads().requestCount, 0) << "counted again from the ad shown";
+}
+
 TEST_F(AdsTest, TheNetworkGetsTheBuildSettingsIdsAndEveryRequestAllowsPersonalisedAds) {
     StartAds();
     EXPECT_TRUE(network->Initialized());
