@@ -95,7 +95,7 @@ void AdsManager::ShowInterstitialAds(Placement where, std::function<void(bool)> 
 
     bool show = false;
     if (!blocked && network_) {
-        const AdNetwork::AdId ad = InterstitialOf(where);
+        const AdNetwork::AdId ad = *InterstitialOf(where);  // never None here: None is blocked
         if (ad != 0 && network_->IsLoaded(ad)) {
             show = where == Placement::Back || (where == Placement::Main && countOk) ||
                    (where == Placement::Game && sinceLast >= config.ADS_TIME_LIMIT &&
@@ -108,7 +108,7 @@ void AdsManager::ShowInterstitialAds(Placement where, std::function<void(bool)> 
         AnswerInterstitial(false);
         return;
     }
-    const AdNetwork::AdId ad = InterstitialOf(where);
+    const AdNetwork::AdId ad = *InterstitialOf(where);
     if (where != Placement::Game) {
         ShowInterstitialNow(ad);
         return;
@@ -139,7 +139,9 @@ void AdsManager::InitInterstitial() {
 }
 
 void AdsManager::CreateInterstitial(Placement where) {
-    AdNetwork::AdId& ad = InterstitialOf(where);
+    AdNetwork::AdId* slot = InterstitialOf(where);
+    if (slot == nullptr) return;
+    AdNetwork::AdId& ad = *slot;
     if (ad != 0) network_->Destroy(std::exchange(ad, 0));
     const std::string& unit = UnitOf(where);
     if (unit.empty() || !isReachable()) return;
@@ -380,20 +382,18 @@ AdNetwork::Request AdsManager::MakeRequest() const {
     return AdNetwork::Request{units_.testDevices, {{"npa", "0"}}};
 }
 
-AdNetwork::AdId& AdsManager::InterstitialOf(Placement where) {
-    static AdNetwork::AdId none = 0;
+AdNetwork::AdId* AdsManager::InterstitialOf(Placement where) {
     switch (where) {
         case Placement::Main:
-            return interstitialMain;
+            return &interstitialMain;
         case Placement::Game:
-            return interstitialGame;
+            return &interstitialGame;
         case Placement::Back:
-            return interstitialBack;
+            return &interstitialBack;
         case Placement::None:
             break;
     }
-    none = 0;
-    return none;
+    return nullptr;
 }
 
 const std::string& AdsManager::UnitOf(Placement where) const {

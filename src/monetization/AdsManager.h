@@ -109,7 +109,8 @@ private:
 
     AdNetwork::Listener MakeListener(std::string_view clickType);
     AdNetwork::Request MakeRequest() const;
-    AdNetwork::AdId& InterstitialOf(Placement placement);
+    // The interstitial of a placement; nullptr for None.
+    AdNetwork::AdId* InterstitialOf(Placement placement);
     const std::string& UnitOf(Placement placement) const;
     void CreateInterstitial(Placement placement);
     void ShowInterstitialNow(AdNetwork::AdId ad);
