@@ -17,6 +17,7 @@ const char* AppOptions::Usage() {
            "  --data-dir DIR      keep the stored settings in DIR (default: $XDG_DATA_HOME/pomerel)\n"
            "  --offline           play without the game server\n"
            "  --language CODE     the texts in this language (de, en, ...; default: the system's)\n"
+           "  --ads-fail          every ad fails to load (the game's answers to an ad network with no fill)\n"
            "  --size WxH          window size in pixels (default 540x960; the design is 720x1280)\n"
            "  --automation FILE   run the steps of FILE: tap NAME, tapcell X Y, back, wait SECONDS,\n"
            "                      screenshot PATH.png, quit\n"
@@ -62,6 +63,8 @@ AppOptions AppOptions::Parse(int argc, char** argv) {
                     o.errors.push_back(std::string("--language ") + v + ": expected a language code such as de or de_AT");
                 }
             }
+        } else if (arg == "--ads-fail") {
+            o.adsFail = true;
         } else if (arg == "--data-dir") {
             if (const char* v = next("a folder")) {
                 o.dataDir = v;

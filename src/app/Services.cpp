@@ -6,6 +6,7 @@
 #include <chrono>
 #include <memory>
 
+#include "app/AdsAutomation.h"
 #include "config/BuildSettings.h"
 #include "config/ConfigManager.h"
 #include "data/SettingKeys.h"
@@ -17,6 +18,7 @@
 #include "foundation/SettingsStore.h"
 #include "foundation/Translate.h"
 #include "level/LevelResources.h"
+#include "monetization/AdsManager.h"
 #include "net/KelWWW.h"
 #include "net/NotificationManager.h"
 #include "net/RemoteConfigLoader.h"
@@ -25,6 +27,9 @@
 #include "platform/DesktopReminders.h"
 #include "platform/DevSocialLogin.h"
 #include "platform/HttpClient.h"
+#include "platform/LocalAdNetwork.h"
+#include "screens/meta/Indicator.h"
+#include "screens/meta/LocalAdScreens.h"
 
 namespace pomerel {
 
@@ -91,6 +96,27 @@ void GameServices::Start(const Options& options) {
 
     ConfigManager::Instance().YOUTUBE_URL = settings.youtubeUrl;
     RemoteConfigLoader::Instance().Start(server);
+    StartAds(options);
+}
+
+void GameServices::StartAds(const Options& options) {
+    auto reachable = [] { return HttpClient::Instance().IsReachable(); };
+    auto network = std::make_shared<LocalAdNetwork>(LocalAdNetwork::Options{.reachable = reachable});
+    network->SetDisplay(std::make_shared<LocalAdScreens>());
+    network->SetFailLoads(options.adsFail);
+    AdsManager& ads = AdsManager::Instance();
+    ads.isReachable = reachable;
+    ads.blockingIndicator = [](bool shown) {
+        if (shown) {
+            Indicator::Instance().Show(false);
+        } else {
+            Indicator::Instance().Hide();
+        }
+    };
+    Indicator::Instance().hideBanner = [] { AdsManager::Instance().HideBanner(); };
+    ads.Start(network, AdUnits::FromBuildSettings(BuildSettings::Instance()));
+
+    RegisterAdsAutomationSteps();
 }
 
 void GameServices::StartDevice(const std::string& language) {

@@ -18,12 +18,17 @@ public:
         std::filesystem::path settingsFile;  // the build settings; resources/settings.json when empty
         std::string playerName;              // the name the social login asks for; the user's name when empty
         bool offline = false;                // no server at all, whatever the build settings say
+        bool adsFail = false;                // every ad fails to load (--ads-fail)
     };
 
     static void Start(const Options& options);
     // After Start: the texts in `language` (the system's when empty), read from the catalogues the
     // build compiles; the reminders, shown through the desktop's notification service.
     static void StartDevice(const std::string& language);
+    // The ads: the development ad network drawing on the overlay layer, installed into AdsManager,
+    // which starts its frequency clocks, preloads and polls; plus the developers' automation steps
+    // "video", "interstitial PLACEMENT" and "native".  Start calls it last.
+    static void StartAds(const Options& options);
     // As the game quits: the social login first (its answers must not outlive it), then the engine
     // and every singleton (ShutDownEngine), then the settings file is closed (SQLite removes its
     // -wal and -shm files).

@@ -39,6 +39,7 @@ const std::vector<std::pair<std::string_view, Field>>& TextKeys() {
         {"adInterstitialGameId", &BuildSettings::adInterstitialGameId},
         {"adInterstitialBackId", &BuildSettings::adInterstitialBackId},
         {"adNativeId", &BuildSettings::adNativeId},
+        {"adTestDeviceIds", &BuildSettings::adTestDeviceIds},
         {"LEADER_BOARD_LEVEL", &BuildSettings::LEADER_BOARD_LEVEL},
     };
     return keys;

@@ -38,6 +38,7 @@ public:
     std::string adInterstitialGameId;
     std::string adInterstitialBackId;
     std::string adNativeId;
+    std::string adTestDeviceIds;  // the devices that get test ads, separated by commas
     std::string LEADER_BOARD_LEVEL;
     std::array<std::string, kAchievementCount> achievementLevel;  // ACHIEVEMENT_LEVEL_100 first
 

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "engine/Button.h"
@@ -63,6 +64,10 @@ AutomationScript AutomationScript::Parse(std::string_view text) {
             step.kind = AutomationStep::Kind::Screenshot, step.argument = words[1];
         } else if (verb == "quit" && words.size() == 1) {
             step.kind = AutomationStep::Kind::Quit;
+        } else if (const ExtraStep* extra = FindStep(verb);
+                   extra != nullptr && words.size() == (extra->takesArgument ? 2u : 1u)) {
+            step.kind = AutomationStep::Kind::Extra, step.verb = verb;
+            if (extra->takesArgument) step.argument = words[1];
         } else {
             ok = false;
         }
@@ -73,6 +78,20 @@ AutomationScript AutomationScript::Parse(std::string_view text) {
         }
     }
     return script;
+}
+
+namespace {
+std::map<std::string, AutomationScript::ExtraStep, std::less<>>& ExtraSteps() {
+    static std::map<std::string, AutomationScript::ExtraStep, std::less<>> steps;
+    return steps;
+}
+}  // namespace
+
+void AutomationScript::RegisterStep(std::string verb, ExtraStep step) { ExtraSteps()[std::move(verb)] = std::move(step); }
+
+const AutomationScript::ExtraStep* AutomationScript::FindStep(std::string_view verb) {
+    const auto it = ExtraSteps().find(verb);
+    return it == ExtraSteps().end() ? nullptr : &it->second;
 }
 
 AutomationScript AutomationScript::Load(const std::string& path) {
@@ -174,6 +193,15 @@ bool AutomationRunner::Run(const AutomationStep& step) {
         case AutomationStep::Kind::Quit:
             if (hooks_.quit) hooks_.quit();
             return true;
+        case AutomationStep::Kind::Extra: {
+            const AutomationScript::ExtraStep* extra = AutomationScript::FindStep(step.verb);
+            std::string why;
+            if (extra == nullptr || !extra->run(step.argument, why)) {
+                Fail(step, Log::Text(step.verb, " ", step.argument, ": ", why));
+                return false;
+            }
+            return true;
+        }
         case AutomationStep::Kind::Wait:
             return true;
     }

@@ -12,12 +12,13 @@ class SceneDirector;
 
 // One step of an automation script.
 struct AutomationStep {
-    enum class Kind { Tap, TapCell, Back, Wait, Screenshot, Quit };
+    enum class Kind { Tap, TapCell, Back, Wait, Screenshot, Quit, Extra };
     Kind kind;
-    std::string argument;  // button name or screenshot path
+    std::string argument;  // button name, screenshot path, or an extra step's argument
     int x = 0, y = 0;      // tapcell
     double seconds = 0;    // wait
     int line = 0;
+    std::string verb{};  // an extra step's name
 };
 
 // Reads a script: one step a line (tap NAME, tapcell X Y, back, wait SECONDS, screenshot PATH.png,
@@ -28,6 +29,16 @@ struct AutomationScript {
     std::vector<std::string> errors;
     static AutomationScript Parse(std::string_view text);
     static AutomationScript Load(const std::string& path);
+
+    // Steps the services add for developers ("video", "interstitial Game"): the verb, whether it
+    // takes one argument, and what it does (false, with a reason, fails the step).  Register them
+    // before the script is read.
+    struct ExtraStep {
+        bool takesArgument = false;
+        std::function<bool(const std::string& argument, std::string& why)> run;
+    };
+    static void RegisterStep(std::string verb, ExtraStep step);
+    static const ExtraStep* FindStep(std::string_view verb);
 };
 
 // Plays a script against the scenes on screen, a step at a time, between frames: taps go through

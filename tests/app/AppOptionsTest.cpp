@@ -21,6 +21,8 @@ TEST(AppOptionsTest, ServerDataDirAndOffline) {
     EXPECT_EQ(o.serverUrl, "http://127.0.0.1:4000");
     EXPECT_EQ(o.dataDir, "/tmp/p");
     EXPECT_TRUE(o.offline);
+    EXPECT_FALSE(o.adsFail);
+    EXPECT_TRUE(Parse({"--ads-fail"}).adsFail);
     EXPECT_EQ(Parse({}).serverUrl, "") << "the build settings decide";
     EXPECT_EQ(Parse({"--language", "de_AT"}).language, "de_AT");
     EXPECT_EQ(Parse({}).language, "") << "the system's language";

@@ -78,6 +78,29 @@ TEST(AutomationRunner, TapsByNameThroughTheRealInputAndWaitsFrameByFrame) {
     EXPECT_TRUE(log.Contains("tapcell 1 1: no board on screen"));
 }
 
+TEST(AutomationRunner, RunsTheStepsServicesRegisterAndFailsThemWithTheirReason) {
+    std::vector<std::string> heard;
+    AutomationScript::RegisterStep("ring", {true, [&](const std::string& bell, std::string& why) {
+        heard.push_back(bell);
+        if (bell == "cracked") why = "that bell does not ring";
+        return bell != "cracked";
+    }});
+    const auto script = AutomationScript::Parse("ring big\nring\nring cracked\nring a b\n");
+    ASSERT_EQ(script.steps.size(), 2u);
+    EXPECT_EQ(script.errors.size(), 2u) << "a registered step takes exactly its argument";
+
+    LogCapture log;
+    SceneDirector& director = SceneDirector::Instance();
+    director.RegisterScene("Test", [] { return std::make_unique<TwoButtons>(); });
+    director.LoadScene("Test");
+    Timeline::Main().RunFor(0.1);
+    AutomationRunner runner(script, director, {});
+    EXPECT_FALSE(runner.Update(Timeline::kFrame));
+    EXPECT_EQ(heard, (std::vector<std::string>{"big", "cracked"}));
+    EXPECT_EQ(runner.Failures(), 3);
+    EXPECT_TRUE(log.Contains("line 3: ring cracked: that bell does not ring"));
+}
+
 TEST(Animator, PlaysNamedStatesRaisesEventsAndLogsAnUnknownStateOnce) {
     LogCapture log;
     Node parent;

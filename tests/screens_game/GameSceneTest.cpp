@@ -5,7 +5,13 @@
 #include "BoardViewFixture.h"
 #include "GameSceneFixture.h"
 #include "TempDir.h"
+#include <thread>
+
 #include "audio/AudioDevice.h"
+#include "config/BuildSettings.h"
+#include "monetization/AdsManager.h"
+#include "platform/LocalAdNetwork.h"
+#include "screens/meta/LocalAdScreens.h"
 #include "audio/RecordingAudioDevice.h"
 #include "board/Cell.h"
 #include "board/SolidBlock.h"
@@ -190,6 +196,47 @@ TEST_F(GameSceneTest, TheBoardsSoundsReachTheSoundServiceAtTheirTimes) {
     EXPECT_NEAR(at("ITEM_COMBINE"), 0.0, 1.0 / 30);
     EXPECT_NEAR(at("RECORD"), 0.4, 1.0 / 30);
     EXPECT_NEAR(at("TRAIL_EFFECT"), 0.65, 1.0 / 30);
+}
+
+}  // namespace
+}  // namespace pomerel::test
+
+namespace pomerel::test {
+namespace {
+
+TEST_F(GameSceneTest, TheHudAndTheBoardRiseAboveTheBannerWhileItShows) {
+    LocalAdNetwork::Options options;
+    options.loadSeconds = 0;
+    auto network = std::make_shared<LocalAdNetwork>(options);
+    network->SetDisplay(std::make_shared<LocalAdScreens>());
+    network->SetFailLoads(true);
+    BuildSettings::Instance().Load(std::filesystem::path(POMEREL_RESOURCES) / "settings.json");
+    AdsManager::Instance().Start(network, AdUnits::FromBuildSettings(BuildSettings::Instance()));
+    auto settle = [&] {
+        while (!network->Settled()) std::this_thread::yield();
+        Frames(0.2);  // the ads' poll takes what the network said
+    };
+
+    // A banner that does not load leaves no empty band.
+    GameScene& scene = Open();
+    settle();
+    EXPECT_TRUE(AdsManager::Instance().isBannerShow);
+    EXPECT_FALSE(AdsManager::Instance().BannerShown());
+    SceneDirector::Instance().Layout();
+    EXPECT_FLOAT_EQ(scene.uiBottom->WorldCenter().y, -640 + 90);
+
+    network->SetFailLoads(false);
+    scene.RequestBanner();
+    settle();
+    ASSERT_TRUE(AdsManager::Instance().BannerShown());
+    SceneDirector::Instance().Layout();
+    EXPECT_FLOAT_EQ(scene.uiBottom->WorldCenter().y, -640 + 100 + 90);
+    EXPECT_FLOAT_EQ(scene.gameParent->position.y, -20 + 50);
+
+    GameData::Instance().SetIsAdsFree(true);
+    SceneDirector::Instance().Layout();
+    EXPECT_FLOAT_EQ(scene.uiBottom->WorldCenter().y, -640 + 90);
+    EXPECT_FLOAT_EQ(scene.gameParent->position.y, -20);
 }
 
 }  // namespace

@@ -9,8 +9,10 @@
 #include "engine/Automation.h"
 #include "engine/Tweens.h"
 #include "foundation/Random.h"
+#include "config/ConfigManager.h"
 #include "foundation/Translate.h"
 #include "level/LevelManager.h"
+#include "monetization/AdsManager.h"
 #include "screens/game/ActionItemButton.h"
 #include "screens/game/BoardView.h"
 #include "screens/game/GameArt.h"
@@ -42,6 +44,7 @@ GameScene::GameScene() : MetaScene("Game") {}
 GameScene::~GameScene() {
     AutomationRunner::CellTapper() = nullptr;
     subscriptions_.clear();
+    bannerChanged_.Reset();
     books.Detach();
     // The board first: its pieces' pictures belong to the view.
     gameBoard.reset();
@@ -208,10 +211,35 @@ void GameScene::OnEnter() {
     const bool editing = GameData::Instance().isEditing;
     btnEditor->active = editing;
     if (!editing || !GameScreens::OpenEditor(*this)) ShowStartPanel();
+    bannerChanged_ = AdsManager::OnBannerChanged.Subscribe([this] { ApplyBannerInset(); });
+    RequestBanner();
+    ApplyBannerInset();
 }
 
 void GameScene::OnClickEditor() {
     if (GameData::Instance().isEditing) GameScreens::OpenEditor(*this);
+}
+
+void GameScene::RequestBanner() {
+    if (GameData::Instance().IsAdsFree()) return;
+    AdsManager& ads = AdsManager::Instance();
+    if (!ConfigManager::Instance().ADS_BANNER_ENABLED) {
+        ads.HideBanner();
+        return;
+    }
+    ads.ShowBanner();
+    ads.InitBanner();
+}
+
+void GameScene::ApplyBannerInset() {
+    const AdsManager& ads = AdsManager::Instance();
+    const float inset =
+        ads.BannerShown() ? static_cast<float>(ads.GetBannerHeight()) * GameData::Instance().screenRate : 0;
+    // The HUD is stretched over the screen; its bottom edge moves up, its top stays.
+    uiParent->size.y = -inset;
+    uiParent->position.y = inset / 2;
+    gameParent->position.y += (inset - bannerInset_) / 2;
+    bannerInset_ = inset;
 }
 
 void GameScene::RefreshItemButtons() {

@@ -56,6 +56,11 @@ public:
     void OnShowTimeEnd();
     void OnActionItemPerform(UserItemType type);
     void CloseActionItemPopup();
+    // Asks for the advertising banner (unless the player is ad-free or banners are switched off).
+    void RequestBanner();
+    // Keeps the HUD clear of the banner: while it is on screen the HUD's bottom rises by its height
+    // and the board by half of it; both go back when it goes (the player became ad-free, say).
+    void ApplyBannerInset();
 
     // Where a level that cannot be read or played sends the player: this message (also logged), then
     // a playable level.
@@ -126,6 +131,8 @@ private:
     Vector2 GameToUi(Vector2 gamePoint);
 
     std::vector<Subscription> subscriptions_;
+    Subscription bannerChanged_;
+    float bannerInset_ = 0;
     std::map<MissionType, int> flying_;  // goal icons in the air, per goal
     TaskRunner runner_;
 };

@@ -14,6 +14,7 @@
 #include "foundation/Translate.h"
 #include "level/LevelManager.h"
 #include "level/LevelText.h"
+#include "monetization/AdsManager.h"
 #include "screens/game/ActionItemButton.h"
 #include "screens/game/BoardView.h"
 #include "screens/game/FallFeel.h"
@@ -211,14 +212,23 @@ void GameScene::OnActionItemPerform(UserItemType) {
 }
 
 void GameScene::OnClickFreeBoost() {
-    // The rewarded video comes with the ads service; until then the boost is given at once, as after a
-    // video watched to its end.
-    doNotShowPausePopup = true;
     if (!isFreeBoostActive || !gameBoard || !gameBoard->IsTouchable) return;
-    isFreeBoostActive = false;
-    btnFreeBoost->active = false;
-    gameBoard->AddFreeBoost(freeBoostItem);
-    Log::Error("Reward_FreeBoost");
+    // Coming back from the video is no reason to pause the level.
+    doNotShowPausePopup = true;
+    WeakNode<GameScene> self(this);
+    AdsManager::Instance().ShowRewardVideo([self](bool rewarded) {
+        GameScene* scene = self.Get();
+        if (scene == nullptr) return;
+        if (!rewarded) {
+            Log::Error("Free boost: the video was not watched to its end; no boost");
+            return;
+        }
+        if (!scene->isFreeBoostActive || !scene->gameBoard) return;
+        scene->isFreeBoostActive = false;
+        scene->btnFreeBoost->active = false;
+        scene->gameBoard->AddFreeBoost(scene->freeBoostItem);
+        Log::Error("Reward_FreeBoost");
+    });
 }
 
 }  // namespace pomerel

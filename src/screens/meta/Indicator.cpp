@@ -31,6 +31,7 @@ Indicator::Indicator() {
     Node& overlay = SceneDirector::Instance().OverlayLayer();
     canvas = overlay.Create<Node>("Indicator");
     canvas->Stretch();
+    canvasLife_ = canvas;
 
     imgWhite = canvas->Create<Image>("White");
     imgWhite->Stretch();
@@ -76,7 +77,7 @@ Indicator::Indicator() {
 Indicator::~Indicator() {
     runner_.StopAll();
     fadeAnimator_.reset();
-    if (SceneDirector::HasInstance() && canvas != nullptr) canvas->DestroyImmediate();
+    if (Node* alive = canvasLife_.Get(); alive != nullptr && SceneDirector::HasInstance()) alive->DestroyImmediate();
 }
 
 void Indicator::Show(bool black) {

@@ -59,6 +59,7 @@ public:
 private:
     Indicator();
     std::unique_ptr<Animator> fadeAnimator_;
+    WeakNode<Node> canvasLife_;  // the director's shut-down may have taken the canvas already
     TaskRunner runner_;
     bool fading_ = false;
 };
