@@ -10,16 +10,19 @@
 #include "config/ConfigManager.h"
 #include "data/SettingKeys.h"
 #include "data/SqliteSettingsStore.h"
+#include "engine/Automation.h"
 #include "engine/Resources.h"
 #include "engine/Shutdown.h"
 #include "foundation/Log.h"
 #include "foundation/SettingsStore.h"
 #include "level/LevelResources.h"
+#include "monetization/StoreManager.h"
 #include "net/KelWWW.h"
 #include "net/RemoteConfigLoader.h"
 #include "net/SyncManager.h"
 #include "platform/DevSocialLogin.h"
 #include "platform/HttpClient.h"
+#include "platform/SandboxStoreService.h"
 
 namespace pomerel {
 
@@ -42,6 +45,20 @@ void CountLaunch() {
         const long long seconds = std::chrono::duration_cast<std::chrono::seconds>(now).count();
         store.SetString(SettingKeys::FIRST_OPEN, std::to_string(GameServices::TicksSinceYearOne(seconds)));
     }
+}
+
+// The sandbox store of the game's server, bought from with the device's id; the automation step
+// "purchase PRODUCT_ID" starts a purchase as a shop would.
+void StartStore(const std::string& server, const ClientInfo& client, const std::string& fail) {
+    StoreService::Install(
+        std::make_shared<SandboxStoreService>(server, client.RequestDeviceId(), client.country, fail));
+    StoreManager::Instance().SetupForGame();
+    AutomationRunner::Purchaser() = [](const std::string& productId) {
+        StoreManager::Instance().PerformIAP(productId, [](bool ok, const std::string& id) {
+            Log::Error(Log::Text("Automation purchase ", ok ? "granted : " : "failed : ", id));
+        });
+        return true;
+    };
 }
 
 }  // namespace
@@ -83,6 +100,7 @@ void GameServices::Start(const Options& options) {
         server, options.playerName.empty() ? UserName() : options.playerName));
     SocialLogin::Current().Init({});
     CountLaunch();
+    StartStore(server, client, options.storeFail);
 
     ConfigManager::Instance().YOUTUBE_URL = settings.youtubeUrl;
     RemoteConfigLoader::Instance().Start(server);
@@ -90,6 +108,8 @@ void GameServices::Start(const Options& options) {
 
 void GameServices::ShutDown() {
     SocialLogin::Install(nullptr);
+    StoreService::Install(nullptr);
+    AutomationRunner::Purchaser() = nullptr;
     ShutDownEngine();
     // Closing the settings file folds its journal back and removes the -wal and -shm files; every
     // value was written as it changed.

@@ -7,7 +7,7 @@ namespace pomerel {
 
 // The game's long-lived outside services, started once before the first scene: the stored
 // settings, the resources, the build settings, the social login, the server's address for the
-// account sync, and the remote configuration fetched from the server.  Nothing here waits for the
+// account sync, the store, and the remote configuration fetched from the server.  Nothing here waits for the
 // network: a server that cannot be reached leaves the game playing offline on its stored values.
 class GameServices {
 public:
@@ -17,6 +17,7 @@ public:
         std::filesystem::path settingsFile;  // the build settings; resources/settings.json when empty
         std::string playerName;              // the name the social login asks for; the user's name when empty
         bool offline = false;                // no server at all, whatever the build settings say
+        std::string storeFail = {};          // what the sandbox store is asked to fail (empty: nothing)
     };
 
     static void Start(const Options& options);

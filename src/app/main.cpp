@@ -108,7 +108,7 @@ int Run(const AppOptions& options) {
         SDL_Quit();
         return 1;
     }
-    GameServices::Start({options.serverUrl, options.dataDir, {}, {}, options.offline});
+    GameServices::Start({options.serverUrl, options.dataDir, {}, {}, options.offline, options.storeFail});
     Services services;
     services.Start();
 

@@ -12,16 +12,16 @@ class SceneDirector;
 
 // One step of an automation script.
 struct AutomationStep {
-    enum class Kind { Tap, TapCell, Back, Wait, Screenshot, Quit };
+    enum class Kind { Tap, TapCell, Back, Wait, Screenshot, Quit, Purchase };
     Kind kind;
-    std::string argument;  // button name or screenshot path
+    std::string argument;  // button name, screenshot path or product id
     int x = 0, y = 0;      // tapcell
     double seconds = 0;    // wait
     int line = 0;
 };
 
 // Reads a script: one step a line (tap NAME, tapcell X Y, back, wait SECONDS, screenshot PATH.png,
-// quit); blank lines and lines starting with # are skipped.  A line that cannot be read is an error
+// quit, purchase PRODUCT_ID); blank lines and lines starting with # are skipped.  A line that cannot be read is an error
 // naming its number.
 struct AutomationScript {
     std::vector<AutomationStep> steps;
@@ -53,6 +53,9 @@ public:
 
     // Set by the board view while a board is on screen: taps cell (x, y), returns whether it could.
     static std::function<bool(int x, int y)>& CellTapper();
+    // Set by the game's services: starts a store purchase of the product as a shop would (the
+    // store's confirmation window then waits for a tap), returns whether it could.
+    static std::function<bool(const std::string& productId)>& Purchaser();
 
 private:
     bool Run(const AutomationStep& step);
