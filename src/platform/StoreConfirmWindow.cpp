@@ -47,7 +47,9 @@ StoreConfirmWindow::StoreConfirmWindow(const std::string& title, const std::stri
     backdrop->raycastTarget = true;
 
     // A sheet rising from the bottom edge.
-    auto* sheet = Create<Image>("StoreSheet");
+    auto* sheet = Create<Image>("StoreSheet", "store_sheet");
+    sheet->type = ImageType::Sliced;
+    sheet->SetBorder(40);
     sheet->anchorMin = sheet->anchorMax = {0.5f, 0};
     sheet->pivot = {0.5f, 0};
     sheet->size = {680, 520};
@@ -61,7 +63,9 @@ StoreConfirmWindow::StoreConfirmWindow(const std::string& title, const std::stri
     Text(*sheet, "StoreNote", Tr("Test purchase: no money is taken"), 26, kMuted, -270);
 
     auto button = [&](const char* name, std::string caption, Color fill, Color ink, float y, bool confirmed) {
-        auto* b = sheet->Create<Button>(name);
+        auto* b = sheet->Create<Button>(name, "store_button");
+        b->type = ImageType::Sliced;
+        b->SetBorder(26);
         b->anchorMin = b->anchorMax = {0.5f, 0};
         b->size = {600, 84};
         b->position = {0, y};
