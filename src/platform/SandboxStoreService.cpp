@@ -171,7 +171,7 @@ void SandboxStoreService::Buy(const std::string& productId) {
         return;
     }
     std::weak_ptr<int> alive = alive_;
-    StoreConfirmWindow::Open(product->title.empty() ? productId : product->title, product->priceText,
+    window_ = StoreConfirmWindow::Open(product->title.empty() ? productId : product->title, product->priceText,
                              [this, alive, productId](bool confirmed) {
                                  if (alive.expired()) return;
                                  if (confirmed) {
@@ -189,6 +189,7 @@ void SandboxStoreService::SendPurchase(const std::string& productId) {
     if (!fail_.empty()) form.AddField("fail", fail_);
     Call(HttpRequest::Method::Post, "/sandbox-store/purchase", form.Encode(),
          [this, productId](bool ok, const std::string& body, const std::string& reason) {
+             if (window_) window_->Close();
              if (!ok) {
                  if (listener_.onPurchaseFailed) listener_.onPurchaseFailed(productId, reason);
                  return;

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/Node.h"
 #include "platform/HttpRequest.h"
+#include "platform/StoreConfirmWindow.h"
 #include "platform/StoreService.h"
 
 namespace pomerel {
@@ -56,6 +58,7 @@ private:
     std::vector<std::string> wanted_;  // the products the game registered
     std::vector<Product> products_;
     std::set<std::string> owned_;  // non-consumables the buyer holds
+    WeakNode<StoreConfirmWindow> window_;  // open while a purchase is under way
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 

@@ -60,7 +60,7 @@ StoreConfirmWindow::StoreConfirmWindow(const std::string& title, const std::stri
     Text(*sheet, "StoreHeading", Tr("Sandbox Store"), 30, kMuted, -40);
     Text(*sheet, "StoreProduct", title, 48, kInk, -120);
     Text(*sheet, "StorePrice", price, 64, kInk, -205);
-    Text(*sheet, "StoreNote", Tr("Test purchase: no money is taken"), 26, kMuted, -270);
+    note_ = Text(*sheet, "StoreNote", Tr("Test purchase: no money is taken"), 26, kMuted, -270);
 
     auto button = [&](const char* name, std::string caption, Color fill, Color ink, float y, bool confirmed) {
         auto* b = sheet->Create<Button>(name, "store_button");
@@ -75,16 +75,23 @@ StoreConfirmWindow::StoreConfirmWindow(const std::string& title, const std::stri
         text->Stretch({-24, -12});
         text->color = ink;
         text->bestFit = true;
+        return b;
     };
-    button(kConfirm, Tr("Confirm"), kBlue, Color::White(), 165, true);
-    button(kCancel, Tr("Cancel"), kGrey, kBlue, 65, false);
+    confirm_ = button(kConfirm, Tr("Confirm"), kBlue, Color::White(), 165, true);
+    cancel_ = button(kCancel, Tr("Cancel"), kGrey, kBlue, 65, false);
 }
 
 void StoreConfirmWindow::Answer(bool confirmed) {
     if (!answer_) return;
     auto answer = std::move(answer_);
     answer_ = nullptr;
-    Destroy();
+    if (confirmed) {
+        confirm_->interactable = false;
+        cancel_->interactable = false;
+        note_->SetText(Tr("Processing…"));
+    } else {
+        Destroy();
+    }
     answer(confirmed);
 }
 

@@ -10,7 +10,9 @@ namespace pomerel {
 // The sandbox store's own purchase dialogue, drawn above everything on the overlay layer as a
 // real store's sheet is drawn above the game: the product, its price, and two buttons named for
 // automation, "btnStoreConfirm" and "btnStoreCancel".  A dim backdrop takes every tap behind it.
-// It answers once (true = confirmed) and removes itself.
+// It answers once (true = confirmed).  Cancel removes it at once; after Confirm it stays, its
+// buttons off and "Processing…" shown, until the store has answered and closes it (Close), so the
+// game is not tapped while the purchase is under way.
 class StoreConfirmWindow : public Node {
 public:
     static constexpr const char* kName = "StoreConfirmWindow";
@@ -23,6 +25,8 @@ public:
 
     StoreConfirmWindow(const std::string& title, const std::string& price,
                        std::function<void(bool confirmed)> answer);
+    void Close() { Destroy(); }
+
     // A window closed another way (the overlay cleared at exit) answers nothing.
     ~StoreConfirmWindow() override = default;
 
@@ -30,6 +34,9 @@ private:
     void Answer(bool confirmed);
 
     std::function<void(bool)> answer_;
+    class Label* note_ = nullptr;
+    class Button* confirm_ = nullptr;
+    class Button* cancel_ = nullptr;
 };
 
 }  // namespace pomerel

@@ -38,6 +38,7 @@ TEST_F(StoreManagerTest, AConfirmedPurchaseIsGrantedOnceAndCompletedWithTheStore
     EXPECT_DOUBLE_EQ(revenue[0].price, 29.99);
     EXPECT_EQ(revenue[0].currency, "USD");
     EXPECT_EQ(PendingCount(), 0u) << "the store was told the purchase is complete";
+    EXPECT_EQ(Window(), nullptr) << "the store's window closes once the store has answered";
 
     // After a restart the grant is still there, and nothing is delivered again.
     Launch();
