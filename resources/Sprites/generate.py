@@ -258,6 +258,10 @@ def ui():
                           grad("f", "#FFE066", "#FF9F1C")))
     write("field", svg(200, 76, '<rect x="3" y="3" width="194" height="70" rx="24" fill="#FFFFFF" '
                                 'stroke="#B9A6E3" stroke-width="4"/>'))
+    # The store's own sheet and buttons: plain white rounded shapes, tinted by the store's window,
+    # which looks like the platform's and not like the game.
+    write("store_sheet", svg(120, 120, '<rect x="0" y="0" width="120" height="120" rx="36" fill="#FFFFFF"/>'))
+    write("store_button", svg(120, 84, '<rect x="0" y="0" width="120" height="84" rx="22" fill="#FFFFFF"/>'))
     bubbles = "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#FFFFFF" opacity="0.18"/>'
                       for x, y, r in ((90, 160, 70), (640, 300, 110), (120, 900, 90), (600, 1100, 130),
                                       (380, 620, 50)))

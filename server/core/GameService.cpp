@@ -6,10 +6,11 @@
 namespace pomerel::server {
 
 GameService::GameService(Storage& storage, const Credentials& credentials, EditorCalls::LevelCheck levelCheck,
-                         ReplayCheck proveReplay)
+                         ReplayCheck proveReplay, std::optional<TokenSigner> storeKey)
     : accounts_(storage, credentials, std::move(proveReplay)),
       editor_(storage, credentials, std::move(levelCheck)),
-      reports_(storage) {}
+      reports_(storage),
+      receipts_(storage, credentials, std::move(storeKey)) {}
 
 const std::vector<std::string>& GameService::Paths() {
     static const std::vector<std::string> paths = {"/user/Login",
@@ -19,7 +20,8 @@ const std::vector<std::string>& GameService::Paths() {
                                                    "/Editor/load_level_list",
                                                    "/Editor/load_stage",
                                                    "/Editor/save_stage",
-                                                   "/Analytics/play_log"};
+                                                   "/Analytics/play_log",
+                                                   "/Store/verify_receipt"};
     return paths;
 }
 
@@ -32,6 +34,7 @@ Outcome GameService::Route(std::string_view path, const nlohmann::json& request)
     if (path == "/Editor/load_stage") return editor_.LoadStage(request);
     if (path == "/Editor/save_stage") return editor_.SaveStage(request);
     if (path == "/Analytics/play_log") return reports_.PlayLog(request);
+    if (path == "/Store/verify_receipt") return receipts_.VerifyReceipt(request);
     return Failure{Status::NotFound, "no such call"};
 }
 

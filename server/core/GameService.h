@@ -7,6 +7,7 @@
 
 #include "core/AccountCalls.h"
 #include "core/EditorCalls.h"
+#include "core/ReceiptCalls.h"
 #include "core/Reply.h"
 #include "core/ReportCalls.h"
 
@@ -18,7 +19,7 @@ namespace pomerel::server {
 class GameService {
 public:
     GameService(Storage& storage, const Credentials& credentials, EditorCalls::LevelCheck levelCheck,
-                ReplayCheck proveReplay = nullptr);
+                ReplayCheck proveReplay = nullptr, std::optional<TokenSigner> storeKey = std::nullopt);
 
     static const std::vector<std::string>& Paths();
     Reply Handle(std::string_view path, const std::optional<std::string>& params);
@@ -29,6 +30,7 @@ private:
     AccountCalls accounts_;
     EditorCalls editor_;
     ReportCalls reports_;
+    ReceiptCalls receipts_;
 };
 
 }  // namespace pomerel::server

@@ -63,6 +63,15 @@ struct PlayLogEntry {
     int64_t isWin = 0, winCount = 0;
 };
 
+// A purchase in the sandbox store's own books: what it sold to whom, and whether the game has told
+// it the purchase is complete (until then the store delivers it again at every connection).
+struct StorePurchase {
+    std::string transactionId, buyer, productId, receipt;
+    bool consumable = true;
+    bool finished = false;
+    int64_t boughtAt = 0;
+};
+
 // One write transaction that holds its account rows until Commit (it carries the game's reports
 // too).  Destroying it without Commit rolls everything back, so a commit that fails half-way leaves
 // nothing behind.  Throws StorageError when the engine fails.
@@ -90,6 +99,14 @@ public:
     // The reports of the game, which share commits as the account writes do.
     virtual void SavePushRegistration(const PushRegistration& registration) = 0;
     virtual void AddPlayLog(const PlayLogEntry& entry) = 0;
+
+    // The sandbox store's books.  Finishing a purchase is false when it is not the buyer's.
+    virtual void SaveStorePurchase(const StorePurchase& purchase) = 0;
+    virtual bool FinishStorePurchase(const std::string& transactionId, const std::string& buyer) = 0;
+    // The game's record of every store receipt it has been shown: false (and nothing written) when
+    // the transaction is already on record, so a receipt counts once.
+    virtual bool SaveCheckedReceipt(const std::string& transactionId, const std::string& productId,
+                                    const std::string& owner) = 0;
 
     // One request inside a shared commit: Mark before it, then Keep what it wrote or Undo it
     // (back to the mark) without touching what the requests before it wrote.
@@ -126,6 +143,9 @@ public:
 
     // The account's kept records, by level, the unproven one of a level before its proven one.
     virtual std::vector<StageProof> LoadStageProofs(int64_t userId) = 0;
+
+    // The buyer's purchases in the sandbox store, oldest first.
+    virtual std::vector<StorePurchase> LoadStorePurchases(const std::string& buyer) = 0;
 
     // Forgets the answers of request ids applied before the time (seconds since 1970).
     virtual void ForgetAnswersBefore(int64_t time) = 0;

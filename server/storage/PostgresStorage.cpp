@@ -76,6 +76,17 @@ const std::vector<std::pair<const char*, std::string>>& Statements() {
          "move_left, extra_move, boost_rocket, boost_bomb, boost_rainbow, action_hammer, action_rocket_h, "
          "action_rocket_v, action_shuffle, is_win, win_count) "
          "VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12, $13, $14, $15, $16, $17, $18, $19)"},
+        {"save_store_purchase",
+         "INSERT INTO sandbox_store_purchases (transaction_id, buyer, product_id, consumable, receipt, finished, "
+         "bought_at) VALUES ($1, $2, $3, $4, $5, $6, $7)"},
+        {"finish_store_purchase",
+         "UPDATE sandbox_store_purchases SET finished = 1 WHERE transaction_id = $1 AND buyer = $2"},
+        {"load_store_purchases",
+         "SELECT transaction_id, product_id, consumable, receipt, finished, bought_at FROM sandbox_store_purchases "
+         "WHERE buyer = $1 ORDER BY bought_at, transaction_id"},
+        {"save_checked_receipt",
+         "INSERT INTO store_receipts (transaction_id, product_id, owner, checked_at) VALUES ($1, $2, $3, $4) "
+         "ON CONFLICT (transaction_id) DO NOTHING"},
     };
     return statements;
 }
@@ -197,6 +208,28 @@ public:
                                  e.abGroup, e.stage, e.score, e.moved, e.moveLeft, e.extraMove, e.boostRocket,
                                  e.boostBomb, e.boostRainbow, e.actionHammer, e.actionRocketH,
                                  e.actionRocketV, e.actionShuffle, e.isWin, e.winCount);
+        });
+    }
+
+    void SaveStorePurchase(const StorePurchase& p) override {
+        Guarded([&] {
+            work_->exec_prepared("save_store_purchase", p.transactionId, p.buyer, p.productId,
+                                 p.consumable ? 1 : 0, p.receipt, p.finished ? 1 : 0, p.boughtAt);
+        });
+    }
+
+    bool FinishStorePurchase(const std::string& transactionId, const std::string& buyer) override {
+        return Guarded([&] {
+            return work_->exec_prepared("finish_store_purchase", transactionId, buyer).affected_rows() > 0;
+        });
+    }
+
+    bool SaveCheckedReceipt(const std::string& transactionId, const std::string& productId,
+                            const std::string& owner) override {
+        return Guarded([&] {
+            return work_->exec_prepared("save_checked_receipt", transactionId, productId, owner,
+                                        UtcText(UnixNow()))
+                       .affected_rows() > 0;
         });
     }
 
@@ -379,6 +412,18 @@ std::vector<std::string> PostgresStorage::LoadLevelList() {
         std::vector<std::string> entries;
         for (const auto& row : w.exec_prepared("level_list")) entries.push_back(row[0].as<std::string>());
         return entries;
+    });
+}
+
+std::vector<StorePurchase> PostgresStorage::LoadStorePurchases(const std::string& buyer) {
+    return Once(*this, [&](pqxx::work& w) {
+        std::vector<StorePurchase> purchases;
+        for (const auto& row : w.exec_prepared("load_store_purchases", buyer)) {
+            purchases.push_back({row[0].as<std::string>(), buyer, row[1].as<std::string>(),
+                                 row[3].as<std::string>(), row[2].as<int>() != 0, row[4].as<int>() != 0,
+                                 row[5].as<int64_t>()});
+        }
+        return purchases;
     });
 }
 

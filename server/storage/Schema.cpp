@@ -64,6 +64,22 @@ const std::vector<const char*>& Schema::SqliteSteps() {
             replay TEXT NOT NULL,
             saved_at TEXT NOT NULL,
             PRIMARY KEY (user_id, level, proven));)",
+        // 4: the store.  The sandbox store's books (what it sold, and whether the game has completed
+        // each purchase), and the game's record of every receipt it was shown, so one counts once.
+        R"(CREATE TABLE sandbox_store_purchases (
+            transaction_id TEXT PRIMARY KEY,
+            buyer TEXT NOT NULL,
+            product_id TEXT NOT NULL,
+            consumable INTEGER NOT NULL,
+            receipt TEXT NOT NULL,
+            finished INTEGER NOT NULL,
+            bought_at INTEGER NOT NULL);
+        CREATE INDEX sandbox_store_purchases_by_buyer ON sandbox_store_purchases(buyer);
+        CREATE TABLE store_receipts (
+            transaction_id TEXT PRIMARY KEY,
+            product_id TEXT NOT NULL,
+            owner TEXT NOT NULL,
+            checked_at TEXT NOT NULL);)",
     };
     return steps;
 }
@@ -131,6 +147,22 @@ const std::vector<const char*>& Schema::PostgresSteps() {
             replay TEXT NOT NULL,
             saved_at TEXT NOT NULL,
             PRIMARY KEY (user_id, level, proven));)",
+        // 4: the store.  The sandbox store's books (what it sold, and whether the game has completed
+        // each purchase), and the game's record of every receipt it was shown, so one counts once.
+        R"(CREATE TABLE sandbox_store_purchases (
+            transaction_id TEXT PRIMARY KEY,
+            buyer TEXT NOT NULL,
+            product_id TEXT NOT NULL,
+            consumable INTEGER NOT NULL,
+            receipt TEXT NOT NULL,
+            finished INTEGER NOT NULL,
+            bought_at BIGINT NOT NULL);
+        CREATE INDEX sandbox_store_purchases_by_buyer ON sandbox_store_purchases(buyer);
+        CREATE TABLE store_receipts (
+            transaction_id TEXT PRIMARY KEY,
+            product_id TEXT NOT NULL,
+            owner TEXT NOT NULL,
+            checked_at TEXT NOT NULL);)",
     };
     return steps;
 }

@@ -48,6 +48,11 @@ std::optional<Account> QueryAccount(SqliteConnection& connection, const std::str
 }
 
 class SqliteTransaction : public AccountTransaction {
+    int64_t Changes() {
+        auto query = connection_->Query("SELECT changes()");
+        return query.Step() ? query.Int(0) : 0;
+    }
+
 public:
     SqliteTransaction(SqliteStorage& storage)
         : writeGuard_(storage.WriteLock()), connection_(storage.Borrow()) {
@@ -175,6 +180,34 @@ public:
             .Bind(17, e.actionShuffle);
         insert.Bind(18, e.isWin).Bind(19, e.winCount);
         insert.Run();
+    }
+
+    void SaveStorePurchase(const StorePurchase& p) override {
+        auto insert = connection_->Query(
+            "INSERT INTO sandbox_store_purchases (transaction_id, buyer, product_id, consumable, receipt, "
+            "finished, bought_at) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
+        insert.Bind(1, p.transactionId).Bind(2, p.buyer).Bind(3, p.productId);
+        insert.Bind(4, int64_t{p.consumable ? 1 : 0}).Bind(5, p.receipt).Bind(6, int64_t{p.finished ? 1 : 0});
+        insert.Bind(7, p.boughtAt);
+        insert.Run();
+    }
+
+    bool FinishStorePurchase(const std::string& transactionId, const std::string& buyer) override {
+        auto update = connection_->Query(
+            "UPDATE sandbox_store_purchases SET finished = 1 WHERE transaction_id = ?1 AND buyer = ?2");
+        update.Bind(1, transactionId).Bind(2, buyer);
+        update.Run();
+        return Changes() > 0;
+    }
+
+    bool SaveCheckedReceipt(const std::string& transactionId, const std::string& productId,
+                            const std::string& owner) override {
+        auto insert = connection_->Query(
+            "INSERT INTO store_receipts (transaction_id, product_id, owner, checked_at) VALUES (?1, ?2, ?3, ?4) "
+            "ON CONFLICT (transaction_id) DO NOTHING");
+        insert.Bind(1, transactionId).Bind(2, productId).Bind(3, owner).Bind(4, UtcText(UnixNow()));
+        insert.Run();
+        return Changes() > 0;
     }
 
     void Mark() override { connection_->Query("SAVEPOINT request").Run(); }
@@ -348,6 +381,20 @@ std::vector<std::string> SqliteStorage::LoadLevelList() {
     std::vector<std::string> entries;
     while (query.Step()) entries.push_back(query.Text(0));
     return entries;
+}
+
+std::vector<StorePurchase> SqliteStorage::LoadStorePurchases(const std::string& buyer) {
+    auto connection = Borrow();
+    auto query = connection->Query(
+        "SELECT transaction_id, product_id, consumable, receipt, finished, bought_at FROM sandbox_store_purchases "
+        "WHERE buyer = ?1 ORDER BY bought_at, transaction_id");
+    query.Bind(1, buyer);
+    std::vector<StorePurchase> purchases;
+    while (query.Step()) {
+        purchases.push_back({query.Text(0), buyer, query.Text(1), query.Text(3), query.Int(2) != 0,
+                             query.Int(4) != 0, query.Int(5)});
+    }
+    return purchases;
 }
 
 void SqliteStorage::ForgetAnswersBefore(int64_t time) {

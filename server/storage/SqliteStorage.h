@@ -33,6 +33,7 @@ public:
     std::optional<std::string> LoadLevel(int level) override;
     std::vector<std::string> LoadLevelList() override;
     std::vector<StageProof> LoadStageProofs(int64_t userId) override;
+    std::vector<StorePurchase> LoadStorePurchases(const std::string& buyer) override;
     void ForgetAnswersBefore(int64_t time) override;
 
     // A borrowed connection, handed back when the lease goes away.

@@ -18,9 +18,10 @@ const char* AppOptions::Usage() {
            "  --offline           play without the game server\n"
            "  --language CODE     the texts in this language (de, en, ...; default: the system's)\n"
            "  --ads-fail          every ad fails to load (the game's answers to an ad network with no fill)\n"
+           "  --store-fail MODE   the sandbox store fails MODE: connect, purchase or restore\n"
            "  --size WxH          window size in pixels (default 540x960; the design is 720x1280)\n"
            "  --automation FILE   run the steps of FILE: tap NAME, tapcell X Y, back, wait SECONDS,\n"
-           "                      screenshot PATH.png, quit\n"
+           "                      screenshot PATH.png, purchase PRODUCT_ID, quit\n"
            "  --frame-report [N]  the level screen of level 1 at 720x1280, its board tapped by automation,\n"
            "                      for N frames (default 600); prints the median and 99th percentile\n"
            "                      frame time and the processor time a frame\n"
@@ -65,6 +66,12 @@ AppOptions AppOptions::Parse(int argc, char** argv) {
             }
         } else if (arg == "--ads-fail") {
             o.adsFail = true;
+        } else if (arg == "--store-fail") {
+            if (const char* v = next("connect, purchase or restore")) {
+                o.storeFail = v;
+                if (o.storeFail != "connect" && o.storeFail != "purchase" && o.storeFail != "restore")
+                    o.errors.push_back(std::string("--store-fail ") + v + ": expected connect, purchase or restore");
+            }
         } else if (arg == "--data-dir") {
             if (const char* v = next("a folder")) {
                 o.dataDir = v;

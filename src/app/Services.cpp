@@ -12,6 +12,7 @@
 #include "data/SettingKeys.h"
 #include "data/SqliteSettingsStore.h"
 #include "device/KelNative.h"
+#include "engine/Automation.h"
 #include "engine/Resources.h"
 #include "engine/Shutdown.h"
 #include "foundation/Log.h"
@@ -19,6 +20,7 @@
 #include "foundation/Translate.h"
 #include "level/LevelResources.h"
 #include "monetization/AdsManager.h"
+#include "monetization/StoreManager.h"
 #include "net/KelWWW.h"
 #include "net/NotificationManager.h"
 #include "net/RemoteConfigLoader.h"
@@ -30,6 +32,7 @@
 #include "platform/LocalAdNetwork.h"
 #include "screens/meta/Indicator.h"
 #include "screens/meta/LocalAdScreens.h"
+#include "platform/SandboxStoreService.h"
 
 namespace pomerel {
 
@@ -52,6 +55,20 @@ void CountLaunch() {
         const long long seconds = std::chrono::duration_cast<std::chrono::seconds>(now).count();
         store.SetString(SettingKeys::FIRST_OPEN, std::to_string(GameServices::TicksSinceYearOne(seconds)));
     }
+}
+
+// The sandbox store of the game's server, bought from with the device's id; the automation step
+// "purchase PRODUCT_ID" starts a purchase as a shop would.
+void StartStore(const std::string& server, const ClientInfo& client, const std::string& fail) {
+    StoreService::Install(
+        std::make_shared<SandboxStoreService>(server, client.RequestDeviceId(), client.country, fail));
+    StoreManager::Instance().SetupForGame();
+    AutomationRunner::Purchaser() = [](const std::string& productId) {
+        StoreManager::Instance().PerformIAP(productId, [](bool ok, const std::string& id) {
+            Log::Error(Log::Text("Automation purchase ", ok ? "granted : " : "failed : ", id));
+        });
+        return true;
+    };
 }
 
 }  // namespace
@@ -93,6 +110,7 @@ void GameServices::Start(const Options& options) {
         server, options.playerName.empty() ? UserName() : options.playerName));
     SocialLogin::Current().Init({});
     CountLaunch();
+    StartStore(server, client, options.storeFail);
 
     ConfigManager::Instance().YOUTUBE_URL = settings.youtubeUrl;
     RemoteConfigLoader::Instance().Start(server);
@@ -128,6 +146,8 @@ void GameServices::StartDevice(const std::string& language) {
 void GameServices::ShutDown() {
     SocialLogin::Install(nullptr);
     LocalNotifications::Install(nullptr);
+    StoreService::Install(nullptr);
+    AutomationRunner::Purchaser() = nullptr;
     ShutDownEngine();
     // Closing the settings file folds its journal back and removes the -wal and -shm files; every
     // value was written as it changed.

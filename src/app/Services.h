@@ -7,8 +7,8 @@ namespace pomerel {
 
 // The game's long-lived outside services, started once before the first scene: the stored
 // settings, the resources, the build settings, the social login, the server's address for the
-// account sync, and the remote configuration fetched from the server; then the device's own: the
-// texts' language and the local reminders.  Nothing here waits for the
+// account sync, the store, and the remote configuration fetched from the server; then the device's
+// own: the texts' language and the local reminders.  Nothing here waits for the
 // network: a server that cannot be reached leaves the game playing offline on its stored values.
 class GameServices {
 public:
@@ -19,6 +19,7 @@ public:
         std::string playerName;              // the name the social login asks for; the user's name when empty
         bool offline = false;                // no server at all, whatever the build settings say
         bool adsFail = false;                // every ad fails to load (--ads-fail)
+        std::string storeFail = {};          // what the sandbox store is asked to fail (empty: nothing)
     };
 
     static void Start(const Options& options);

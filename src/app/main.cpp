@@ -109,7 +109,7 @@ int Run(const AppOptions& options) {
         SDL_Quit();
         return 1;
     }
-    GameServices::Start({options.serverUrl, options.dataDir, {}, {}, options.offline, options.adsFail});
+    GameServices::Start({options.serverUrl, options.dataDir, {}, {}, options.offline, options.adsFail, options.storeFail});
     GameServices::StartDevice(options.language);
     Services services;
     services.Start();

@@ -111,6 +111,21 @@ public:
     static bool IsLocaleInEU();
     static bool IsCountryInEU(std::string_view countryCode);
 
+    // A store purchase granted as one change: the coins and each of the seven item stocks with their
+    // diff counters, the beginner's-bundle and ad-free marks, the product's purchase counter (stored
+    // under `counterKey`, the product id) and the purchase's own mark (`grantKey`, from its
+    // transaction id), so that a purchase is never granted twice, nor half.  False, with nothing
+    // written, when `grantKey` is already stored.
+    struct PurchaseGrant {
+        int coins = 0;
+        int items = 0;  // of each of the seven stocks
+        bool beginnersBundle = false;
+        bool adsFree = false;
+        std::string counterKey;
+        std::string grantKey;
+    };
+    bool GrantPurchase(const PurchaseGrant& grant);
+
     bool HasBeginnersBundle() const;
     void SetHasBeginnersBundle(bool value);
 

@@ -13,15 +13,17 @@ namespace {
 TEST(AutomationScript, ReadsEveryStepAndNamesTheLinesItCannotRead) {
     auto script = AutomationScript::Parse(
         "# a comment\n\ntap ButtonPlay\ntapcell 3 4\nback\nwait 1.5\nscreenshot out.png\nquit\n"
-        "tap\nwait soon\ntapcell 1\njump\n");
-    ASSERT_EQ(script.steps.size(), 6u);
+        "tap\nwait soon\ntapcell 1\njump\npurchase com.korvanta.pomerel.iap.coin2\npurchase\n");
+    ASSERT_EQ(script.steps.size(), 7u);
     EXPECT_EQ(script.steps[0].argument, "ButtonPlay");
     EXPECT_EQ(script.steps[1].x, 3);
     EXPECT_EQ(script.steps[1].y, 4);
     EXPECT_EQ(script.steps[3].seconds, 1.5);
     EXPECT_EQ(script.steps[4].argument, "out.png");
     EXPECT_EQ(script.steps[5].kind, AutomationStep::Kind::Quit);
-    ASSERT_EQ(script.errors.size(), 4u);
+    EXPECT_EQ(script.steps[6].kind, AutomationStep::Kind::Purchase);
+    EXPECT_EQ(script.steps[6].argument, "com.korvanta.pomerel.iap.coin2");
+    ASSERT_EQ(script.errors.size(), 5u);
     EXPECT_NE(script.errors[0].find("line 9"), std::string::npos);
     EXPECT_NE(script.errors[3].find("jump"), std::string::npos);
 }

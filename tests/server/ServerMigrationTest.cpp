@@ -1,6 +1,7 @@
 // A database written by the first released server (its schema and rows exactly as it left them)
 // is brought up to date by the migrations of today's server on start, with nothing lost.
 #include <gtest/gtest.h>
+#include <httplib.h>
 #include <sqlite3.h>
 
 #include <fstream>
@@ -14,6 +15,7 @@
 #include "core/ServerKey.h"
 #include "core/TimeText.h"
 #include "device/KelMisc.h"
+#include "storage/Schema.h"
 
 namespace pomerel::test {
 namespace {
@@ -211,6 +213,51 @@ TEST_P(ServerMigration, TodaysServerUpgradesADatabaseOfTheFirstRelease) {
     EXPECT_EQ(jo["user_packet"]["level"], 9) << "the migration must never lower a level";
     // A new account takes the next number, after the ones the old server made.
     EXPECT_EQ(client.Login("Kai")["user_packet"]["userID"], 3);
+}
+
+// A database as the server wrote it before the store (schema steps 1 to 3, an account and its
+// records) gets the store's tables and keeps everything else.
+TEST_P(ServerMigration, TodaysDatabaseGetsTheStoresTables) {
+    TestDatabase database(GetParam());
+    if (!database.SkipReason().empty()) GTEST_SKIP() << database.SkipReason();
+    std::filesystem::create_directories(database.DataDir());
+    std::ofstream(database.DataDir() / "pomerel-server.key") << kKeyHex << "\n";
+    const server::Credentials credentials(server::TokenSigner(*server::ServerKey::FromHex(kKeyHex)),
+                                          [] { return int64_t{0}; });
+    const bool sqlite = GetParam() == "sqlite";
+    const auto& steps = sqlite ? server::Schema::SqliteSteps() : server::Schema::PostgresSteps();
+    const std::string rows =
+        std::string(steps[1]) + steps[2] +
+        "INSERT INTO schema_migrations (version, applied_at) VALUES (1, '2026-11-30T00:00:00Z'),"
+        " (2, '2026-12-20T00:00:00Z'), (3, '2026-12-28T00:00:00Z');"
+        "INSERT INTO accounts (social_id, name, is_admin, level, coin, chest_used, boost_rocket, boost_bomb,"
+        " boost_rainbow, action_hammer, action_rocket_h, action_rocket_v, action_shuffle, stage_md5,"
+        " created_at, last_sync) VALUES ('" +
+        credentials.SocialIdFor("Lu") +
+        "', 'Lu', 0, 12, 1234, 0, 1, 2, 3, 4, 5, 6, 7, '', '2026-12-30T00:00:00Z', '2026-12-31T00:00:00Z');"
+        "INSERT INTO stage_proofs (user_id, level, proven, score, stars, replay, saved_at) VALUES"
+        " (1, 11, 1, 5000, 3, '{}', '2026-12-31T00:00:00Z');";
+    RunScript(database.Url(), (sqlite ? kFirstSqliteSchema : kFirstPostgresSchema) + rows);
+
+    ServerProcess server(database.Url(), database.DataDir());
+    GameClient client(server.Port());
+    const auto login = client.Login("Lu");
+    ASSERT_EQ(StatusOf(login), 0) << login.dump();
+    EXPECT_EQ(login["user_packet"]["userID"], 1);
+    EXPECT_EQ(login["user_packet"]["coin"], 1234);
+    EXPECT_EQ(login["user_packet"]["level"], 12);
+
+    auto bought = client.Http().Post("/sandbox-store/purchase",
+                                     httplib::Params{{"buyer", "lu-phone"}, {"product", "com.korvanta.pomerel.iap.coin6"}});
+    ASSERT_TRUE(bought && bought->status == 200);
+    const auto purchase = nlohmann::json::parse(bought->body);
+    ASSERT_TRUE(purchase.contains("receipt")) << bought->body;
+    const auto verdict = client.Call("/Store/verify_receipt",
+                                     {{"sessionToken", login["sessionToken"]}, {"receipt", purchase["receipt"]}});
+    EXPECT_EQ(StatusOf(verdict), 0) << verdict.dump();
+    EXPECT_EQ(StatusOf(client.Call("/Store/verify_receipt",
+                                   {{"deviceID", "lu-phone"}, {"receipt", purchase["receipt"]}})),
+              8);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ServerMigration, testing::Values("sqlite", "postgresql"),
