@@ -88,6 +88,7 @@ void StageScene::Build() {
         [this] {
             auto cell = std::make_unique<Button>("StageListCell");
             cell->size = {120, 120};
+            cell->color = Color::Bytes(255, 255, 255, 0);  // the cell's picture is its Image
             auto* glow = cell->Create<Image>("Glow", "stage_cell_glow");
             glow->size = {150, 150};
             auto* image = cell->Create<Image>("Image");
@@ -187,7 +188,9 @@ void StageScene::OnEnter() {
         btnAdsFree->active = false;
     } else if (ConfigManager::Instance().ADS_BANNER_ENABLED) {
         ads.ShowBanner();
-        uiParent->position.y = static_cast<float>(ads.GetBannerHeight());
+        ads.InitBanner();
+        ApplyBannerInset();
+        bannerChanged_ = AdsManager::OnBannerChanged.Subscribe([this] { ApplyBannerInset(); });
     } else {
         ads.HideBanner();
     }
@@ -220,6 +223,7 @@ void StageScene::BindCell(int index, Node& cell) {
     glow->active = false;
     // A banner row's banner spans the row from its middle cell; the other cells of the row are empty.
     banner->active = entry.id == kOfferBanner || entry.id == kCrossBanner;
+    cell.sortOrder = banner->active ? 1 : 0;  // over the row's other cells
     if (isBanner) {
         cell.name = entry.id == kOfferBanner ? "SpecialOfferBanner" : entry.id == kCrossBanner ? "CrossPromoBanner" : "";
         button.interactable = banner->active;
@@ -266,6 +270,15 @@ void StageScene::TickOffer() {
             text->SetText(Tr("Special offer {0}", {OfferText(offerTime_)}));
         }
     }
+}
+
+// While the banner shows, the map's bottom edge rises above it; its top stays.
+void StageScene::ApplyBannerInset() {
+    const AdsManager& ads = AdsManager::Instance();
+    const float inset =
+        ads.BannerShown() ? static_cast<float>(ads.GetBannerHeight()) * GameData::Instance().screenRate : 0;
+    uiParent->size.y = -inset;
+    uiParent->position.y = inset / 2;
 }
 
 void StageScene::RefreshCoins() { txtUserCoin->SetNumber(GameData::Instance().Coin()); }

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <vector>
 
+#include "foundation/EventChannel.h"
 #include "foundation/TaskRunner.h"
 #include "level/LevelModel.h"
 #include "screens/meta/MetaScene.h"
@@ -56,12 +57,14 @@ private:
     void BuildTopBar();
     void BindCell(int index, Node& cell);
     void RefreshCoins();
+    void ApplyBannerInset();
     void TickOffer();
     void Leave(const std::string& scene);
 
     std::vector<LevelListModel> entries_;
     std::chrono::seconds offerTime_{0};
     int promotion_ = 0;
+    Subscription bannerChanged_;
     TaskRunner runner_;
 };
 
