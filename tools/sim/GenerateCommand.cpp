@@ -172,8 +172,9 @@ int RunGenerate(const SimArgs& args) {
     for (auto& [id, entry] : entries) list.push_back(entry);
     if (!WriteText(out / "list.txt", LevelText::WriteLevelList(list)))
         return Failure(args, (out / "list.txt").string(), "cannot be written");
+    const auto kept = std::count_if(keep.begin(), keep.end(), [&](int n) { return n >= from && n <= to; });
     std::cout << "generated " << numbers.size() - static_cast<size_t>(failures) << " levels (" << from
-              << " to " << to << ", kept hand-made: " << keep.size() << ") in " << Clock(seconds) << " on "
+              << " to " << to << ", kept hand-made: " << kept << ") in " << Clock(seconds) << " on "
               << threads << " threads; " << failures << " failures\n";
     return failures ? ExitFailed : ExitOk;
 }
