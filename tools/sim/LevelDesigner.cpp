@@ -210,6 +210,11 @@ private:
     int healthPlaced_ = 0;
 };
 
+bool OnlyItemsBreak(B layer) {
+    return layer == B::BoxMetal || layer == B::Tree || layer == B::TreeL || layer == B::CornCan ||
+           layer == B::Pistachio;
+}
+
 void AddGoal(LevelModel& level, M mission, int count) {
     if (count <= 0 || mission == M::None) return;
     level.missions.SetValue(mission, level.missions.GetValue(mission) + count);
@@ -255,6 +260,7 @@ LevelModel DesignLevel(int number, int ease, int variant) {
     });
     Placer placer(level, random);
     bool asksColours = families.empty();
+    int itemOnlyPieces = 0;
     const double share = families.size() > 1 ? 0.65 : 1.0;
     for (const Family* family : families) {
         const double since =
@@ -265,6 +271,7 @@ LevelModel DesignLevel(int number, int ease, int variant) {
         const int healthBefore = placer.HealthPlaced();
         const int placed = placer.Place(*family, pieces, colours);
         if (placed == 0) continue;
+        if (OnlyItemsBreak(family->layer)) itemOnlyPieces += placed;
         switch (family->goal) {
             case GoalRule::None:
                 asksColours = true;
@@ -286,6 +293,18 @@ LevelModel DesignLevel(int number, int ease, int variant) {
                 AddGoal(level, family->mission, std::max(3, each * placed));
                 break;
             }
+        }
+    }
+    // Kinds that only power items break come with a few rockets and bombs ready on the board, so the
+    // player has something to break them with before making items of their own.
+    if (itemOnlyPieces > 0) {
+        const int items = std::clamp((itemOnlyPieces + 1) / 2, 1, 4);
+        const std::array kinds = {B::RocketH, B::Bomb, B::RocketV};
+        int placedItems = 0;
+        for (int k = 0; placedItems < items && k < 12; ++k) {
+            Family ready{};
+            ready.layer = kinds[static_cast<size_t>(k) % kinds.size()];
+            placedItems += placer.Place(ready, 1, colours);
         }
     }
     if (level.missions.Empty()) asksColours = true;

@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 
@@ -91,17 +92,32 @@ bool WriteWinRatePlot(const std::string& path, const std::string& title, int fro
     Text(cr, kLeft, 35, title, 20);
 
     // The series: the target as a line; measured rates as faint dots under their running mean.
-    const int half = std::max(2, span / 150);
+    // Over a short range each level is drawn as it is; over a long one the lines are running means.
+    const int half = span > 200 ? std::max(2, span / 150) : 0;
     for (const PlotSeries& s : series) {
         if (s.points.empty()) continue;
         if (s.line) {
-            cairo_set_source_rgba(cr, s.red, s.green, s.blue, 0.9);
-            cairo_set_line_width(cr, 1.2);
+            // Over a long range the tens' saw-tooth would fill the plot: the target is drawn as its
+            // mean over the same levels as the measured lines, its own points faint behind.
+            const bool smooth = span > 200;
+            cairo_set_source_rgba(cr, s.red, s.green, s.blue, smooth ? 0.18 : 0.9);
+            cairo_set_line_width(cr, smooth ? 0.6 : 1.2);
             for (size_t i = 0; i < s.points.size(); ++i) {
                 const double x = frame.X(s.points[i].first), y = frame.Y(s.points[i].second);
                 i == 0 ? cairo_move_to(cr, x, y) : cairo_line_to(cr, x, y);
             }
             cairo_stroke(cr);
+            if (!smooth) continue;
+            cairo_set_source_rgba(cr, s.red, s.green, s.blue, 1.0);
+            cairo_set_line_width(cr, 3.0);
+            cairo_set_dash(cr, std::array{8.0, 5.0}.data(), 2, 0);
+            const auto mean = RunningMean(s.points, half);
+            for (size_t i = 0; i < mean.size(); ++i) {
+                const double x = frame.X(mean[i].first), y = frame.Y(mean[i].second);
+                i == 0 ? cairo_move_to(cr, x, y) : cairo_line_to(cr, x, y);
+            }
+            cairo_stroke(cr);
+            cairo_set_dash(cr, nullptr, 0, 0);
             continue;
         }
         cairo_set_source_rgba(cr, s.red, s.green, s.blue, 0.35);
@@ -139,8 +155,10 @@ bool WriteWinRatePlot(const std::string& path, const std::string& title, int fro
         keyY += 26;
     }
     cairo_set_source_rgb(cr, 0.4, 0.4, 0.45);
-    Text(cr, kWidth - kRight + 20, keyY + 10, "lines: mean of " + std::to_string(2 * half + 1) + " levels",
-         12);
+    if (half > 0) {
+        Text(cr, kWidth - kRight + 20, keyY + 10,
+             "lines: mean of " + std::to_string(2 * half + 1) + " levels", 12);
+    }
 
     cairo_destroy(cr);
     const cairo_status_t status = cairo_surface_write_to_png(surface, path.c_str());

@@ -22,11 +22,22 @@ long ObstacleValue(Board& board, MissionType mission) {
     return mission != MissionType::None && board.GoalLeft(mission) > 0 ? 300 : 40;
 }
 
-long GreedyValue(Board& board, const SimTap& tap) {
+// Whether the goals still ask for an obstacle that only power items break: then making items counts.
+bool WantsItems(Board& board) {
+    for (const BlockObstacleImpl* obstacle : board.blockObstacles) {
+        if (obstacle && obstacle->IsLive() && obstacle->ItemHitType() == HitType::ItemOnly &&
+            board.GoalLeft(obstacle->Mission()) > 0)
+            return true;
+    }
+    return false;
+}
+
+long GreedyValue(Board& board, const SimTap& tap, bool wantsItems) {
     Cell& cell = *board.GetCell(tap.x, tap.y);
     const std::vector<Cell*>* group = board.FindGroup(cell);
     long value = group ? static_cast<long>(group->size()) : 1;
     if (cell.Block && cell.Block->IsItem()) return value + 100000;
+    if (wantsItems && value >= 5) value += 200 + 30 * value;  // a group of five or more leaves an item
     if (cell.Block && board.GoalLeft(static_cast<MissionType>(cell.Block->ColorIndex)) > 0) value += 1000;
     if (!group) return value;
     // The obstacles the group would hit: those beside it once each, and the covers on its own cells.
@@ -60,8 +71,10 @@ double Outcome(SimGame& after) {
 }
 
 SimTap LookaheadTap(SimGame& game, const std::vector<SimTap>& taps) {
+    const bool wantsItems = WantsItems(game.board());
     std::vector<std::pair<long, size_t>> ranked;
-    for (size_t i = 0; i < taps.size(); ++i) ranked.emplace_back(GreedyValue(game.board(), taps[i]), i);
+    for (size_t i = 0; i < taps.size(); ++i)
+        ranked.emplace_back(GreedyValue(game.board(), taps[i], wantsItems), i);
     std::stable_sort(ranked.begin(), ranked.end(), [](auto& a, auto& b) { return a.first > b.first; });
     if (ranked.size() > kLookaheadWidth) ranked.resize(kLookaheadWidth);
     size_t best = ranked.front().second;
@@ -73,10 +86,11 @@ SimTap LookaheadTap(SimGame& game, const std::vector<SimTap>& taps) {
         // Then a few greedy moves, so that a move which sets up the next ones shows its worth.
         for (int move = 0; move < kRolloutMoves && copy->WaitForTap(36000, /*stopAtEnd=*/true); ++move) {
             const auto next = copy->LegalTaps();
+            const bool copyWantsItems = WantsItems(copy->board());
             const SimTap* pick = &next.front();
             long pickValue = -1;
             for (const auto& tap : next) {
-                const long value = GreedyValue(copy->board(), tap);
+                const long value = GreedyValue(copy->board(), tap, copyWantsItems);
                 if (value > pickValue) pickValue = value, pick = &tap;
             }
             copy->Tap(*pick);
@@ -118,10 +132,11 @@ std::string_view BotName(BotKind bot) {
 SimTap ChooseTap(SimGame& game, BotKind bot, const std::vector<SimTap>& taps, Random& botRandom) {
     if (bot == BotKind::Random) return taps[botRandom.Below(taps.size())];
     if (bot == BotKind::Lookahead) return LookaheadTap(game, taps);
+    const bool wantsItems = WantsItems(game.board());
     const SimTap* best = nullptr;
     long bestValue = -1;
     for (const auto& tap : taps) {
-        const long value = GreedyValue(game.board(), tap);
+        const long value = GreedyValue(game.board(), tap, wantsItems);
         if (value > bestValue) {
             bestValue = value;
             best = &tap;
