@@ -1,6 +1,7 @@
 #include "ReportPlot.h"
 
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <array>
@@ -163,6 +164,10 @@ bool WriteWinRatePlot(const std::string& path, const std::string& title, int fro
     cairo_destroy(cr);
     const cairo_status_t status = cairo_surface_write_to_png(surface, path.c_str());
     cairo_surface_destroy(surface);
+    // The text went through fontconfig, whose caches would otherwise stay until the process ends
+    // (a leak to the sanitizers); the next plot, if any, loads them again.
+    cairo_debug_reset_static_data();
+    FcFini();
     if (status != CAIRO_STATUS_SUCCESS) {
         reason = cairo_status_to_string(status);
         return false;
