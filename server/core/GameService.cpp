@@ -9,7 +9,9 @@ GameService::GameService(Storage& storage, const Credentials& credentials, Edito
                          ReplayCheck proveReplay)
     : accounts_(storage, credentials, std::move(proveReplay)),
       editor_(storage, credentials, std::move(levelCheck)),
-      reports_(storage) {}
+      reports_(storage),
+      analytics_(storage),
+      gameCenter_(storage, credentials) {}
 
 const std::vector<std::string>& GameService::Paths() {
     static const std::vector<std::string> paths = {"/user/Login",
@@ -19,7 +21,12 @@ const std::vector<std::string>& GameService::Paths() {
                                                    "/Editor/load_level_list",
                                                    "/Editor/load_stage",
                                                    "/Editor/save_stage",
-                                                   "/Analytics/play_log"};
+                                                   "/Analytics/play_log",
+                                                   "/Analytics/events",
+                                                   "/GameCenter/report_score",
+                                                   "/GameCenter/report_achievements",
+                                                   "/GameCenter/load_leaderboard",
+                                                   "/GameCenter/load_achievements"};
     return paths;
 }
 
@@ -32,6 +39,11 @@ Outcome GameService::Route(std::string_view path, const nlohmann::json& request)
     if (path == "/Editor/load_stage") return editor_.LoadStage(request);
     if (path == "/Editor/save_stage") return editor_.SaveStage(request);
     if (path == "/Analytics/play_log") return reports_.PlayLog(request);
+    if (path == "/Analytics/events") return analytics_.Events(request);
+    if (path == "/GameCenter/report_score") return gameCenter_.ReportScore(request);
+    if (path == "/GameCenter/report_achievements") return gameCenter_.ReportAchievements(request);
+    if (path == "/GameCenter/load_leaderboard") return gameCenter_.LoadLeaderboard(request);
+    if (path == "/GameCenter/load_achievements") return gameCenter_.LoadAchievements(request);
     return Failure{Status::NotFound, "no such call"};
 }
 

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "core/AccountCalls.h"
+#include "core/AnalyticsCalls.h"
 #include "core/EditorCalls.h"
+#include "core/GameCenterCalls.h"
 #include "core/Reply.h"
 #include "core/ReportCalls.h"
 
@@ -29,6 +31,8 @@ private:
     AccountCalls accounts_;
     EditorCalls editor_;
     ReportCalls reports_;
+    AnalyticsCalls analytics_;
+    GameCenterCalls gameCenter_;
 };
 
 }  // namespace pomerel::server

@@ -1,9 +1,11 @@
 // play (--level N | --level-file FILE) [--runs R] [--seed S] [--bot random|greedy]
-//      [--boosters rocket,bomb,rainbow] [--record FILE] [--json]
-// Plays the level R times with a bot and prints what happened.  The same seed gives the same
+//      [--boosters rocket,bomb,rainbow] [--record FILE] [--plays FILE] [--json]
+// Plays the level R times with a bot and prints what happened.  --plays writes one line a run, in
+// the play log's own fields, so that a server can be fed the plays as the game would report them.  The same seed gives the same
 // results; only tapsPerSecond, a measurement, changes from run to run.
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <fstream>
@@ -38,6 +40,7 @@ int RunPlay(const SimArgs& args) {
     BotKind bot = BotKind::Greedy;
     std::vector<UserItemType> boosters;
     std::string record;
+    std::string playsFile;
     bool json = false;
     const auto& a = args.args;
     for (size_t i = 0; i < a.size(); ++i) {
@@ -60,6 +63,8 @@ int RunPlay(const SimArgs& args) {
             boosters = *parsed;
         } else if (a[i] == "--record" && hasValue) {
             record = a[++i];
+        } else if (a[i] == "--plays" && hasValue) {
+            playsFile = a[++i];
         } else {
             return UsageError(args);
         }
@@ -76,6 +81,12 @@ int RunPlay(const SimArgs& args) {
     uint64_t refused = 0;
     double progressSum = 0;
     nlohmann::ordered_json replay;
+    std::ofstream plays;
+    if (!playsFile.empty()) {
+        plays.open(playsFile, std::ios::binary | std::ios::trunc);
+        if (!plays) return Failure(args, playsFile, "cannot be written");
+    }
+    auto boostersOf = [&](UserItemType type) { return std::count(boosters.begin(), boosters.end(), type); };
     const auto started = std::chrono::steady_clock::now();
     for (uint64_t run = 0; run < runs; ++run) {
         SimGame game;
@@ -99,6 +110,18 @@ int RunPlay(const SimArgs& args) {
         scoreSum += result.score;
         progressSum += result.goalProgress;
         ++stars[std::clamp(result.stars, 0, 3)];
+        if (plays.is_open()) {
+            plays << nlohmann::ordered_json{{"stage", level->id},
+                                            {"score", result.score},
+                                            {"moved", result.movesUsed},
+                                            {"moveLeft", result.movesLeft},
+                                            {"boostRocket", boostersOf(UserItemType::BoostRocket)},
+                                            {"boostBomb", boostersOf(UserItemType::BoostBomb)},
+                                            {"boostRainbow", boostersOf(UserItemType::BoostRainbow)},
+                                            {"isWin", result.state == GameState::Win ? 1 : 0}}
+                         .dump()
+                  << '\n';
+        }
         if (run == 0) {
             replay["level"] = LevelText::WriteLevel(*level);
             replay["seed"] = runSeed;
@@ -111,6 +134,7 @@ int RunPlay(const SimArgs& args) {
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
+    if (plays.is_open() && !plays.flush()) return Failure(args, playsFile, "cannot be written");
     if (!record.empty()) {
         std::ofstream out(record, std::ios::binary | std::ios::trunc);
         out << replay.dump(1) << '\n';
