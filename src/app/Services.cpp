@@ -15,11 +15,13 @@
 #include "foundation/Log.h"
 #include "foundation/SettingsStore.h"
 #include "level/LevelResources.h"
+#include "net/Analytics.h"
 #include "net/KelWWW.h"
 #include "net/RemoteConfigLoader.h"
 #include "net/SyncManager.h"
 #include "platform/DevSocialLogin.h"
 #include "platform/HttpClient.h"
+#include "platform/LocalAnalytics.h"
 
 namespace pomerel {
 
@@ -34,14 +36,28 @@ std::string UserName() {
     return "Player";
 }
 
-void CountLaunch() {
+// Returns whether this is the first start.
+bool CountLaunch() {
     auto& store = SettingsStore::Current();
     store.SetInt(SettingKeys::KEY_LAUNCH_COUNT, store.GetInt(SettingKeys::KEY_LAUNCH_COUNT, 0) + 1);
-    if (store.GetString(SettingKeys::FIRST_OPEN, "").empty()) {
-        const auto now = std::chrono::system_clock::now().time_since_epoch();
-        const long long seconds = std::chrono::duration_cast<std::chrono::seconds>(now).count();
-        store.SetString(SettingKeys::FIRST_OPEN, std::to_string(GameServices::TicksSinceYearOne(seconds)));
-    }
+    if (!store.GetString(SettingKeys::FIRST_OPEN, "").empty()) return false;
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    const long long seconds = std::chrono::duration_cast<std::chrono::seconds>(now).count();
+    store.SetString(SettingKeys::FIRST_OPEN, std::to_string(GameServices::TicksSinceYearOne(seconds)));
+    return true;
+}
+
+// The analytics records go to the local log in the data folder and to the game server.
+void StartAnalytics(const GameServices::Options& options, const std::string& server, bool firstOpen) {
+    const auto& client = SyncManager::Instance().client;
+    LocalAnalytics::Options analytics;
+    analytics.logFile = (options.dataDir.empty() ? SqliteSettingsStore::DefaultFolder() : options.dataDir) /
+                        "analytics.jsonl";
+    analytics.serverUrl = server;
+    analytics.bundleId = client.bundleID;
+    analytics.appVersion = client.appVersion;
+    AnalyticsService::Install(std::make_shared<LocalAnalytics>(analytics));
+    Analytics::Instance().Start(firstOpen);
 }
 
 }  // namespace
@@ -82,7 +98,7 @@ void GameServices::Start(const Options& options) {
     SocialLogin::Install(std::make_shared<DevSocialLogin>(
         server, options.playerName.empty() ? UserName() : options.playerName));
     SocialLogin::Current().Init({});
-    CountLaunch();
+    StartAnalytics(options, server, CountLaunch());
 
     ConfigManager::Instance().YOUTUBE_URL = settings.youtubeUrl;
     RemoteConfigLoader::Instance().Start(server);
@@ -90,6 +106,7 @@ void GameServices::Start(const Options& options) {
 
 void GameServices::ShutDown() {
     SocialLogin::Install(nullptr);
+    AnalyticsService::Install(nullptr);
     ShutDownEngine();
     // Closing the settings file folds its journal back and removes the -wal and -shm files; every
     // value was written as it changed.

@@ -1,7 +1,9 @@
 #include "engine/Automation.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "engine/Button.h"
@@ -63,6 +65,10 @@ AutomationScript AutomationScript::Parse(std::string_view text) {
             step.kind = AutomationStep::Kind::Screenshot, step.argument = words[1];
         } else if (verb == "quit" && words.size() == 1) {
             step.kind = AutomationStep::Kind::Quit;
+        } else if (words.size() == 1 && std::find(std::begin(AutomationRunner::kCommands),
+                                                  std::end(AutomationRunner::kCommands), verb) !=
+                                            std::end(AutomationRunner::kCommands)) {
+            step.kind = AutomationStep::Kind::Command, step.argument = verb;
         } else {
             ok = false;
         }
@@ -90,6 +96,11 @@ AutomationScript AutomationScript::Load(const std::string& path) {
 std::function<bool(int, int)>& AutomationRunner::CellTapper() {
     static std::function<bool(int, int)> tapper;
     return tapper;
+}
+
+std::function<bool()>& AutomationRunner::Command(const std::string& name) {
+    static std::map<std::string, std::function<bool()>> commands;
+    return commands[name];
 }
 
 AutomationRunner::AutomationRunner(AutomationScript script, SceneDirector& director, Hooks hooks)
@@ -176,6 +187,14 @@ bool AutomationRunner::Run(const AutomationStep& step) {
             return true;
         case AutomationStep::Kind::Wait:
             return true;
+        case AutomationStep::Kind::Command: {
+            const auto& command = Command(step.argument);
+            if (!command || !command()) {
+                Fail(step, Log::Text(step.argument, ": not available"));
+                return false;
+            }
+            return true;
+        }
     }
     return true;
 }

@@ -12,7 +12,7 @@ class SceneDirector;
 
 // One step of an automation script.
 struct AutomationStep {
-    enum class Kind { Tap, TapCell, Back, Wait, Screenshot, Quit };
+    enum class Kind { Tap, TapCell, Back, Wait, Screenshot, Quit, Command };
     Kind kind;
     std::string argument;  // button name or screenshot path
     int x = 0, y = 0;      // tapcell
@@ -21,7 +21,8 @@ struct AutomationStep {
 };
 
 // Reads a script: one step a line (tap NAME, tapcell X Y, back, wait SECONDS, screenshot PATH.png,
-// quit); blank lines and lines starting with # are skipped.  A line that cannot be read is an error
+// quit, and the developers' shortcuts of Commands(): leaderboard, achievements); blank lines and
+// lines starting with # are skipped.  A line that cannot be read is an error
 // naming its number.
 struct AutomationScript {
     std::vector<AutomationStep> steps;
@@ -53,6 +54,10 @@ public:
 
     // Set by the board view while a board is on screen: taps cell (x, y), returns whether it could.
     static std::function<bool(int x, int y)>& CellTapper();
+    // Developers' shortcuts a step may name by itself ("leaderboard" opens the leaderboard panel),
+    // set by the layers that own what they open; a step whose command is not set fails.
+    static std::function<bool()>& Command(const std::string& name);
+    static constexpr const char* kCommands[] = {"leaderboard", "achievements"};
 
 private:
     bool Run(const AutomationStep& step);

@@ -40,7 +40,7 @@ public:
 
 private:
     void OnEnd(const Board& board, const AttemptResult& result);
-    static void TakeStock(UserItemType type);
+    static void TakeStock(UserItemType type, int level);
 
     std::vector<Subscription> subscriptions_;
     AttemptResult last_;

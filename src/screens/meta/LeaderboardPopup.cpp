@@ -1,0 +1,99 @@
+#include "screens/meta/LeaderboardPopup.h"
+
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/Label.h"
+#include "foundation/Define.h"
+#include "foundation/Translate.h"
+
+namespace pomerel {
+
+namespace {
+
+constexpr float kTopRowY = 250;
+constexpr float kRowStep = 62;
+const Color kInk = Color::Bytes(90, 60, 110);
+
+Label* AddText(Node& parent, std::string name, std::string text, float x, float width, TextAlign align) {
+    auto* label = parent.Create<Label>(std::move(name), std::move(text), 32);
+    label->size = {width, 52};
+    label->position = {x, 4};  // the font's middle sits a little below the row's
+    label->align = align;
+    label->color = kInk;
+    label->bestFit = true;
+    return label;
+}
+
+}  // namespace
+
+LeaderboardPopup::LeaderboardPopup() : KelPopup("LeaderboardPopup") {
+    frame_ = BuildFrame(Tr("Leaderboard"), {640, 1000});
+
+    auto* header = frame_->Create<Node>("Header");
+    header->size = {560, 52};
+    header->position = {0, kTopRowY + kRowStep};
+    AddText(*header, "Rank", Tr("Rank"), -240, 90, TextAlign::Center);
+    AddText(*header, "Player", Tr("Player"), 0, 290, TextAlign::Left);
+    AddText(*header, "Level", Tr("Level"), 215, 130, TextAlign::Center);
+
+    status_ = frame_->Create<Label>("Status", Tr("Loading…"), 34);
+    status_->size = {520, 80};
+    status_->position = {0, 0};
+    status_->color = kInk;
+    status_->bestFit = true;
+
+    auto* ok = AddButton(*frame_, "btnOk", "button_green", Tr("OK"), {0, -420}, {280, 100});
+    ok->AddListener([this] { OnClickClose(); });
+    auto* close = AddButton(*frame_, "btnClose", "button_close", "", {280, 460}, {96, 96});
+    close->type = ImageType::Simple;
+    close->soundType = ButtonSoundType::Close;
+    close->AddListener([this] { OnClickClose(); });
+}
+
+void LeaderboardPopup::OnShow() {
+    animator.Play("Popup - Complete Open");
+    std::weak_ptr<int> alive = alive_;
+    GameCenterManager::Instance().LoadLeaderboard([this, alive](bool ok, const auto& board) {
+        if (!alive.expired() && !IsClosed()) Fill(ok, board);
+    });
+}
+
+void LeaderboardPopup::OnClickClose() {
+    PlayClose("Popup - Complete Close");
+}
+
+void LeaderboardPopup::Fill(bool ok, const GameCenterManager::Leaderboard& board) {
+    if (!ok) {
+        status_->SetText(Tr("The leaderboard cannot be reached now"));
+        return;
+    }
+    status_->SetText(board.top.empty() ? Tr("No one is on the leaderboard yet") : "");
+    float y = kTopRowY;
+    bool meListed = false;
+    for (size_t i = 0; i < board.top.size() && i < kRowCount; ++i, y -= kRowStep) {
+        AddRow(board.top[i], y);
+        meListed = meListed || board.top[i].isMe;
+    }
+    // The player's own place, a gap below the best ten.
+    if (board.me && !meListed) AddRow(*board.me, kTopRowY - kRowCount * kRowStep - 20);
+}
+
+void LeaderboardPopup::AddRow(const GameCenterManager::LeaderboardLine& line, float y) {
+    auto* row = frame_->Create<Image>(line.isMe ? "RowMe" : "Row", "field");
+    row->size = {570, 56};
+    row->position = {0, y};
+    row->type = ImageType::Sliced;
+    row->SetBorder(24);
+    if (line.isMe) row->color = Color::Bytes(255, 226, 140);
+    // The best three wear a star beside their rank.
+    if (line.rank <= 3) {
+        auto* star = row->Create<Image>("Star", "star");
+        star->size = {40, 40};
+        star->position = {-178, 0};
+    }
+    AddText(*row, "Rank", Define::numFormat(line.rank), -240, 70, TextAlign::Center);
+    AddText(*row, "Name", line.isMe ? line.name + " (" + Tr("you") + ")" : line.name, 0, 290, TextAlign::Left);
+    AddText(*row, "Score", Define::numFormat(static_cast<int64_t>(line.score)), 215, 130, TextAlign::Center);
+}
+
+}  // namespace pomerel
