@@ -43,6 +43,28 @@ public:
     int plays = 0, backs = 0;
 };
 
+TEST(AutomationRunner, RunsTheDevelopersShortcutsTheScreensSet) {
+    auto script = AutomationScript::Parse("leaderboard\nachievements\nleaderboard now\n");
+    ASSERT_EQ(script.steps.size(), 2u);
+    EXPECT_EQ(script.steps[0].kind, AutomationStep::Kind::Command);
+    EXPECT_EQ(script.steps[1].argument, "achievements");
+    EXPECT_EQ(script.errors.size(), 1u);
+
+    LogCapture log;
+    int opened = 0;
+    SceneDirector& director = SceneDirector::Instance();
+    director.RegisterScene("Test", [] { return std::make_unique<TwoButtons>(); });
+    director.LoadScene("Test");
+    Timeline::Main().RunFor(0.1);
+    AutomationRunner::Command("leaderboard") = [&] { return ++opened > 0; };
+    AutomationRunner runner(AutomationScript::Parse("leaderboard\nachievements\n"), director, {});
+    EXPECT_FALSE(runner.Update(Timeline::kFrame));
+    AutomationRunner::Command("leaderboard") = nullptr;
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(runner.Failures(), 1);
+    EXPECT_TRUE(log.Contains("achievements: not available"));
+}
+
 TEST(AutomationRunner, TapsByNameThroughTheRealInputAndWaitsFrameByFrame) {
     LogCapture log;
     SceneDirector& director = SceneDirector::Instance();

@@ -11,7 +11,7 @@ namespace pomerel {
 namespace {
 
 constexpr float kTopRowY = 250;
-constexpr float kRowStep = 62;
+constexpr float kRowStep = 58;
 const Color kInk = Color::Bytes(90, 60, 110);
 
 Label* AddText(Node& parent, std::string name, std::string text, float x, float width, TextAlign align) {
@@ -27,7 +27,7 @@ Label* AddText(Node& parent, std::string name, std::string text, float x, float 
 }  // namespace
 
 LeaderboardPopup::LeaderboardPopup() : KelPopup("LeaderboardPopup") {
-    frame_ = BuildFrame(Tr("Leaderboard"), {640, 1000});
+    frame_ = BuildFrame(Tr("Leaderboard"), {640, 1040});
 
     auto* header = frame_->Create<Node>("Header");
     header->size = {560, 52};
@@ -42,9 +42,9 @@ LeaderboardPopup::LeaderboardPopup() : KelPopup("LeaderboardPopup") {
     status_->color = kInk;
     status_->bestFit = true;
 
-    auto* ok = AddButton(*frame_, "btnOk", "button_green", Tr("OK"), {0, -420}, {280, 100});
+    auto* ok = AddButton(*frame_, "btnOk", "button_green", Tr("OK"), {0, -445}, {280, 100});
     ok->AddListener([this] { OnClickClose(); });
-    auto* close = AddButton(*frame_, "btnClose", "button_close", "", {280, 460}, {96, 96});
+    auto* close = AddButton(*frame_, "btnClose", "button_close", "", {280, 480}, {96, 96});
     close->type = ImageType::Simple;
     close->soundType = ButtonSoundType::Close;
     close->AddListener([this] { OnClickClose(); });
@@ -80,7 +80,7 @@ void LeaderboardPopup::Fill(bool ok, const GameCenterManager::Leaderboard& board
 
 void LeaderboardPopup::AddRow(const GameCenterManager::LeaderboardLine& line, float y) {
     auto* row = frame_->Create<Image>(line.isMe ? "RowMe" : "Row", "field");
-    row->size = {570, 56};
+    row->size = {570, 52};
     row->position = {0, y};
     row->type = ImageType::Sliced;
     row->SetBorder(24);
