@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Label.h"
 #include "foundation/Define.h"
@@ -12,8 +11,6 @@ namespace pomerel {
 
 namespace {
 
-const Color kInk = Color::Bytes(90, 60, 110);
-
 std::string WithFigure(std::string text, int figure) {
     const auto at = text.find("{0}");
     if (at != std::string::npos) text.replace(at, 3, Define::numFormat(figure));
@@ -22,32 +19,12 @@ std::string WithFigure(std::string text, int figure) {
 
 }  // namespace
 
-AchievementsPopup::AchievementsPopup() : KelPopup("AchievementsPopup") {
-    frame_ = BuildFrame(Tr("Achievements"), {640, 1000});
-    status_ = frame_->Create<Label>("Status", Tr("Loading…"), 34);
-    status_->size = {520, 60};
-    status_->position = {0, 330};
-    status_->color = kInk;
-    status_->bestFit = true;
+AchievementsPopup::AchievementsPopup()
+    : GameServicePanel("AchievementsPopup", Tr("Achievements"), {640, 1000}, 330, -420) {}
 
-    auto* ok = AddButton(*frame_, "btnOk", "button_green", Tr("OK"), {0, -420}, {280, 100});
-    ok->AddListener([this] { OnClickClose(); });
-    auto* close = AddButton(*frame_, "btnClose", "button_close", "", {280, 460}, {96, 96});
-    close->type = ImageType::Simple;
-    close->soundType = ButtonSoundType::Close;
-    close->AddListener([this] { OnClickClose(); });
-}
-
-void AchievementsPopup::OnShow() {
-    animator.Play("Popup - Complete Open");
-    std::weak_ptr<int> alive = alive_;
-    GameCenterManager::Instance().LoadAchievements([this, alive](bool ok, const auto& achievements) {
-        if (!alive.expired() && !IsClosed()) Fill(ok, achievements);
-    });
-}
-
-void AchievementsPopup::OnClickClose() {
-    PlayClose("Popup - Complete Close");
+void AchievementsPopup::Load() {
+    GameCenterManager::Instance().LoadAchievements(
+        WhileOpen([this](bool ok, const std::vector<GameCenterManager::Achievement>& list) { Fill(ok, list); }));
 }
 
 void AchievementsPopup::Fill(bool ok, const std::vector<GameCenterManager::Achievement>& achievements) {

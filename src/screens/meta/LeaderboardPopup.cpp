@@ -1,6 +1,5 @@
 #include "screens/meta/LeaderboardPopup.h"
 
-#include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Label.h"
 #include "foundation/Define.h"
@@ -12,54 +11,31 @@ namespace {
 
 constexpr float kTopRowY = 250;
 constexpr float kRowStep = 58;
-const Color kInk = Color::Bytes(90, 60, 110);
-
 Label* AddText(Node& parent, std::string name, std::string text, float x, float width, TextAlign align) {
     auto* label = parent.Create<Label>(std::move(name), std::move(text), 32);
     label->size = {width, 52};
     label->position = {x, 4};  // the font's middle sits a little below the row's
     label->align = align;
-    label->color = kInk;
+    label->color = GameServicePanel::kInk;
     label->bestFit = true;
     return label;
 }
 
 }  // namespace
 
-LeaderboardPopup::LeaderboardPopup() : KelPopup("LeaderboardPopup") {
-    frame_ = BuildFrame(Tr("Leaderboard"), {640, 1040});
-
+LeaderboardPopup::LeaderboardPopup()
+    : GameServicePanel("LeaderboardPopup", Tr("Leaderboard"), {640, 1040}, 0, -445) {
     auto* header = frame_->Create<Node>("Header");
     header->size = {560, 52};
     header->position = {0, kTopRowY + kRowStep};
     AddText(*header, "Rank", Tr("Rank"), -240, 90, TextAlign::Center);
     AddText(*header, "Player", Tr("Player"), 0, 290, TextAlign::Left);
     AddText(*header, "Level", Tr("Level"), 215, 130, TextAlign::Center);
-
-    status_ = frame_->Create<Label>("Status", Tr("Loading…"), 34);
-    status_->size = {520, 80};
-    status_->position = {0, 0};
-    status_->color = kInk;
-    status_->bestFit = true;
-
-    auto* ok = AddButton(*frame_, "btnOk", "button_green", Tr("OK"), {0, -445}, {280, 100});
-    ok->AddListener([this] { OnClickClose(); });
-    auto* close = AddButton(*frame_, "btnClose", "button_close", "", {280, 480}, {96, 96});
-    close->type = ImageType::Simple;
-    close->soundType = ButtonSoundType::Close;
-    close->AddListener([this] { OnClickClose(); });
 }
 
-void LeaderboardPopup::OnShow() {
-    animator.Play("Popup - Complete Open");
-    std::weak_ptr<int> alive = alive_;
-    GameCenterManager::Instance().LoadLeaderboard([this, alive](bool ok, const auto& board) {
-        if (!alive.expired() && !IsClosed()) Fill(ok, board);
-    });
-}
-
-void LeaderboardPopup::OnClickClose() {
-    PlayClose("Popup - Complete Close");
+void LeaderboardPopup::Load() {
+    GameCenterManager::Instance().LoadLeaderboard(
+        WhileOpen([this](bool ok, const GameCenterManager::Leaderboard& board) { Fill(ok, board); }));
 }
 
 void LeaderboardPopup::Fill(bool ok, const GameCenterManager::Leaderboard& board) {

@@ -1,23 +1,17 @@
 #pragma once
 
-#include <memory>
-
 #include "net/GameCenterManager.h"
-#include "screens/meta/KelPopup.h"
+#include "screens/meta/GameServicePanel.h"
 
 namespace pomerel {
-
-class Label;
 
 // The leaderboard panel: the ten highest levels unlocked among the players, and the player's own
 // place under them when it is lower.  It asks the game service when shown and fills in as the
 // answer arrives.
-class LeaderboardPopup : public KelPopup {
+class LeaderboardPopup : public GameServicePanel {
 public:
     LeaderboardPopup();
     std::string TypeName() const override { return "LeaderboardPopup"; }
-    void OnBackButtonPressed() override { OnClickClose(); }
-    void OnClickClose();
 
     // Lists the board (what the service answered; `ok` false when it could not be asked).
     void Fill(bool ok, const GameCenterManager::Leaderboard& board);
@@ -25,14 +19,10 @@ public:
     static constexpr int kRowCount = 10;
 
 protected:
-    void OnShow() override;
+    void Load() override;
 
 private:
     void AddRow(const GameCenterManager::LeaderboardLine& line, float y);
-
-    Node* frame_ = nullptr;
-    Label* status_ = nullptr;
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace pomerel
