@@ -6,6 +6,7 @@
 #include "../board/BoardFixture.h"
 #include "TempDir.h"
 #include "data/GameData.h"
+#include "net/PlayLog.h"
 #include "platform/LocalAnalytics.h"
 #include "screens/game/LevelBooks.h"
 
@@ -63,6 +64,20 @@ TEST_F(LevelBooksTest, ALossStoresNothing) {
     EXPECT_EQ(books.LastResult().state, GameState::Lose);
     EXPECT_EQ(data.Level(), 1);
     EXPECT_EQ(data.GetStageScore(1), 0);
+}
+
+TEST_F(LevelBooksTest, NoPlayLogGoesWithoutConsent) {
+    std::vector<PlayLogRecord> sent;
+    LevelBooks::PlayLogSender() = [&](const PlayLogRecord& r) { sent.push_back(r); };
+    Start(DrawLevel({"", "", "", "", "", "", "", "2323", "1123"}, {}, 1, Goals({{MissionType::Block_1, 5}})));
+    auto& data = GameData::Instance();
+    data.SetIsGDPRAccept(false);
+    books.SendPlayLog(*board, false);
+    EXPECT_TRUE(sent.empty());
+    data.SetIsGDPRAccept(true);
+    books.SendPlayLog(*board, false);
+    EXPECT_EQ(sent.size(), 1u);
+    LevelBooks::PlayLogSender() = nullptr;
 }
 
 // The analytics of an attempt come from the level screen's books: the start with the boosters

@@ -87,7 +87,9 @@ void LevelBooks::OnEnd(const Board& board, const AttemptResult& result) {
 
 void LevelBooks::SendPlayLog(const Board& board, bool isWin) const {
     auto& data = GameData::Instance();
-    if (data.isEditing) return;
+    // The play log carries the device's id: a player who withdrew consent sends none, as with the
+    // analytics records.
+    if (data.isEditing || !data.IsGDPRAccept()) return;
     const AttemptResult r = board.Play().Result();
     PlayLogRecord record;
     record.stage = r.level;
