@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <fstream>
 #include <random>
@@ -84,6 +85,9 @@ void LocalAnalytics::Record(Kind kind, const std::string& name, const AnalyticsP
         unsentBytes_ -= unsent_.front().second.size();
         unsent_.pop_front();
     }
+    // After a batch that got no answer, the next records wait until the retry time has passed:
+    // a timer of its own would keep an idle game awake as long as the server is away.
+    if (std::chrono::steady_clock::now() < retryAt_) return;
     if (unsent_.size() >= options_.batchSize)
         SendNow();
     else
@@ -205,6 +209,7 @@ void LocalAnalytics::OnAnswer(const std::optional<std::string>& text, long long 
         }
     }
     if (status == 0) {
+        retryAt_ = {};
         Acknowledge(lastSeq);
         if (!unsent_.empty()) SendNow();
         return;
@@ -217,8 +222,11 @@ void LocalAnalytics::OnAnswer(const std::optional<std::string>& text, long long 
         if (!unsent_.empty()) Schedule(options_.sendDelay);
         return;
     }
-    // No answer, or the server failed: the batch goes again later, unchanged.
-    Schedule(options_.retryDelay);
+    // No answer, or the server failed: the batch goes again, unchanged, with a record logged after
+    // the retry time (or at the next start).
+    retryAt_ = std::chrono::steady_clock::now() +
+               std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                   std::chrono::duration<double>(options_.retryDelay));
 }
 
 void LocalAnalytics::Acknowledge(long long lastSeq) {

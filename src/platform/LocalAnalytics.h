@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <deque>
 #include <filesystem>
@@ -27,7 +28,7 @@ public:
         size_t maxLogBytes = 1 << 20;
         size_t batchSize = 50;    // a batch goes as soon as it is full,
         double sendDelay = 10;    // or this many real seconds after the first record that waits
-        double retryDelay = 60;   // after a batch that got no answer
+        double retryDelay = 60;   // after a batch that got no answer, at the first record after it
     };
     static constexpr const char* kSentKey = "ANALYTICS_SENT_SEQ";
     static constexpr const char* kInstallKey = "ANALYTICS_INSTALL_ID";
@@ -38,7 +39,7 @@ public:
     void Record(Kind kind, const std::string& name, const AnalyticsParams& params) override;
     void SetCollectionEnabled(bool enabled) override;
 
-    // Sends the next batch now, unless one is on its way.
+    // Sends the next batch now, unless one is on its way (also within the retry time).
     void SendNow();
     size_t Unsent() const { return unsent_.size(); }
     bool IsSending() const { return inFlight_; }
@@ -63,6 +64,7 @@ private:
     bool scheduled_ = false;
     bool logFailed_ = false;
     bool endsMidLine_ = false;
+    std::chrono::steady_clock::time_point retryAt_;  // no batch before this after one got no answer
     unsigned generation_ = 0;  // moves on when consent is withdrawn, so a late answer is ignored
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

@@ -60,8 +60,11 @@ TEST_P(AnalyticsTest, RecordsWaitForTheServerAndAreStoredOnceWhenAnAnswerIsLost)
     ASSERT_TRUE(PumpUntil([&] { return !proxy.Requests().empty() && !service->IsSending(); }));
     EXPECT_EQ(service->Unsent(), 7u);
     proxy.DropAnswers(false);
+    // The next record after the retry time takes the waiting ones along.
+    PumpUntil([] { return false; }, 0.1);
+    Analytics::Instance().LogLevelStart(3);
     ASSERT_TRUE(PumpUntil([&] { return service->Unsent() == 0; }));
-    EXPECT_EQ(StartsOf(3), "7") << "a batch sent twice counts once";
+    EXPECT_EQ(StartsOf(3), "8") << "a batch sent twice counts once";
     size_t events = 0;
     for (const auto& sent : proxy.Requests()) events += sent.path == "/Analytics/events";
     EXPECT_GE(events, 3u);  // batches of at most four, one of them twice
