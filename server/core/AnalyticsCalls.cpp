@@ -16,11 +16,12 @@ namespace {
 
 using Need = FieldReader::Need;
 
-constexpr std::array<std::string_view, 6> kKinds = {"event",    "property", "screen",
+constexpr std::array<std::string_view, 6> kKinds = {"event",       "property", "screen",
                                                     "transaction", "category", "attribution"};
 
 bool Printable(std::string_view text) {
-    return std::none_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+    return std::none_of(text.begin(), text.end(),
+                        [](char c) { return static_cast<unsigned char>(c) < 0x20; });
 }
 
 // The level a record is about: its "level" parameter, else a "level_name" holding a level number.
@@ -71,7 +72,8 @@ std::optional<Failure> ReadEvent(const nlohmann::json& object, AnalyticsEvent& e
     static const nlohmann::json kNone = nlohmann::json::object();
     const auto it = object.find("params");
     const nlohmann::json& params = it == object.end() || it->is_null() ? kNone : *it;
-    if (std::string problem = ParamsProblem(params); !problem.empty()) return Failure{Status::BadField, problem};
+    if (std::string problem = ParamsProblem(params); !problem.empty())
+        return Failure{Status::BadField, problem};
     e.params = params.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     e.level = LevelOf(params);
     if (const auto item = params.find("virtual_currency_name"); item != params.end() && item->is_string())

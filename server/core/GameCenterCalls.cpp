@@ -80,10 +80,13 @@ Outcome GameCenterCalls::LoadLeaderboard(const nlohmann::json& request) {
     if (const auto* failure = std::get_if<Failure>(&session)) return *failure;
     const int64_t userId = std::get<int64_t>(session);
     nlohmann::ordered_json top = nlohmann::ordered_json::array();
-    for (const auto& entry : storage_.LoadLeaderboard(board, kTopCount)) top.push_back(EntryJson(entry, userId));
+    for (const auto& entry : storage_.LoadLeaderboard(board, kTopCount))
+        top.push_back(EntryJson(entry, userId));
     const auto mine = storage_.LoadLeaderboardEntry(board, userId);
     return Envelope::Success({{"leaderboard",
-                               {{"id", board}, {"top", top}, {"me", mine ? EntryJson(*mine, userId) : nlohmann::ordered_json()}}}});
+                               {{"id", board},
+                                {"top", top},
+                                {"me", mine ? EntryJson(*mine, userId) : nlohmann::ordered_json()}}}});
 }
 
 Outcome GameCenterCalls::LoadAchievements(const nlohmann::json& request) {

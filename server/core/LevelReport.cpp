@@ -23,12 +23,14 @@ void LevelReport::Print(const std::vector<LevelFigures>& figures, std::ostream& 
     out << line;
     for (const LevelFigures& f : figures) {
         const bool played = f.plays > 0;
-        const std::string rate = played ? Fixed(100.0 * static_cast<double>(f.wins) / static_cast<double>(f.plays), 1, "%") : "-";
-        const std::string moves = played ? Fixed(static_cast<double>(f.movesUsed) / static_cast<double>(f.plays), 2) : "-";
-        std::snprintf(line, sizeof line, "%5lld %8lld %8lld %8lld %9s %10s %16lld\n", static_cast<long long>(f.level),
-                      static_cast<long long>(f.starts), static_cast<long long>(f.plays),
-                      static_cast<long long>(f.wins), rate.c_str(), moves.c_str(),
-                      static_cast<long long>(f.boostersBought));
+        const std::string rate =
+            played ? Fixed(100.0 * static_cast<double>(f.wins) / static_cast<double>(f.plays), 1, "%") : "-";
+        const std::string moves =
+            played ? Fixed(static_cast<double>(f.movesUsed) / static_cast<double>(f.plays), 2) : "-";
+        std::snprintf(line, sizeof line, "%5lld %8lld %8lld %8lld %9s %10s %16lld\n",
+                      static_cast<long long>(f.level), static_cast<long long>(f.starts),
+                      static_cast<long long>(f.plays), static_cast<long long>(f.wins), rate.c_str(),
+                      moves.c_str(), static_cast<long long>(f.boostersBought));
         out << line;
     }
 }

@@ -52,13 +52,18 @@ void Analytics::LogScreen(const std::string& screen) {
 
 void Analytics::LogTransaction(const Transaction& t) {
     Record(AnalyticsService::Kind::Transaction, t.id,
-           {{"transaction_id", t.id}, {"affiliation", t.affiliation}, {"revenue", t.revenue}, {"tax", 0.0},
-            {"shipping", 0.0}, {"currency", t.currency}});
+           {{"transaction_id", t.id},
+            {"affiliation", t.affiliation},
+            {"revenue", t.revenue},
+            {"tax", 0.0},
+            {"shipping", 0.0},
+            {"currency", t.currency}});
 }
 
-void Analytics::LogCategoryEvent(const std::string& category, const std::string& action, const std::string& label,
-                                 long long value) {
-    Record(AnalyticsService::Kind::Category, category, {{"action", action}, {"label", label}, {"value", value}});
+void Analytics::LogCategoryEvent(const std::string& category, const std::string& action,
+                                 const std::string& label, long long value) {
+    Record(AnalyticsService::Kind::Category, category,
+           {{"action", action}, {"label", label}, {"value", value}});
 }
 
 void Analytics::LogAttribution(const std::string& name, const AnalyticsParams& values) {

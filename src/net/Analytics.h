@@ -19,10 +19,10 @@ namespace pomerel {
 class Analytics : public KelSingleton<Analytics> {
 public:
     struct Transaction {
-        std::string id;           // the store's product id, also the affiliation
+        std::string id;  // the store's product id, also the affiliation
         std::string affiliation;
-        double revenue = 0;       // the localised price as a number
-        std::string currency;     // ISO code
+        double revenue = 0;    // the localised price as a number
+        std::string currency;  // ISO code
     };
 
     // At start, once the service is installed: passes on the consent and sets the launch's user

@@ -40,9 +40,8 @@ GameCenterManager::GameCenterManager() {
     auto& store = SettingsStore::Current();
     if (store.GetInt(SettingKeys::GAME_CENTER_FAIL, 0) != 0) return;
     if (IsAuthenticated() || !SocialLogin::Current().IsLoggedIn()) return;
-    SyncManager::Instance().Login([](bool ok) {
-        SettingsStore::Current().SetInt(SettingKeys::GAME_CENTER_FAIL, ok ? 0 : 1);
-    });
+    SyncManager::Instance().Login(
+        [](bool ok) { SettingsStore::Current().SetInt(SettingKeys::GAME_CENTER_FAIL, ok ? 0 : 1); });
 }
 
 std::function<void(GameCenterManager::Panel)>& GameCenterManager::PanelOpener() {
@@ -85,7 +84,8 @@ void GameCenterManager::Show(Panel panel) {
 
 std::vector<int> GameCenterManager::AchievementLevels(int level) {
     std::vector<int> levels;
-    for (int k = 1; k <= kAchievementCount && level >= kAchievementStep * k; ++k) levels.push_back(kAchievementStep * k);
+    for (int k = 1; k <= kAchievementCount && level >= kAchievementStep * k; ++k)
+        levels.push_back(kAchievementStep * k);
     return levels;
 }
 
@@ -133,7 +133,8 @@ void GameCenterManager::LoadLeaderboard(std::function<void(bool, const Leaderboa
 void GameCenterManager::LoadAchievements(std::function<void(bool, const std::vector<Achievement>&)> done) {
     Post("/GameCenter/load_achievements", SessionFields(), [done](const auto& text) {
         const auto answer = ServerEnvelope::Read(text);
-        const bool ok = answer.ok && answer.body.contains("achievements") && answer.body["achievements"].is_array();
+        const bool ok =
+            answer.ok && answer.body.contains("achievements") && answer.body["achievements"].is_array();
         std::vector<Achievement> list;
         for (int k = 1; k <= kAchievementCount; ++k) {
             Achievement achievement{kAchievementStep * k, 0};
@@ -151,11 +152,12 @@ void GameCenterManager::LoadAchievements(std::function<void(bool, const std::vec
 void GameCenterManager::Post(const char* path, const nlohmann::ordered_json& params,
                              std::function<void(const std::optional<std::string>&)> done) {
     const auto& sync = SyncManager::Instance();
-    KelWWW::Instance().POST(sync.client.serverUrl + path, ServerEnvelope::Form(params),
-                            [done](const std::optional<std::string>& text) {
-                                if (done) done(text);
-                            },
-                            sync.requestTimeout);
+    KelWWW::Instance().POST(
+        sync.client.serverUrl + path, ServerEnvelope::Form(params),
+        [done](const std::optional<std::string>& text) {
+            if (done) done(text);
+        },
+        sync.requestTimeout);
 }
 
 }  // namespace pomerel

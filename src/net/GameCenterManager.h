@@ -26,12 +26,12 @@ public:
         bool isMe = false;
     };
     struct Leaderboard {
-        std::vector<LeaderboardLine> top;    // best first, at most ten
-        std::optional<LeaderboardLine> me;   // the player's own line, when the player has a score
+        std::vector<LeaderboardLine> top;   // best first, at most ten
+        std::optional<LeaderboardLine> me;  // the player's own line, when the player has a score
     };
     struct Achievement {
-        int level = 0;      // 100, 200, … 2000
-        int progress = 0;   // percent
+        int level = 0;     // 100, 200, … 2000
+        int progress = 0;  // percent
     };
 
     static constexpr int kAchievementStep = 100;

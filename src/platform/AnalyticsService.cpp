@@ -20,12 +20,18 @@ std::shared_ptr<AnalyticsService>& Slot() {
 
 const char* AnalyticsService::KindName(Kind kind) {
     switch (kind) {
-        case Kind::Event: return "event";
-        case Kind::Property: return "property";
-        case Kind::Screen: return "screen";
-        case Kind::Transaction: return "transaction";
-        case Kind::Category: return "category";
-        case Kind::Attribution: return "attribution";
+        case Kind::Event:
+            return "event";
+        case Kind::Property:
+            return "property";
+        case Kind::Screen:
+            return "screen";
+        case Kind::Transaction:
+            return "transaction";
+        case Kind::Category:
+            return "category";
+        case Kind::Attribution:
+            return "attribution";
     }
     return "event";
 }

@@ -74,7 +74,8 @@ void LocalAnalytics::ReadBack() {
 void LocalAnalytics::Record(Kind kind, const std::string& name, const AnalyticsParams& params) {
     if (!enabled_) return;
     const long long seq = nextSeq_++;
-    nlohmann::ordered_json record = {{"seq", seq}, {"time", UtcNow()}, {"kind", KindName(kind)}, {"name", name}};
+    nlohmann::ordered_json record = {
+        {"seq", seq}, {"time", UtcNow()}, {"kind", KindName(kind)}, {"name", name}};
     if (!params.empty()) record["params"] = ParamsJson(params);
     std::string line = Compact(record);
     WriteLine(line);
@@ -204,8 +205,10 @@ void LocalAnalytics::OnAnswer(const std::optional<std::string>& text, long long 
         const auto answer = nlohmann::json::parse(*text, nullptr, false);
         if (answer.is_object() && answer.contains("result_packet") && answer["result_packet"].is_object()) {
             const auto& packet = answer["result_packet"];
-            if (packet.contains("status") && packet["status"].is_number_integer()) status = packet["status"].get<int>();
-            if (packet.contains("message") && packet["message"].is_string()) message = packet["message"].get<std::string>();
+            if (packet.contains("status") && packet["status"].is_number_integer())
+                status = packet["status"].get<int>();
+            if (packet.contains("message") && packet["message"].is_string())
+                message = packet["message"].get<std::string>();
         }
     }
     if (status == 0) {
@@ -224,9 +227,9 @@ void LocalAnalytics::OnAnswer(const std::optional<std::string>& text, long long 
     }
     // No answer, or the server failed: the batch goes again, unchanged, with a record logged after
     // the retry time (or at the next start).
-    retryAt_ = std::chrono::steady_clock::now() +
-               std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                   std::chrono::duration<double>(options_.retryDelay));
+    retryAt_ =
+        std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                               std::chrono::duration<double>(options_.retryDelay));
 }
 
 void LocalAnalytics::Acknowledge(long long lastSeq) {

@@ -26,9 +26,9 @@ public:
         std::string serverUrl;          // nothing is sent when empty (the records are kept)
         std::string bundleId, appVersion;
         size_t maxLogBytes = 1 << 20;
-        size_t batchSize = 50;    // a batch goes as soon as it is full,
-        double sendDelay = 10;    // or this many real seconds after the first record that waits
-        double retryDelay = 60;   // after a batch that got no answer, at the first record after it
+        size_t batchSize = 50;   // a batch goes as soon as it is full,
+        double sendDelay = 10;   // or this many real seconds after the first record that waits
+        double retryDelay = 60;  // after a batch that got no answer, at the first record after it
     };
     static constexpr const char* kSentKey = "ANALYTICS_SENT_SEQ";
     static constexpr const char* kInstallKey = "ANALYTICS_INSTALL_ID";

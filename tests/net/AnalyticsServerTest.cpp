@@ -33,9 +33,10 @@ protected:
     // The starts the server counts for a level in its report.
     std::string StartsOf(int level) {
         std::string out;
-        EXPECT_EQ(server->Admin({"report", "levels", "--from", std::to_string(level), "--to", std::to_string(level)},
-                                &out),
-                  0);
+        EXPECT_EQ(
+            server->Admin(
+                {"report", "levels", "--from", std::to_string(level), "--to", std::to_string(level)}, &out),
+            0);
         std::istringstream in(out);
         std::string line, level_, starts;
         std::getline(in, line);

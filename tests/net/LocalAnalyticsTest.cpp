@@ -38,7 +38,8 @@ TEST(LocalAnalytics, EachRecordIsOneLineOfTheLog) {
     Analytics::Instance().LogSpendVirtualCurrency("Hammer", 1, 12);
     Analytics::Instance().LogScreen("Game");
     Analytics::Instance().LogAttribution("af_level_achieved", {{"af_level", "20"}});
-    Analytics::Instance().LogTransaction({"com.korvanta.pomerel.iap.coin2", "com.korvanta.pomerel.iap.coin2", 0.99, "EUR"});
+    Analytics::Instance().LogTransaction(
+        {"com.korvanta.pomerel.iap.coin2", "com.korvanta.pomerel.iap.coin2", 0.99, "EUR"});
     AnalyticsService::Install(nullptr);
 
     const auto lines = Lines(dir / "analytics.jsonl");
@@ -47,7 +48,8 @@ TEST(LocalAnalytics, EachRecordIsOneLineOfTheLog) {
     EXPECT_EQ(lines[0]["kind"], "event");
     EXPECT_EQ(lines[0]["name"], "level_start");
     EXPECT_EQ(lines[0]["params"]["level_name"], "12");
-    EXPECT_EQ(lines[1]["params"], (nlohmann::json{{"virtual_currency_name", "Hammer"}, {"value", 1}, {"level", 12}}));
+    EXPECT_EQ(lines[1]["params"],
+              (nlohmann::json{{"virtual_currency_name", "Hammer"}, {"value", 1}, {"level", 12}}));
     EXPECT_EQ(lines[2]["kind"], "screen");
     EXPECT_EQ(lines[3]["kind"], "attribution");
     EXPECT_EQ(lines[4]["params"]["revenue"], 0.99);
@@ -59,7 +61,8 @@ TEST(LocalAnalytics, TheLogDropsItsOldestLinesBeyondItsSize) {
     TempDir dir;
     const auto file = dir / "analytics.jsonl";
     LocalAnalytics service(Offline(file, 4000));
-    for (int i = 0; i < 300; ++i) service.Record(AnalyticsService::Kind::Event, "level_start", {{"level_name", std::to_string(i)}});
+    for (int i = 0; i < 300; ++i)
+        service.Record(AnalyticsService::Kind::Event, "level_start", {{"level_name", std::to_string(i)}});
     EXPECT_LE(std::filesystem::file_size(file), 4000u);
     const auto lines = Lines(file);
     ASSERT_GT(lines.size(), 10u);
@@ -75,7 +78,8 @@ TEST(LocalAnalytics, ALogThatCannotBeWrittenNeverStopsTheGame) {
     std::filesystem::create_directories(dir / "taken");  // a folder where the file should be
     LogCapture log;
     LocalAnalytics service(Offline(dir / "taken"));
-    for (int i = 0; i < 3; ++i) service.Record(AnalyticsService::Kind::Event, "level_start", {{"level_name", "1"}});
+    for (int i = 0; i < 3; ++i)
+        service.Record(AnalyticsService::Kind::Event, "level_start", {{"level_name", "1"}});
     EXPECT_EQ(log.Count("The analytics log"), 1) << "reported once, not once a record";
     EXPECT_EQ(service.Unsent(), 3u) << "the records still wait for the server";
 
@@ -89,11 +93,14 @@ TEST(LocalAnalytics, RecordsNotAcknowledgedAreReadBackAtStart) {
     const auto file = dir / "analytics.jsonl";
     {
         std::ofstream out(file);
-        out << R"({"seq":4,"time":"t","kind":"event","name":"a"})" << "\n"
+        out << R"({"seq":4,"time":"t","kind":"event","name":"a"})"
+            << "\n"
             << "not a record\n"
             << std::string(5000, '[') << "\n"
-            << R"({"seq":"5","kind":"event"})" << "\n"
-            << R"({"seq":5,"time":"t","kind":"event","name":"b"})" << "\n"
+            << R"({"seq":"5","kind":"event"})"
+            << "\n"
+            << R"({"seq":5,"time":"t","kind":"event","name":"b"})"
+            << "\n"
             << R"({"seq":6,"time":"t","kind":"ev)";  // cut short by a crash
     }
     SettingsStore::Current().SetInt(LocalAnalytics::kSentKey, 4);

@@ -15,11 +15,14 @@ namespace {
 
 nlohmann::json Event(int64_t seq, const std::string& name, nlohmann::json params = nlohmann::json::object(),
                      const std::string& kind = "event") {
-    return {{"seq", seq}, {"time", "2027-01-01T08:00:00Z"}, {"kind", kind}, {"name", name}, {"params", params}};
+    return {
+        {"seq", seq}, {"time", "2027-01-01T08:00:00Z"}, {"kind", kind}, {"name", name}, {"params", params}};
 }
 
 nlohmann::json Batch(const std::string& installId, nlohmann::json events) {
-    return {{"installID", installId}, {"bundleID", "com.korvanta.pomerel"}, {"appVersion", "1.0.0"},
+    return {{"installID", installId},
+            {"bundleID", "com.korvanta.pomerel"},
+            {"appVersion", "1.0.0"},
             {"events", std::move(events)}};
 }
 
@@ -56,12 +59,12 @@ protected:
 };
 
 TEST_P(ServerAnalytics, ABatchSentAgainIsStoredOnce) {
-    const auto batch = Batch("a1b2c3", {Event(1, "level_start", {{"level_name", "4"}}),
-                                        Event(2, "spend_virtual_currency",
-                                              {{"virtual_currency_name", "Hammer"}, {"value", 1}, {"level", 4}}),
-                                        Event(3, "Game", {}, "screen"),
-                                        Event(4, "Level", {{"value", "5"}}, "property"),
-                                        Event(5, "af_level_achieved", {{"af_level", "20"}}, "attribution")});
+    const auto batch =
+        Batch("a1b2c3", {Event(1, "level_start", {{"level_name", "4"}}),
+                         Event(2, "spend_virtual_currency",
+                               {{"virtual_currency_name", "Hammer"}, {"value", 1}, {"level", 4}}),
+                         Event(3, "Game", {}, "screen"), Event(4, "Level", {{"value", "5"}}, "property"),
+                         Event(5, "af_level_achieved", {{"af_level", "20"}}, "attribution")});
     const auto first = client_->Call("/Analytics/events", batch);
     ASSERT_EQ(StatusOf(first), 0) << first.dump();
     EXPECT_EQ(first["stored"], 5);
@@ -70,7 +73,8 @@ TEST_P(ServerAnalytics, ABatchSentAgainIsStoredOnce) {
     ASSERT_EQ(StatusOf(again), 0);
     EXPECT_EQ(again["stored"], 0);
     // Another installation may use the same numbers.
-    EXPECT_EQ(client_->Call("/Analytics/events", Batch("d4e5f6", {Event(1, "level_start", {{"level_name", "4"}})}))["stored"],
+    EXPECT_EQ(client_->Call("/Analytics/events",
+                            Batch("d4e5f6", {Event(1, "level_start", {{"level_name", "4"}})}))["stored"],
               1);
 
     const auto rows = ReportRows(Report());
@@ -117,7 +121,8 @@ TEST_P(ServerAnalytics, ABadBatchIsRefusedWholeAndStoresNothing) {
         {"26 parameters", with("params", manyParams)},
         {"a parameter value too long", with("params", {{"label", std::string(257, 'x')}})},
         {"a parameter name too long", with("params", {{std::string(41, 'k'), 1}})},
-        {"bundleID not a text", [&] {
+        {"bundleID not a text",
+         [&] {
              auto batch = Batch("abc", {good});
              batch["bundleID"] = 7;
              return batch;
@@ -143,8 +148,8 @@ TEST_P(ServerAnalytics, TheLevelReportAddsUpTheSimulatedPlays) {
         const char* bot;
         const char* boosters;
     };
-    const std::vector<Run> runs = {{1, "greedy", ""}, {2, "random", "rocket"}, {3, "greedy", "rocket,bomb"},
-                                   {5, "random", "rainbow"}};
+    const std::vector<Run> runs = {
+        {1, "greedy", ""}, {2, "random", "rocket"}, {3, "greedy", "rocket,bomb"}, {5, "random", "rainbow"}};
     const auto folder = database_->DataDir();
     struct Expected {
         int starts = 0, plays = 0, wins = 0, moves = 0, boosters = 0;
@@ -175,14 +180,16 @@ TEST_P(ServerAnalytics, TheLevelReportAddsUpTheSimulatedPlays) {
             events.push_back(Event(++seq, "level_start", {{"level_name", std::to_string(run.level)}}));
             for (const char* kind : {"BoostRocket", "BoostBomb", "BoostRainbow"}) {
                 for (int i = 0; i < play[std::string(kind).replace(0, 5, "boost")].get<int>(); ++i) {
-                    events.push_back(Event(++seq, "spend_virtual_currency",
-                                           {{"virtual_currency_name", kind}, {"value", 1}, {"level", run.level}}));
+                    events.push_back(
+                        Event(++seq, "spend_virtual_currency",
+                              {{"virtual_currency_name", kind}, {"value", 1}, {"level", run.level}}));
                 }
             }
             play["bundleID"] = "com.korvanta.pomerel";
             play["AbGroup"] = "Default";
             ASSERT_EQ(StatusOf(client_->Call("/Analytics/play_log", play)), 0);
-            e.starts += 1, e.plays += 1, e.wins += play["isWin"].get<int>(), e.moves += play["moved"].get<int>();
+            e.starts += 1, e.plays += 1, e.wins += play["isWin"].get<int>(),
+                e.moves += play["moved"].get<int>();
             e.boosters += boosters;
         }
         ASSERT_EQ(e.plays, 50);

@@ -11,7 +11,8 @@ constexpr const char* kBoard = "LclDANKdCdTWLpLL";
 
 class ServerGameCenter : public ServerFixture {
 protected:
-    nlohmann::json Call(const Player& player, const std::string& call, nlohmann::json fields = nlohmann::json::object()) {
+    nlohmann::json Call(const Player& player, const std::string& call,
+                        nlohmann::json fields = nlohmann::json::object()) {
         fields["sessionToken"] = player.session;
         fields["userID"] = player.userId;
         return client_->Call("/GameCenter/" + call, fields);
@@ -53,8 +54,9 @@ TEST_P(ServerGameCenter, ScoresRankThePlayersAndNeverFall) {
 TEST_P(ServerGameCenter, AchievementsAreTheAccountsOwnAndStayComplete) {
     const auto ivy = SignIn("Ivy"), jo = SignIn("Jo");
     ASSERT_EQ(StatusOf(Call(ivy, "report_achievements",
-                            {{"achievements", {{{"id", "LclXslHEzyL0c8nh"}, {"progress", 100}},
-                                               {{"id", "LclrUV0eabWpH3ak"}, {"progress", 40}}}}})),
+                            {{"achievements",
+                              {{{"id", "LclXslHEzyL0c8nh"}, {"progress", 100}},
+                               {{"id", "LclrUV0eabWpH3ak"}, {"progress", 40}}}}})),
               0);
     ASSERT_EQ(StatusOf(Call(ivy, "report_achievements",
                             {{"achievements", {{{"id", "LclXslHEzyL0c8nh"}, {"progress", 10}}}}})),
@@ -63,7 +65,8 @@ TEST_P(ServerGameCenter, AchievementsAreTheAccountsOwnAndStayComplete) {
     ASSERT_EQ(StatusOf(mine), 0) << mine.dump();
     ASSERT_EQ(mine["achievements"].size(), 2u);
     std::map<std::string, int> progress;
-    for (const auto& a : mine["achievements"]) progress[a["id"].get<std::string>()] = a["progress"].get<int>();
+    for (const auto& a : mine["achievements"])
+        progress[a["id"].get<std::string>()] = a["progress"].get<int>();
     EXPECT_EQ(progress["LclXslHEzyL0c8nh"], 100);
     EXPECT_EQ(progress["LclrUV0eabWpH3ak"], 40);
     EXPECT_TRUE(Call(jo, "load_achievements")["achievements"].empty());
@@ -88,7 +91,8 @@ TEST_P(ServerGameCenter, CallsWithoutThePlayersSessionOrWithBadFieldsChangeNothi
                                 {{"achievements", {{{"id", "LclXslHEzyL0c8nh"}, {"progress", 100}}}}})),
                   3);
     }
-    EXPECT_EQ(StatusOf(client_->Call("/GameCenter/report_score", {{"leaderboardID", kBoard}, {"score", 5}})), 2);
+    EXPECT_EQ(StatusOf(client_->Call("/GameCenter/report_score", {{"leaderboardID", kBoard}, {"score", 5}})),
+              2);
 
     nlohmann::json tooMany = nlohmann::json::array();
     for (int i = 0; i < 65; ++i) tooMany.push_back({{"id", "a" + std::to_string(i)}, {"progress", 100}});
@@ -101,7 +105,8 @@ TEST_P(ServerGameCenter, CallsWithoutThePlayersSessionOrWithBadFieldsChangeNothi
         {"no leaderboard", {{"score", 99}}},
         {"a leaderboard id with a slash", {{"leaderboardID", "a/b"}, {"score", 99}}},
     };
-    for (const auto& [what, fields] : scores) EXPECT_EQ(StatusOf(Call(ivy, "report_score", fields)), 2) << what;
+    for (const auto& [what, fields] : scores)
+        EXPECT_EQ(StatusOf(Call(ivy, "report_score", fields)), 2) << what;
     const std::vector<std::pair<std::string, nlohmann::json>> achievements = {
         {"no list", nlohmann::json::object()},
         {"an empty list", {{"achievements", nlohmann::json::array()}}},

@@ -23,8 +23,8 @@ AchievementsPopup::AchievementsPopup()
     : GameServicePanel("AchievementsPopup", Tr("Achievements"), {640, 1000}, 330, -420) {}
 
 void AchievementsPopup::Load() {
-    GameCenterManager::Instance().LoadAchievements(
-        WhileOpen([this](bool ok, const std::vector<GameCenterManager::Achievement>& list) { Fill(ok, list); }));
+    GameCenterManager::Instance().LoadAchievements(WhileOpen(
+        [this](bool ok, const std::vector<GameCenterManager::Achievement>& list) { Fill(ok, list); }));
 }
 
 void AchievementsPopup::Fill(bool ok, const std::vector<GameCenterManager::Achievement>& achievements) {

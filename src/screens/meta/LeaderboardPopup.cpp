@@ -68,7 +68,8 @@ void LeaderboardPopup::AddRow(const GameCenterManager::LeaderboardLine& line, fl
         star->position = {-178, 0};
     }
     AddText(*row, "Rank", Define::numFormat(line.rank), -240, 70, TextAlign::Center);
-    AddText(*row, "Name", line.isMe ? line.name + " (" + Tr("you") + ")" : line.name, 0, 290, TextAlign::Left);
+    AddText(*row, "Name", line.isMe ? line.name + " (" + Tr("you") + ")" : line.name, 0, 290,
+            TextAlign::Left);
     AddText(*row, "Score", Define::numFormat(static_cast<int64_t>(line.score)), 215, 130, TextAlign::Center);
 }
 
