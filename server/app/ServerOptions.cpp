@@ -28,7 +28,8 @@ const char* ServerOptions::Usage() {
            "                      [--store-key-file F] [--store-fail none|connect|purchase|restore]\n"
            "       pomerel-server admin grant|revoke <userID>|--social-id <id> [--db ...] [--data-dir D]\n"
            "       pomerel-server admin list [--db ...] [--data-dir D]\n"
-           "       pomerel-server admin import-levels <folder> [--db ...] [--data-dir D]\n";
+           "       pomerel-server admin import-levels <folder> [--db ...] [--data-dir D]\n"
+           "       pomerel-server admin report levels [--from N] [--to M] [--db ...] [--data-dir D]\n";
 }
 
 std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -98,7 +99,7 @@ std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>
             options.http.keepAliveSeconds = static_cast<int>(number);
         } else if (arg == "admin" && i == 0) {
             admin = true;
-        } else if (admin && (arg == "--social-id" || arg.rfind("--", 0) != 0)) {
+        } else if (admin && (arg == "--social-id" || arg == "--from" || arg == "--to" || arg.rfind("--", 0) != 0)) {
             options.adminWords.push_back(arg);
         } else {
             error = "unknown option " + arg;

@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "core/AccountCalls.h"
+#include "core/AnalyticsCalls.h"
 #include "core/EditorCalls.h"
 #include "core/ReceiptCalls.h"
+#include "core/GameCenterCalls.h"
 #include "core/Reply.h"
 #include "core/ReportCalls.h"
 
@@ -31,6 +33,8 @@ private:
     EditorCalls editor_;
     ReportCalls reports_;
     ReceiptCalls receipts_;
+    AnalyticsCalls analytics_;
+    GameCenterCalls gameCenter_;
 };
 
 }  // namespace pomerel::server

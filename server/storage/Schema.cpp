@@ -80,6 +80,35 @@ const std::vector<const char*>& Schema::SqliteSteps() {
             product_id TEXT NOT NULL,
             owner TEXT NOT NULL,
             checked_at TEXT NOT NULL);)",
+        // 5: the game's analytics records, and the leaderboard scores and achievements of accounts.
+        R"(CREATE TABLE analytics_events (
+            install_id TEXT NOT NULL,
+            seq INTEGER NOT NULL,
+            kind TEXT NOT NULL,
+            name TEXT NOT NULL,
+            logged_at TEXT NOT NULL,
+            params TEXT NOT NULL,
+            level INTEGER NOT NULL,
+            item TEXT NOT NULL,
+            value INTEGER NOT NULL,
+            bundle_id TEXT NOT NULL, app_version TEXT NOT NULL,
+            received_at TEXT NOT NULL,
+            PRIMARY KEY (install_id, seq));
+        CREATE INDEX analytics_events_by_level ON analytics_events(level, name);
+        CREATE INDEX play_logs_by_stage ON play_logs(stage);
+        CREATE TABLE game_scores (
+            user_id INTEGER NOT NULL REFERENCES accounts(user_id),
+            leaderboard_id TEXT NOT NULL,
+            score INTEGER NOT NULL,
+            updated_at TEXT NOT NULL,
+            PRIMARY KEY (user_id, leaderboard_id));
+        CREATE INDEX game_scores_by_rank ON game_scores(leaderboard_id, score);
+        CREATE TABLE game_achievements (
+            user_id INTEGER NOT NULL REFERENCES accounts(user_id),
+            achievement_id TEXT NOT NULL,
+            progress INTEGER NOT NULL,
+            updated_at TEXT NOT NULL,
+            PRIMARY KEY (user_id, achievement_id));)",
     };
     return steps;
 }
@@ -163,6 +192,35 @@ const std::vector<const char*>& Schema::PostgresSteps() {
             product_id TEXT NOT NULL,
             owner TEXT NOT NULL,
             checked_at TEXT NOT NULL);)",
+        // 5: the game's analytics records, and the leaderboard scores and achievements of accounts.
+        R"(CREATE TABLE analytics_events (
+            install_id TEXT NOT NULL,
+            seq BIGINT NOT NULL,
+            kind TEXT NOT NULL,
+            name TEXT NOT NULL,
+            logged_at TEXT NOT NULL,
+            params TEXT NOT NULL,
+            level BIGINT NOT NULL,
+            item TEXT NOT NULL,
+            value BIGINT NOT NULL,
+            bundle_id TEXT NOT NULL, app_version TEXT NOT NULL,
+            received_at TEXT NOT NULL,
+            PRIMARY KEY (install_id, seq));
+        CREATE INDEX analytics_events_by_level ON analytics_events(level, name);
+        CREATE INDEX play_logs_by_stage ON play_logs(stage);
+        CREATE TABLE game_scores (
+            user_id BIGINT NOT NULL REFERENCES accounts(user_id),
+            leaderboard_id TEXT NOT NULL,
+            score BIGINT NOT NULL,
+            updated_at TEXT NOT NULL,
+            PRIMARY KEY (user_id, leaderboard_id));
+        CREATE INDEX game_scores_by_rank ON game_scores(leaderboard_id, score);
+        CREATE TABLE game_achievements (
+            user_id BIGINT NOT NULL REFERENCES accounts(user_id),
+            achievement_id TEXT NOT NULL,
+            progress INTEGER NOT NULL,
+            updated_at TEXT NOT NULL,
+            PRIMARY KEY (user_id, achievement_id));)",
     };
     return steps;
 }

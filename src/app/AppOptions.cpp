@@ -21,7 +21,7 @@ const char* AppOptions::Usage() {
            "  --store-fail MODE   the sandbox store fails MODE: connect, purchase or restore\n"
            "  --size WxH          window size in pixels (default 540x960; the design is 720x1280)\n"
            "  --automation FILE   run the steps of FILE: tap NAME, tapcell X Y, back, wait SECONDS,\n"
-           "                      screenshot PATH.png, purchase PRODUCT_ID, quit\n"
+           "                      screenshot PATH.png, purchase PRODUCT_ID, leaderboard, achievements, quit\n"
            "  --frame-report [N]  the level screen of level 1 at 720x1280, its board tapped by automation,\n"
            "                      for N frames (default 600); prints the median and 99th percentile\n"
            "                      frame time and the processor time a frame\n"

@@ -21,6 +21,7 @@
 #include "level/LevelResources.h"
 #include "monetization/AdsManager.h"
 #include "monetization/StoreManager.h"
+#include "net/Analytics.h"
 #include "net/KelWWW.h"
 #include "net/NotificationManager.h"
 #include "net/RemoteConfigLoader.h"
@@ -30,6 +31,7 @@
 #include "platform/DevSocialLogin.h"
 #include "platform/HttpClient.h"
 #include "platform/LocalAdNetwork.h"
+#include "platform/LocalAnalytics.h"
 #include "screens/meta/Indicator.h"
 #include "screens/meta/LocalAdScreens.h"
 #include "platform/SandboxStoreService.h"
@@ -47,14 +49,28 @@ std::string UserName() {
     return "Player";
 }
 
-void CountLaunch() {
+// Returns whether this is the first start.
+bool CountLaunch() {
     auto& store = SettingsStore::Current();
     store.SetInt(SettingKeys::KEY_LAUNCH_COUNT, store.GetInt(SettingKeys::KEY_LAUNCH_COUNT, 0) + 1);
-    if (store.GetString(SettingKeys::FIRST_OPEN, "").empty()) {
-        const auto now = std::chrono::system_clock::now().time_since_epoch();
-        const long long seconds = std::chrono::duration_cast<std::chrono::seconds>(now).count();
-        store.SetString(SettingKeys::FIRST_OPEN, std::to_string(GameServices::TicksSinceYearOne(seconds)));
-    }
+    if (!store.GetString(SettingKeys::FIRST_OPEN, "").empty()) return false;
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    const long long seconds = std::chrono::duration_cast<std::chrono::seconds>(now).count();
+    store.SetString(SettingKeys::FIRST_OPEN, std::to_string(GameServices::TicksSinceYearOne(seconds)));
+    return true;
+}
+
+// The analytics records go to the local log in the data folder and to the game server.
+void StartAnalytics(const GameServices::Options& options, const std::string& server, bool firstOpen) {
+    const auto& client = SyncManager::Instance().client;
+    LocalAnalytics::Options analytics;
+    analytics.logFile = (options.dataDir.empty() ? SqliteSettingsStore::DefaultFolder() : options.dataDir) /
+                        "analytics.jsonl";
+    analytics.serverUrl = server;
+    analytics.bundleId = client.bundleID;
+    analytics.appVersion = client.appVersion;
+    AnalyticsService::Install(std::make_shared<LocalAnalytics>(analytics));
+    Analytics::Instance().Start(firstOpen);
 }
 
 // The sandbox store of the game's server, bought from with the device's id; the automation step
@@ -63,12 +79,14 @@ void StartStore(const std::string& server, const ClientInfo& client, const std::
     StoreService::Install(
         std::make_shared<SandboxStoreService>(server, client.RequestDeviceId(), client.country, fail));
     StoreManager::Instance().SetupForGame();
-    AutomationRunner::Purchaser() = [](const std::string& productId) {
-        StoreManager::Instance().PerformIAP(productId, [](bool ok, const std::string& id) {
-            Log::Error(Log::Text("Automation purchase ", ok ? "granted : " : "failed : ", id));
-        });
-        return true;
-    };
+    AutomationScript::RegisterStep("purchase", {true, [](const std::string& productId, std::string&) {
+                                               StoreManager::Instance().PerformIAP(
+                                                   productId, [](bool ok, const std::string& id) {
+                                                       Log::Error(Log::Text("Automation purchase ",
+                                                                            ok ? "granted : " : "failed : ", id));
+                                                   });
+                                               return true;
+                                           }});
 }
 
 }  // namespace
@@ -109,7 +127,7 @@ void GameServices::Start(const Options& options) {
     SocialLogin::Install(std::make_shared<DevSocialLogin>(
         server, options.playerName.empty() ? UserName() : options.playerName));
     SocialLogin::Current().Init({});
-    CountLaunch();
+    StartAnalytics(options, server, CountLaunch());
     StartStore(server, client, options.storeFail);
 
     ConfigManager::Instance().YOUTUBE_URL = settings.youtubeUrl;
@@ -147,7 +165,7 @@ void GameServices::ShutDown() {
     SocialLogin::Install(nullptr);
     LocalNotifications::Install(nullptr);
     StoreService::Install(nullptr);
-    AutomationRunner::Purchaser() = nullptr;
+    AnalyticsService::Install(nullptr);
     ShutDownEngine();
     // Closing the settings file folds its journal back and removes the -wal and -shm files; every
     // value was written as it changed.

@@ -13,6 +13,7 @@
 #include "app/AppOptions.h"
 #include "app/FrameReport.h"
 #include "app/Services.h"
+#include "app/AnalyticsWiring.h"
 #include "editor/EditorScreens.h"
 #include "engine/Automation.h"
 #include "engine/Resources.h"
@@ -117,6 +118,7 @@ int Run(const AppOptions& options) {
     SceneDirector& director = SceneDirector::Instance();
     ScreenSafeArea::SetPlatform({}, [&] { return window->PixelSize(); });
     RegisterMetaScreens();
+    AnalyticsWiring analyticsWiring;
     std::string first = options.scene;
     std::string levelFile = options.levelFile;
 #ifdef POMEREL_HAS_GAME_SCREEN

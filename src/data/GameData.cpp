@@ -223,7 +223,10 @@ void GameData::SetIsAdsFree(bool value) {
 }
 
 bool GameData::IsGDPRAccept() const { return ReadFlag(SettingKeys::IS_GDPR_ACCEPT, IsLocaleInEU() ? 0 : 1); }
-void GameData::SetIsGDPRAccept(bool value) { WriteFlag(SettingKeys::IS_GDPR_ACCEPT, value); }
+void GameData::SetIsGDPRAccept(bool value) {
+    WriteFlag(SettingKeys::IS_GDPR_ACCEPT, value);
+    OnGDPRAcceptChanged.Raise(value);
+}
 
 bool GameData::IsLocaleInEU() { return IsCountryInEU(KelNative::Instance().UserLocaleCountryCode()); }
 

@@ -36,6 +36,8 @@ public:
     static inline EventChannel<float> OnSoundFxVolumeChanged;
     // Raised when the player becomes ad-free; the ad service removes the banner at once.
     static inline EventChannel<> OnAdsRemoved;
+    // Raised with the new value whenever the player gives or withdraws consent to data processing.
+    static inline EventChannel<bool> OnGDPRAcceptChanged;
 
     // Not stored.
     bool isEditing = false;              // the level editor owns the play screen

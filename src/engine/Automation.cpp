@@ -1,5 +1,6 @@
 #include "engine/Automation.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <map>
@@ -62,8 +63,6 @@ AutomationScript AutomationScript::Parse(std::string_view text) {
             ok = ParseNumber(words[1], step.seconds) && step.seconds >= 0;
         } else if (verb == "screenshot" && words.size() == 2) {
             step.kind = AutomationStep::Kind::Screenshot, step.argument = words[1];
-        } else if (verb == "purchase" && words.size() == 2) {
-            step.kind = AutomationStep::Kind::Purchase, step.argument = words[1];
         } else if (verb == "quit" && words.size() == 1) {
             step.kind = AutomationStep::Kind::Quit;
         } else if (const ExtraStep* extra = FindStep(verb);
@@ -113,10 +112,6 @@ std::function<bool(int, int)>& AutomationRunner::CellTapper() {
     return tapper;
 }
 
-std::function<bool(const std::string&)>& AutomationRunner::Purchaser() {
-    static std::function<bool(const std::string&)> purchaser;
-    return purchaser;
-}
 
 AutomationRunner::AutomationRunner(AutomationScript script, SceneDirector& director, Hooks hooks)
     : script_(std::move(script)), director_(&director), hooks_(std::move(hooks)) {
@@ -194,12 +189,6 @@ bool AutomationRunner::Run(const AutomationStep& step) {
         case AutomationStep::Kind::Screenshot:
             if (!hooks_.screenshot || !hooks_.screenshot(step.argument)) {
                 Fail(step, Log::Text("screenshot ", step.argument, ": could not be saved"));
-                return false;
-            }
-            return true;
-        case AutomationStep::Kind::Purchase:
-            if (!Purchaser() || !Purchaser()(step.argument)) {
-                Fail(step, Log::Text("purchase ", step.argument, ": no store"));
                 return false;
             }
             return true;

@@ -12,9 +12,9 @@ class SceneDirector;
 
 // One step of an automation script.
 struct AutomationStep {
-    enum class Kind { Tap, TapCell, Back, Wait, Screenshot, Quit, Purchase, Extra };
+    enum class Kind { Tap, TapCell, Back, Wait, Screenshot, Quit, Extra };
     Kind kind;
-    std::string argument;  // button name, screenshot path, product id, or an extra step's argument
+    std::string argument;  // button name, screenshot path, or an extra step's argument
     int x = 0, y = 0;      // tapcell
     double seconds = 0;    // wait
     int line = 0;
@@ -22,7 +22,7 @@ struct AutomationStep {
 };
 
 // Reads a script: one step a line (tap NAME, tapcell X Y, back, wait SECONDS, screenshot PATH.png,
-// quit, purchase PRODUCT_ID); blank lines and lines starting with # are skipped.  A line that cannot be read is an error
+// quit, and the steps the services register: purchase, video, leaderboard, ...); blank lines and lines starting with # are skipped.  A line that cannot be read is an error
 // naming its number.
 struct AutomationScript {
     std::vector<AutomationStep> steps;
@@ -64,9 +64,6 @@ public:
 
     // Set by the board view while a board is on screen: taps cell (x, y), returns whether it could.
     static std::function<bool(int x, int y)>& CellTapper();
-    // Set by the game's services: starts a store purchase of the product as a shop would (the
-    // store's confirmation window then waits for a tap), returns whether it could.
-    static std::function<bool(const std::string& productId)>& Purchaser();
 
 private:
     bool Run(const AutomationStep& step);

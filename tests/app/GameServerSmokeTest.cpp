@@ -83,5 +83,27 @@ TEST(GameServerSmoke, APurchaseConfirmedInTheStoresWindowIsGranted) {
     EXPECT_EQ(store->GetInt("com.korvanta.pomerel.iap.bundle30", 0), 1);
 }
 
+// The leaderboard panel as a developer opens it: the game signs in first, the panel is shown, and
+// the game's analytics log holds the screen, the sign-in and the panel.
+TEST(GameServerSmoke, TheLeaderboardPanelSignsInAndIsRecorded) {
+    if (!OnPath("xvfb-run"))
+        GTEST_SKIP() << "xvfb-run is not installed (apt-get install xvfb): the game cannot be started";
+    test::TempDir dir;
+    test::ServerProcess server("sqlite:" + (dir / "server.db").string(), dir.Path());
+    std::ofstream(dir / "script.txt") << "wait 1\nleaderboard\nwait 2\ntap btnClose\nwait 1\nquit\n";
+    const std::string command = std::string("xvfb-run -a -s '-screen 0 720x1300x24' ") + POMEREL_BINARY_DIR +
+                                "/src/app/pomerel --scene Title --server " + server.BaseUrl() + " --data-dir " +
+                                (dir / "game").string() + " --automation " + (dir / "script.txt").string() +
+                                " > " + (dir / "log.txt").string() + " 2>&1";
+    const int status = std::system(command.c_str());
+    const std::string log = ReadFile(dir / "log.txt");
+    ASSERT_EQ(status, 0) << log;  // every step ran, the panel's close button among them
+    EXPECT_NE(log.find("Authenticated, checking achievements"), std::string::npos) << log;
+    const std::string records = ReadFile(dir / "game" / "analytics.jsonl");
+    for (const char* expected : {R"("kind":"screen","name":"Title")", R"("name":"login","params":{"method":"social","success":1})",
+                                 R"("name":"ShowPopup_LeaderboardPopup")"})
+        EXPECT_NE(records.find(expected), std::string::npos) << expected << " in\n" << records;
+}
+
 }  // namespace
 }  // namespace pomerel

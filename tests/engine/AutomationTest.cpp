@@ -11,6 +11,8 @@ namespace pomerel {
 namespace {
 
 TEST(AutomationScript, ReadsEveryStepAndNamesTheLinesItCannotRead) {
+    // A step the store registers, which takes its product.
+    AutomationScript::RegisterStep("purchase", {true, [](const std::string&, std::string&) { return true; }});
     auto script = AutomationScript::Parse(
         "# a comment\n\ntap ButtonPlay\ntapcell 3 4\nback\nwait 1.5\nscreenshot out.png\nquit\n"
         "tap\nwait soon\ntapcell 1\njump\npurchase com.korvanta.pomerel.iap.coin2\npurchase\n");
@@ -21,7 +23,8 @@ TEST(AutomationScript, ReadsEveryStepAndNamesTheLinesItCannotRead) {
     EXPECT_EQ(script.steps[3].seconds, 1.5);
     EXPECT_EQ(script.steps[4].argument, "out.png");
     EXPECT_EQ(script.steps[5].kind, AutomationStep::Kind::Quit);
-    EXPECT_EQ(script.steps[6].kind, AutomationStep::Kind::Purchase);
+    EXPECT_EQ(script.steps[6].kind, AutomationStep::Kind::Extra);
+    EXPECT_EQ(script.steps[6].verb, "purchase");
     EXPECT_EQ(script.steps[6].argument, "com.korvanta.pomerel.iap.coin2");
     ASSERT_EQ(script.errors.size(), 5u);
     EXPECT_NE(script.errors[0].find("line 9"), std::string::npos);

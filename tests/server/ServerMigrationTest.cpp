@@ -260,6 +260,84 @@ TEST_P(ServerMigration, TodaysDatabaseGetsTheStoresTables) {
               8);
 }
 
+// The release before the analytics records and the game services: the first schema and its
+// stage_proofs (step 3), as that server left them.
+constexpr const char* kStep3Sqlite = R"(
+CREATE TABLE stage_proofs (
+    user_id INTEGER NOT NULL REFERENCES accounts(user_id),
+    level INTEGER NOT NULL,
+    proven INTEGER NOT NULL,
+    score INTEGER NOT NULL,
+    stars INTEGER NOT NULL,
+    replay TEXT NOT NULL,
+    saved_at TEXT NOT NULL,
+    PRIMARY KEY (user_id, level, proven));
+)";
+constexpr const char* kStep3Postgres = R"(
+CREATE TABLE stage_proofs (
+    user_id BIGINT NOT NULL REFERENCES accounts(user_id),
+    level INTEGER NOT NULL,
+    proven INTEGER NOT NULL,
+    score BIGINT NOT NULL,
+    stars INTEGER NOT NULL,
+    replay TEXT NOT NULL,
+    saved_at TEXT NOT NULL,
+    PRIMARY KEY (user_id, level, proven));
+)";
+
+TEST_P(ServerMigration, TheLevelReportAndTheGameServicesStartOnADatabaseOfTheLastRelease) {
+    TestDatabase database(GetParam());
+    if (!database.SkipReason().empty()) GTEST_SKIP() << database.SkipReason();
+    std::filesystem::create_directories(database.DataDir());
+    std::ofstream(database.DataDir() / "pomerel-server.key") << kKeyHex << "\n";
+    const server::Credentials credentials(server::TokenSigner(*server::ServerKey::FromHex(kKeyHex)),
+                                          [] { return int64_t{0}; });
+    const bool sqlite = GetParam() == "sqlite";
+    std::string rows =
+        "INSERT INTO schema_migrations (version, applied_at) VALUES (1, '2026-11-30T00:00:00Z'),"
+        " (2, '2026-12-20T00:00:00Z'), (3, '2026-12-28T00:00:00Z');"
+        "INSERT INTO accounts (social_id, name, is_admin, level, coin, chest_used, boost_rocket, boost_bomb,"
+        " boost_rainbow, action_hammer, action_rocket_h, action_rocket_v, action_shuffle, stage_md5,"
+        " created_at, last_sync) VALUES ('" +
+        credentials.SocialIdFor("Ivy") +
+        "', 'Ivy', 0, 120, 50, 0, 0, 0, 0, 0, 0, 0, 0, '', '2026-11-30T00:00:00Z', '2026-12-01T00:00:00Z');";
+    // Three plays of level 7 the old server logged: two wins, 10, 12 and 14 moves.
+    for (const auto& [moved, win] : std::vector<std::pair<int, int>>{{10, 1}, {12, 0}, {14, 1}}) {
+        rows += "INSERT INTO play_logs (received_at, device_id, bundle_id, app_version, ab_group, stage, score,"
+                " moved, move_left, extra_move, boost_rocket, boost_bomb, boost_rainbow, action_hammer,"
+                " action_rocket_h, action_rocket_v, action_shuffle, is_win, win_count) VALUES"
+                " ('2026-12-29T00:00:00Z', 'd', 'b', '1.0.0', 'Default', 7, 9000, " +
+                std::to_string(moved) + ", 2, 0, 0, 0, 0, 0, 0, 0, 0, " + std::to_string(win) + ", 1);";
+    }
+    RunScript(database.Url(), std::string(sqlite ? kFirstSqliteSchema : kFirstPostgresSchema) +
+                                  (sqlite ? kStep3Sqlite : kStep3Postgres) + rows);
+
+    ServerProcess server(database.Url(), database.DataDir());
+    GameClient client(server.Port());
+    const auto login = client.Login("Ivy");
+    ASSERT_EQ(StatusOf(login), 0) << login.dump();
+    EXPECT_EQ(login["user_packet"]["level"], 120);
+    const nlohmann::json session = {{"sessionToken", login["sessionToken"]}, {"userID", 1}};
+    auto call = [&](const std::string& path, nlohmann::json fields) {
+        fields.update(session);
+        return StatusOf(client.Call(path, fields));
+    };
+    EXPECT_EQ(call("/GameCenter/report_score", {{"leaderboardID", "LclDANKdCdTWLpLL"}, {"score", 120}}), 0);
+    EXPECT_EQ(call("/GameCenter/report_achievements",
+                   {{"achievements", {{{"id", "LclXslHEzyL0c8nh"}, {"progress", 100}}}}}),
+              0);
+    EXPECT_EQ(StatusOf(client.Call("/Analytics/events",
+                                   {{"installID", "old-phone"},
+                                    {"events", {{{"seq", 1}, {"kind", "event"}, {"name", "level_start"},
+                                                 {"params", {{"level_name", "7"}}}}}}})),
+              0);
+
+    std::string report;
+    ASSERT_EQ(server.Admin({"report", "levels"}, &report), 0) << report;
+    EXPECT_NE(report.find("    7        1        3        2     66.7%      12.00                0"), std::string::npos)
+        << report;
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, ServerMigration, testing::Values("sqlite", "postgresql"),
                          [](const auto& info) { return info.param; });
 

@@ -1,9 +1,11 @@
 // play (--level N | --level-file FILE) [--runs R] [--seed S] [--bot random|greedy|lookahead]
-//      [--boosters rocket,bomb,rainbow] [--record FILE] [--json]
-// Plays the level R times with a bot and prints what happened.  The same seed gives the same
+//      [--boosters rocket,bomb,rainbow] [--record FILE] [--plays FILE] [--json]
+// Plays the level R times with a bot and prints what happened.  --plays writes one line a run, in
+// the play log's own fields, so that a server can be fed the plays as the game would report them.  The same seed gives the same
 // results; only tapsPerSecond, a measurement, changes from run to run.
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <fstream>
@@ -34,6 +36,7 @@ int RunPlay(const SimArgs& args) {
     BotKind bot = BotKind::Greedy;
     std::vector<UserItemType> boosters;
     std::string record;
+    std::string playsFile;
     bool json = false;
     const auto& a = args.args;
     for (size_t i = 0; i < a.size(); ++i) {
@@ -56,6 +59,8 @@ int RunPlay(const SimArgs& args) {
             boosters = *parsed;
         } else if (a[i] == "--record" && hasValue) {
             record = a[++i];
+        } else if (a[i] == "--plays" && hasValue) {
+            playsFile = a[++i];
         } else {
             return UsageError(args);
         }
@@ -66,6 +71,12 @@ int RunPlay(const SimArgs& args) {
 
     // The board's diagnostics ("Shuffle", "No Groups, change color") are not the simulator's output.
     LogCapture quiet;
+    std::ofstream plays;
+    if (!playsFile.empty()) {
+        plays.open(playsFile, std::ios::binary | std::ios::trunc);
+        if (!plays) return Failure(args, playsFile, "cannot be written");
+    }
+    auto boostersOf = [&](UserItemType type) { return std::count(boosters.begin(), boosters.end(), type); };
     RunTally tally;
     nlohmann::ordered_json replay;
     const auto started = std::chrono::steady_clock::now();
@@ -74,6 +85,18 @@ int RunPlay(const SimArgs& args) {
         std::vector<SimTap> taps;
         const SimResult result = PlayOnce(*level, runSeed, bot, boosters, run == 0 ? &taps : nullptr);
         tally.Add(result);
+        if (plays.is_open() && !result.refused) {
+            plays << nlohmann::ordered_json{{"stage", level->id},
+                                            {"score", result.score},
+                                            {"moved", result.movesUsed},
+                                            {"moveLeft", result.movesLeft},
+                                            {"boostRocket", boostersOf(UserItemType::BoostRocket)},
+                                            {"boostBomb", boostersOf(UserItemType::BoostBomb)},
+                                            {"boostRainbow", boostersOf(UserItemType::BoostRainbow)},
+                                            {"isWin", result.state == GameState::Win ? 1 : 0}}
+                         .dump()
+                  << '\n';
+        }
         if (run == 0 && !result.refused) {
             nlohmann::ordered_json recorded = nlohmann::ordered_json::array();
             for (const SimTap& tap : taps) recorded.push_back({{"tap", tap.Text()}, {"time", tap.time}});
@@ -87,6 +110,7 @@ int RunPlay(const SimArgs& args) {
         }
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    if (plays.is_open() && !plays.flush()) return Failure(args, playsFile, "cannot be written");
 
     if (!record.empty()) {
         std::ofstream out(record, std::ios::binary | std::ios::trunc);

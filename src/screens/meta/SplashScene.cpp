@@ -1,7 +1,9 @@
 #include "screens/meta/SplashScene.h"
 
 #include "engine/Tweens.h"
+#include "foundation/Log.h"
 #include "foundation/Timeline.h"
+#include "net/GameCenterManager.h"
 #include "screens/meta/Indicator.h"
 #include "screens/meta/KelAnimation.h"
 #include "screens/meta/PrefabPool.h"
@@ -35,6 +37,9 @@ Task SplashScene::coStart() {
     Indicator::Instance().Touch();
     co_await NextFrame();
     KelAnimation::Instance().Touch();
+    co_await NextFrame();
+    GameCenterManager::Instance().Touch();
+    Log::Error("GameCenterManager Loaded");
     co_await Wait(0.8);
     Indicator::Instance().FadeScene("Title", 0, 1);
 }
