@@ -11,7 +11,7 @@
 #include "screens/game/ActionItemButton.h"
 #include "screens/game/BoardView.h"
 #include "screens/game/GameArt.h"
-#include "screens/game/GamePanel.h"
+#include "screens/game/TutorialPopup.h"
 #include "screens/game/GoalPanel.h"
 #include "screens/game/ScoreBarView.h"
 #include "screens/meta/KelPopup.h"
@@ -93,7 +93,7 @@ void GameScene::BuildTop() {
     scoreBar = uiTop->Create<ScoreBarView>();
     scoreBar->anchorMin = scoreBar->anchorMax = {0.5f, 1};
     scoreBar->position = {80, -212};
-    btnPause = uiTop->Create<Button>("ButtonPause", "game/btn_round");
+    btnPause = uiTop->Create<Button>("btnPause", "game/btn_round");
     btnPause->anchorMin = btnPause->anchorMax = {0.5f, 1};
     btnPause->size = {84, 84};
     btnPause->position = {300, -52};
@@ -120,7 +120,7 @@ void GameScene::BuildBottom() {
         item->button->AddListener([this, i] { OnClickItem(i); });
         actionItemButtons[static_cast<size_t>(i)] = item;
     }
-    btnFreeBoost = uiBottom->Create<Button>("ButtonFreeBoost", "game/btn_round");
+    btnFreeBoost = uiBottom->Create<Button>("btnFreeBoost", "game/btn_round");
     btnFreeBoost->anchorMin = btnFreeBoost->anchorMax = {0.5f, 1};
     btnFreeBoost->size = {96, 96};
     btnFreeBoost->position = {290, 70};
@@ -137,26 +137,28 @@ void GameScene::BuildBottom() {
 void GameScene::Subscribe(Board& board) {
     subscriptions_.clear();
     subscriptions_.push_back(board.OnGameBegin.Subscribe([this] {
-        // No tutorials yet: the free boost is offered as the level begins.
-        isFreeBoostActive = true;
-        btnFreeBoost->active = true;
-        btnFreeBoost->SetScale(0.2f);
-        Tweens::Eased(Tweens::Scale(*btnFreeBoost, 1.f, 0.35), Ease::OutBack);
+        // A tutorial level explains itself first; the free boost is offered once it is read.
+        const std::string page = TutorialPopup::TemplateOf(gameBoard ? gameBoard->Play().CurrentLevel : 0);
+        if (page.empty()) {
+            ShowFreeBoost();
+        } else {
+            OpenTutorial(page);
+        }
     }));
     subscriptions_.push_back(
         board.OnMoveCountChanged.Subscribe([this](int value) { OnMoveCountChanged(value); }));
     subscriptions_.push_back(board.OnNoMoves.Subscribe([this] {
-        // Until the extra-moves offer exists, running out of moves goes straight to the retry panel.
+        // The last move's effects settle before the offer.
         runner_.Start([](GameScene* self) -> Task {
             co_await Wait(1.0);
-            self->OpenRetryPanel();
+            self->OpenNoMovesPopup();
         }(this));
     }));
     subscriptions_.push_back(board.OnNoShuffle.Subscribe([this] {
         if (gameBoard) gameBoard->Lose();
         runner_.Start([](GameScene* self) -> Task {
             co_await Wait(2.0);
-            self->OpenRetryPanel();
+            self->OpenRetryPopup();
         }(this));
     }));
     subscriptions_.push_back(board.OnShowTimeBegin.Subscribe([this] { OnShowTimeBegin(); }));
@@ -193,7 +195,8 @@ void GameScene::OnEnter() {
     RefreshItemButtons();
     freeBoostItem = static_cast<ItemType>(Random::Main().Range(1, 5));
     freeBoostIcon->sprite = GameArt::ItemSprite(freeBoostItem, 1);
-    ShowStartPanel();
+    InsetAboveBanner();
+    ShowStartPopup(false);
 }
 
 void GameScene::RefreshItemButtons() {

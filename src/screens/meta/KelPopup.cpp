@@ -92,4 +92,29 @@ Button* KelPopup::AddButton(Node& parent, std::string n, std::string sprite, std
     return button;
 }
 
+Label* KelPopup::AddText(Node& parent, std::string n, std::string text, Vector2 pos, Vector2 sz, float fontSize) {
+    auto* label = parent.Create<Label>(std::move(n), std::move(text), fontSize);
+    label->size = sz;
+    label->position = pos;
+    label->color = Color::Bytes(90, 60, 110);
+    label->bestFit = true;
+    label->wrap = true;
+    label->minFontSize = std::min(fontSize, 28.f);
+    return label;
+}
+
+Button* KelPopup::AddCloseButton(Node& frame, std::function<void()> onClick) {
+    auto* close = frame.Create<Button>("btnClose", "button_close");
+    close->anchorMin = close->anchorMax = {1, 1};
+    close->size = {92, 92};
+    close->position = {-30, -30};
+    close->soundType = ButtonSoundType::Close;
+    close->AddListener(std::move(onClick));
+    return close;
+}
+
+void KelPopup::LogEvent(std::string_view event) {
+    Log::Error(Log::Text("Analytics : ", event));
+}
+
 }  // namespace pomerel

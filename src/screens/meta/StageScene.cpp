@@ -21,7 +21,7 @@ void StageScene::Build() {
             return button;
         },
         [](int index, Node& cell) {
-            cell.name = "Level" + std::to_string(index + 1);
+            cell.name = "StageListCell_" + std::to_string(index + 1);
             static_cast<Label*>(cell.Find("Number"))->SetNumber(index + 1);
         });
     map->Stretch({-40, -200});

@@ -2,6 +2,7 @@
 
 #include "engine/GridList.h"
 #include "screens/meta/DemoPopup.h"
+#include "screens/meta/ExitPopup.h"
 #include "screens/meta/Indicator.h"
 #include "screens/meta/SceneWidgets.h"
 #include "screens/meta/SpritePool.h"
@@ -44,9 +45,9 @@ void TitleScene::Build() {
     gallery->spacing = {6, 6};
     gallery->SetCount(static_cast<int>(sprites->size()));
 
-    auto* popup = SceneWidgets::AddButton(*this, "ButtonPopup", "button_green", "Popup", {-230, 0});
-    auto* map = SceneWidgets::AddButton(*this, "ButtonStage", "button_blue", "Map", {0, 0});
-    auto* play = SceneWidgets::AddButton(*this, "ButtonPlay", "button_orange", "Play", {230, 0});
+    auto* popup = SceneWidgets::AddButton(*this, "btnPopup", "button_green", "Popup", {-230, 0});
+    auto* map = SceneWidgets::AddButton(*this, "btnStageList", "button_blue", "Map", {0, 0});
+    auto* play = SceneWidgets::AddButton(*this, "btnStart", "button_orange", "Play", {230, 0});
     for (Button* b : {popup, map, play}) {
         b->anchorMin = b->anchorMax = {0.5f, 0};
         b->position.y = 90;
@@ -62,7 +63,7 @@ void TitleScene::OnClickPopup() {
 }
 
 void TitleScene::OnBack() {
-    KelPopup::Create<QuitPopup>("POPUP_QUIT", *this);
+    KelPopup::Create<ExitPopup>("POPUP_EXIT", *this);
 }
 
 }  // namespace pomerel
