@@ -22,7 +22,7 @@ TEST(GameSmoke, ThePopupOverTheGalleryIsOnTheScreenshot) {
     pomerel::test::TempDir dir;
     const auto shot = dir.Path() / "popup.png";
     const auto script = dir.Path() / "popup.txt";
-    std::ofstream(script) << "wait 0.5\ntap ButtonPopup\nwait 1.5\nscreenshot " << shot.string()
+    std::ofstream(script) << "wait 0.5\ntap btnPopup\nwait 1.5\nscreenshot " << shot.string()
                           << "\nquit\n";
     const std::string command = std::string("xvfb-run -a -s '-screen 0 720x1300x24' ") + POMEREL_BINARY_DIR +
                                 "/src/app/pomerel --scene Title --offline --data-dir " + (dir.Path() / "data").string() +

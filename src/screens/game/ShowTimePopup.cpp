@@ -17,18 +17,18 @@ ShowTimePopup::ShowTimePopup() : KelPopup("ShowTimePopup") {
     // A strip just above the action-item bar: the board and the moves counter stay in view.
     auto* frame = Child<Image>("Frame", "popup_frame");
     frame->anchorMin = frame->anchorMax = {0.5f, 0};
-    frame->size = {680, 130};
+    frame->size = {680, 140};
     frame->position = {0, 250};
     frame->type = ImageType::Sliced;
     frame->SetBorder(60);
     frame->raycastTarget = true;
     auto* title = frame->Create<Label>("txtTitle", Tr("Show time!"), 42);
     title->size = {400, 54};
-    title->position = {-120, 24};
+    title->position = {-110, 24};
     title->color = Color::Bytes(120, 60, 20);
     title->bestFit = true;
     title->minFontSize = 34;
-    AddText(*frame, "txtInfo", Tr("Moves left become rockets."), {-120, -28}, {400, 44}, 30);
+    AddText(*frame, "txtInfo", Tr("Moves left fly as rockets!"), {-110, -30}, {420, 44}, 30)->wrap = false;
     btnSkip = AddButton(*frame, "btnSkip", "button_green", "", {210, 0}, {200, 96});
     auto* caption = btnSkip->Create<Label>("Caption", Tr("Skip"), 40);
     caption->size = {180, 50};
