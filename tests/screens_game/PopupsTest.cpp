@@ -163,6 +163,27 @@ TEST_F(Popups, TheStartPopupsVideoThatFailsGivesNothingAndItsCloseLeavesForTheMa
     EXPECT_TRUE(logs.empty()) << "leaving before playing logs no play";
 }
 
+TEST_F(Popups, TheBackKeyWhileThePopupsCloseOrCountChangesNothing) {
+    OpenOn(OneColour(3, 10));
+    // Play pressed, then the back key while the start popup closes: the level starts, nobody leaves.
+    ASSERT_TRUE(Tap("btnStart"));
+    Frames(0.1);
+    SceneDirector::Instance().BackKey();
+    Frames(2.5);
+    ASSERT_NE(GameBoard(), nullptr);
+    EXPECT_EQ(Top(), "Game");
+    auto* scene = dynamic_cast<GameScene*>(SceneDirector::Instance().CurrentScene());
+    ASSERT_TRUE(scene->boardView->TapCell(4, 4));
+    for (int i = 0; i < 60 * 30 && Top() != "WinPopup"; ++i) Frame();
+    // The back key twice while the win popup counts: it leaves for the map, once.
+    ASSERT_EQ(Top(), "WinPopup");
+    SceneDirector::Instance().BackKey();
+    SceneDirector::Instance().BackKey();
+    Frames(3.0);
+    EXPECT_EQ(Top(), "Stage");
+    EXPECT_EQ(logs.size(), 1u);
+}
+
 TEST_F(Popups, TheSpecialOfferCountdownRestartsTwelveHoursAfterItEnded) {
     struct Case {
         std::chrono::hours endedAgo;

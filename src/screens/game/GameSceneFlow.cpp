@@ -1,6 +1,7 @@
 // The level screen's flow: the start popup, building a board, tutorials, extra moves, the action
 // items and the free boost, and levels that cannot be played.  The end of a level is in
 // GameSceneEnd.cpp.
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -44,17 +45,23 @@ GamePanel* GameScene::OpenPanel(const std::string& kind) {
 
 namespace {
 // A level designer's file: the level it holds, or why it holds none.
+// The message names the file, not its folders: a long path would not fit the panel (the log has it whole).
 std::optional<LevelModel> ReadLevelFile(const std::string& path, std::string* problem) {
     std::ifstream in(path, std::ios::binary);
+    const std::string name = std::filesystem::path(path).filename().string();
     if (!in) {
-        *problem = "The level file " + path + " cannot be opened.";
+        *problem = "The level file " + name + " cannot be opened.";
+        Log::Error(Log::Text("Level file : ", path));
         return std::nullopt;
     }
     std::stringstream text;
     text << in.rdbuf();
     std::string error;
     auto level = LevelText::ReadLevel(text.str(), &error);
-    if (!level) *problem = "The file " + path + " is not a level: " + error + ".";
+    if (!level) {
+        *problem = "The file " + name + " is not a level: " + error + ".";
+        Log::Error(Log::Text("Level file : ", path));
+    }
     return level;
 }
 }  // namespace
