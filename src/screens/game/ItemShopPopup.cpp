@@ -68,15 +68,7 @@ ItemShopPopup::ItemShopPopup(UserItemType type) : KelPopup("ItemShopPopup"), ite
     icon->position = {0, 170};
     icon->preserveAspect = true;
     AddText(*frame, "txtInfo", e ? Tr(e->what) : "", {0, 50}, {500, 70});
-    auto* coin = frame->Create<Image>("Coin", "coin");
-    coin->size = {48, 48};
-    coin->position = {-90, -20};
-    txtUserCoin = frame->Create<Label>("txtUserCoin", "0", 38);
-    txtUserCoin->size = {200, 50};
-    txtUserCoin->position = {40, -20};
-    txtUserCoin->align = TextAlign::Left;
-    txtUserCoin->color = Color::Bytes(120, 60, 20);
-    txtUserCoin->SetNumber(GameData::Instance().Coin());
+    txtUserCoin = AddCoinCounter(*frame, {30, -20}, 38);
     auto* buy1 = AddButton(*frame, "btnBuy1", "button_green",
                            "x1   " + std::to_string(PriceOf(type, 1)) + " " + Tr("coins"), {-135, -170}, {250, 100});
     buy1->AddListener([this] { OnClickBuy1(); });

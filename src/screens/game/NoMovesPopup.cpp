@@ -27,14 +27,7 @@ NoMovesPopup::NoMovesPopup() : KelPopup("NoMovesPopup") {
     auto* row = rtPopup->Create<GoalRow>();
     row->position = {0, 80};
     missionParent = row;
-    auto* coin = rtPopup->Create<Image>("Coin", "coin");
-    coin->size = {48, 48};
-    coin->position = {-90, -30};
-    txtUserCoin = rtPopup->Create<Label>("txtUserCoin", "0", 38);
-    txtUserCoin->size = {200, 50};
-    txtUserCoin->position = {40, -30};
-    txtUserCoin->align = TextAlign::Left;
-    txtUserCoin->color = Color::Bytes(120, 60, 20);
+    txtUserCoin = AddCoinCounter(*rtPopup, {30, -30}, 38);
     auto* shop = rtPopup->Create<Button>("btnShowShop", "game/btn_round");
     shop->size = {56, 56};
     shop->position = {170, -30};

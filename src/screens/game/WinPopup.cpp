@@ -72,14 +72,7 @@ WinPopup::WinPopup() : KelPopup("WinPopup") {
     txtChestCount = bar->Create<Label>("txtChestCount", "", 30);
     txtChestCount->Stretch();
 
-    auto* coin = frame->Create<Image>("Coin", "coin");
-    coin->size = {52, 52};
-    coin->position = {-110, -40};
-    txtUserCoin = frame->Create<Label>("txtUserCoin", "0", 40);
-    txtUserCoin->size = {200, 56};
-    txtUserCoin->position = {30, -40};
-    txtUserCoin->align = TextAlign::Left;
-    txtUserCoin->color = Color::Bytes(120, 60, 20);
+    txtUserCoin = AddCoinCounter(*frame, {20, -40}, 40);
     auto* shop = frame->Create<Button>("btnShowShop", "game/btn_round");
     shop->size = {56, 56};
     shop->position = {170, -40};

@@ -14,15 +14,7 @@ namespace pomerel {
 
 ExitPopup::ExitPopup() : KelPopup("ExitPopup") {
     Node* frame = BuildFrame(Tr("Quit?"), {600, 640});
-    auto* coin = frame->Create<Image>("Coin", "coin");
-    coin->size = {52, 52};
-    coin->position = {-100, 200};
-    txtUserCoin = frame->Create<Label>("txtUserCoin", "0", 40);
-    txtUserCoin->size = {220, 56};
-    txtUserCoin->position = {50, 200};
-    txtUserCoin->align = TextAlign::Left;
-    txtUserCoin->color = Color::Bytes(120, 60, 20);
-    txtUserCoin->SetNumber(GameData::Instance().Coin());
+    txtUserCoin = AddCoinCounter(*frame, {40, 200}, 40);
     AddText(*frame, "txtQuestion", Tr("Leave the game for now?"), {0, 110}, {500, 80}, 38);
     nativeAdElement = frame->Create<NativeAdElement>();
     nativeAdElement->position = {0, -30};

@@ -32,11 +32,7 @@ void RemoveAdsPopup::OnClickBuy() {
         RemoveAdsPopup* popup = self.Get();
         if (!popup) return;
         popup->isInProgress = false;
-        Indicator::Instance().Hide();
-        if (!ok) {
-            Indicator::Instance().ShowMessage(Tr("The purchase did not go through."), 2);
-            return;
-        }
+        if (!PurchaseAnswered(ok)) return;
         // The store has made the player ad-free.
         popup->OnClickClose();
     });

@@ -52,14 +52,7 @@ std::string Caption(const ShopPopup::Product& p) {
 
 ShopPopup::ShopPopup() : KelPopup("ShopPopup") {
     Node* frame = BuildFrame(Tr("Shop"), {680, 1160});
-    auto* coin = frame->Create<Image>("Coin", "coin");
-    coin->size = {60, 60};
-    coin->position = {-120, 440};
-    txtUserCoin = frame->Create<Label>("txtUserCoin", "0", 46);
-    txtUserCoin->size = {240, 64};
-    txtUserCoin->position = {40, 440};
-    txtUserCoin->align = TextAlign::Left;
-    txtUserCoin->color = Color::Bytes(120, 60, 20);
+    txtUserCoin = AddCoinCounter(*frame, {30, 440}, 46);
 
     // Two columns of product panels; the remote shop order moves named panels to the end.
     list = frame->Create<Node>("ProductList");
@@ -130,12 +123,8 @@ void ShopPopup::Buy(const std::string& handler) {
 
 void ShopPopup::OnPurchasePerformed(bool isSuccess, const std::string& productId) {
     isInProgress = false;
-    Indicator::Instance().Hide();
-    if (!isSuccess || productId.empty()) {
-        // Nothing was bought: the shop stays as it was.
-        Indicator::Instance().ShowMessage(Tr("The purchase did not go through."), 2);
-        return;
-    }
+    // Nothing bought: the shop stays as it was.
+    if (!PurchaseAnswered(isSuccess && !productId.empty())) return;
     isBuy = true;
     // The store has granted the product already; the shop only shows it.
     GameData& data = GameData::Instance();

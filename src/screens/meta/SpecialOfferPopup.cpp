@@ -28,14 +28,7 @@ SpecialOfferPopup* SpecialOfferPopup::OpenAndBuy(Node& parent, std::function<voi
 
 SpecialOfferPopup::SpecialOfferPopup() : KelPopup("SpecialOfferPopup") {
     Node* frame = BuildFrame(Tr("Special offer"), {600, 760});
-    auto* coin = frame->Create<Image>("Coin", "coin");
-    coin->size = {56, 56};
-    coin->position = {-110, 250};
-    txtUserCoin = frame->Create<Label>("txtUserCoin", "0", 44);
-    txtUserCoin->size = {220, 60};
-    txtUserCoin->position = {40, 250};
-    txtUserCoin->align = TextAlign::Left;
-    txtUserCoin->color = Color::Bytes(120, 60, 20);
+    txtUserCoin = AddCoinCounter(*frame, {30, 250}, 44);
     AddText(*frame, "txtContents", Tr("3,000 coins and 7 of each booster and item"), {0, 110}, {500, 120}, 38);
     txtTime = frame->Create<Label>("txtTime", "0:00.00", 44);
     txtTime->size = {300, 60};
@@ -72,11 +65,7 @@ void SpecialOfferPopup::OnClickBuy() {
         SpecialOfferPopup* popup = self.Get();
         if (!popup) return;
         popup->isInProgress = false;
-        Indicator::Instance().Hide();
-        if (!ok) {
-            Indicator::Instance().ShowMessage(Tr("The purchase did not go through."), 2);
-            return;
-        }
+        if (!PurchaseAnswered(ok)) return;
         popup->OnBought(before);
     });
 }
