@@ -10,6 +10,7 @@
 #include "data/GameData.h"
 #include "data/SqliteSettingsStore.h"
 #include "foundation/SettingsStore.h"
+#include "screens/game/ActionItemButton.h"
 #include "screens/game/BoostItemButton.h"
 #include "screens/game/ItemShopPopup.h"
 #include "screens/game/NoMovesPopup.h"
@@ -182,6 +183,62 @@ TEST_F(Popups, TheBackKeyWhileThePopupsCloseOrCountChangesNothing) {
     Frames(3.0);
     EXPECT_EQ(Top(), "Stage");
     EXPECT_EQ(logs.size(), 1u);
+}
+
+TEST_F(Popups, ThreeMovesWonBeforeTheBoardIsBuiltReachItAfterTheRebuild) {
+    GameScene& scene = OpenOn(OneColour(5, 500));
+    // What a watched video on the start popup leaves behind (the video itself waits for the ad
+    // network's test hook).
+    LevelManager::Instance().ExtraMove = 3;
+    ASSERT_TRUE(Tap("btnStart"));
+    Frames(0.8);
+    ASSERT_NE(GameBoard(), nullptr);
+    EXPECT_EQ(GameBoard()->MoveLeft(), 5) << "the +3 is still flying";
+    Frames(2.5);
+    EXPECT_EQ(GameBoard()->MoveLeft(), 8);
+    EXPECT_EQ(GameBoard()->Play().ExtraMove, 3);
+    EXPECT_EQ(scene.txtMoveCount->Text(), "8");
+    EXPECT_EQ(LevelManager::Instance().ExtraMove, 0);
+}
+
+TEST_F(Popups, AnActionItemBoughtInItsShopIsArmedAtOnce) {
+    data.SetItemHammer(0);
+    data.SetCoin(100);
+    GameScene& scene = OpenOn(OneColour(5, 500));
+    ASSERT_TRUE(Tap("btnStart"));
+    Frames(2.5);
+    ASSERT_TRUE(Tap("btnItemHammer"));
+    Frames(0.5);
+    ASSERT_EQ(Top(), "ItemShopPopup");
+    ASSERT_TRUE(Tap("btnBuy1"));
+    Frames(0.5);
+    EXPECT_EQ(data.Coin(), 0);
+    EXPECT_EQ(data.ItemHammer(), 1);
+    EXPECT_EQ(GameBoard()->ActiveActionItem, UserItemType::Hammer);
+    EXPECT_EQ(Top(), "ActionItemPopup");
+    EXPECT_EQ(scene.actionItemButtons[0]->txtValue->Text(), "1");
+    SceneDirector::Instance().BackKey();
+    EXPECT_EQ(Top(), "ActionItemPopup") << "the hint ignores the back key";
+}
+
+TEST_F(Popups, TheFreeBoostsVideoThatFailsGivesNothingAndItsReturnDoesNotPause) {
+    GameScene& scene = OpenOn(OneColour(5, 500));
+    ASSERT_TRUE(Tap("btnStart"));
+    Frames(2.5);
+    ASSERT_TRUE(scene.btnFreeBoost->active);
+    int items = 0;
+    for (auto& cell : GameBoard()->cells) items += cell.Block && cell.Block->IsItem();
+    ASSERT_TRUE(Tap("btnFreeBoost"));
+    Frames(0.5);
+    int after = 0;
+    for (auto& cell : GameBoard()->cells) after += cell.Block && cell.Block->IsItem();
+    EXPECT_EQ(after, items);
+    EXPECT_TRUE(scene.btnFreeBoost->active) << "still on offer";
+    // The video took the focus; coming back from it opens no pause popup.
+    SceneDirector::Instance().SetApplicationPaused(true);
+    SceneDirector::Instance().SetApplicationPaused(false);
+    Frames(0.2);
+    EXPECT_EQ(Top(), "Game");
 }
 
 TEST_F(Popups, TheSpecialOfferCountdownRestartsTwelveHoursAfterItEnded) {

@@ -205,8 +205,9 @@ void GameScene::RefreshItemButtons() {
 
 void GameScene::OnApplicationPause(bool paused) {
     if (!gameBoard || gameBoard->GameState() != GameState::Playing) return;
-    if (!paused && doNotShowPausePopup) {
-        doNotShowPausePopup = false;
+    // A video of this screen takes the focus and gives it back: neither pauses the level.
+    if (doNotShowPausePopup) {
+        if (!paused) doNotShowPausePopup = false;
         return;
     }
     // Losing focus (or coming back from elsewhere) mid-level pauses the game.
