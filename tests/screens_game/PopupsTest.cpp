@@ -363,6 +363,23 @@ TEST_F(Popups, AWinCountsTheChestUpAndNextLevelTwiceChangesTheSceneOnce) {
     EXPECT_EQ(start->txtLevel->Text(), "Level.8");
 }
 
+TEST_F(Popups, AfterTheLastLevelTheMapButtonLeadsToTheLevelEndAndItsOkToTheMap) {
+    data.SetLevel(2001);
+    GameScene& scene = OpenOn(OneColour(5, 500));
+    auto* win = KelPopup::Create<WinPopup>("POPUP_COMPLETE", *scene.popupParent);
+    ASSERT_NE(win, nullptr);
+    win->Init(2000, 100, 1, 0);
+    Frames(2.0);
+    // Next level on the last level is the map button.
+    ASSERT_TRUE(Tap("btnContinue"));
+    Frames(1.0);
+    EXPECT_EQ(Top(), "LevelEndPopup");
+    EXPECT_EQ(LevelManager::Instance().CurrentLevel, 7) << "no level after the last";
+    SceneDirector::Instance().BackKey();
+    Frames(3.0);
+    EXPECT_EQ(Top(), "Stage");
+}
+
 TEST_F(Popups, AFullChestIsCreditedWhenMadeCannotBeDismissedAndItsVideoThatFailsDoublesNothing) {
     Node parent;
     const int coins = data.Coin();
