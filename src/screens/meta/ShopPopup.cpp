@@ -70,12 +70,12 @@ ShopPopup::ShopPopup() : KelPopup("ShopPopup") {
     for (size_t i = 0; i < order.size(); ++i) {
         const Product& p = *order[i];
         auto* panel = list->Create<Image>(std::string("rt") + p.handler, "cell");
-        panel->size = {296, 112};
-        panel->position = {i % 2 == 0 ? -152.f : 152.f, 350.f - 118.f * static_cast<float>(i / 2)};
+        panel->size = {296, 100};
+        panel->position = {i % 2 == 0 ? -152.f : 152.f, 360.f - 108.f * static_cast<float>(i / 2)};
         panel->type = ImageType::Sliced;
         panel->SetBorder(20);
         auto* text = panel->Create<Label>("txtName", Caption(p), 26);
-        text->size = {170, 100};
+        text->size = {170, 92};
         text->position = {-58, 0};
         text->color = Color::Bytes(90, 60, 110);
         text->bestFit = true;
@@ -90,7 +90,7 @@ ShopPopup::ShopPopup() : KelPopup("ShopPopup") {
     }
     objRewardAds = frame->Create<Node>("objRewardAds");
     objRewardAds->size = {620, 100};
-    objRewardAds->position = {0, -440};
+    objRewardAds->position = {0, -445};
     auto* video = AddButton(*objRewardAds, "btnRewardAds", "button_orange", Tr("Watch a video: +10 coins"), {-110, 0},
                             {380, 96});
     video->AddListener([this] { OnClickRewardAds(); });
