@@ -407,7 +407,7 @@ TEST_F(Popups, AFullChestIsCreditedWhenMadeCannotBeDismissedAndItsVideoThatFails
     chest->OnClickClaim();
     Frames(1.5);
     EXPECT_TRUE(closed);
-    EXPECT_TRUE(chest->IsClosed());
+    EXPECT_EQ(KelPopup::GetPopupCount(), 0) << "the claim closed it";
 }
 
 TEST_F(Popups, PauseTurnsTheStoredSwitchesAndRestartOrQuitLogsNoPlay) {
