@@ -7,6 +7,8 @@
 #include "GameSceneFixture.h"
 #include "LevelPicture.h"
 #include "TempDir.h"
+#include "board/Cell.h"
+#include "board/SolidBlock.h"
 #include "data/GameData.h"
 #include "data/SqliteSettingsStore.h"
 #include "foundation/SettingsStore.h"
@@ -501,6 +503,35 @@ TEST_F(Popups, EveryPopupsTextIsDrawnAtAReadableSize) {
         popup->Close();
         Frames(0.1);
     }
+}
+
+TEST_F(Popups, LevelOnesTwoTutorialPagesGoWithTheFirstMovesAndThenTheFreeBoostIsOffered) {
+    GameScene& scene = Open();  // level 1, the stored level of a new player
+    ASSERT_TRUE(Tap("btnStart"));
+    Frames(2.5);
+    ASSERT_EQ(Top(), "TutorialPopup");
+    EXPECT_FALSE(scene.btnFreeBoost->active);
+    // A move closes the page (levels 1 to 5), and level 1's second page follows.
+    auto title = [&] { return static_cast<Label*>(TopAs<KelPopup>()->Find("Title"))->Text(); };
+    EXPECT_EQ(title(), "Clear blocks");
+    auto move = [&] {
+        for (auto& group : GameBoard()->cellGroups) {
+            // The lower half of the board: the page covers the top.
+            if (group.size() >= 2 && group[0]->Block && !group[0]->Block->IsItem() && group[0]->IndexY < 4)
+                return scene.boardView->TapCell(group[0]->IndexX, group[0]->IndexY);
+        }
+        return false;
+    };
+    ASSERT_TRUE(move());
+    Frames(1.5);
+    ASSERT_EQ(GameBoard()->MoveLeft(), 19);
+    ASSERT_EQ(Top(), "TutorialPopup");
+    EXPECT_EQ(title(), "Power items");
+    EXPECT_FALSE(scene.btnFreeBoost->active);
+    ASSERT_TRUE(move());
+    Frames(1.5);
+    EXPECT_EQ(Top(), "Game");
+    EXPECT_TRUE(scene.btnFreeBoost->active);
 }
 
 TEST_F(Popups, ExpectWaitsForWhatIsOnTopAndFailsWhenItNeverComes) {

@@ -203,6 +203,9 @@ void GameScene::OpenTutorial(const std::string& page) {
         return;
     }
     tutorialPopup = popup;
+    // Levels 1 to 5 close their page at the first move, so the page leaves the board to play.
+    const int level = gameBoard ? gameBoard->Play().CurrentLevel : 0;
+    if (level >= 1 && level <= 5) popup->SetPlayThrough();
     const bool firstOfLevel1 = page == "TUTORIAL_1";
     popup->onClose = [this, firstOfLevel1] {
         tutorialPopup = {};

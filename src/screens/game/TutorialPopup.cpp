@@ -81,6 +81,14 @@ TutorialPopup::TutorialPopup(std::string title, std::string text, std::string pi
     AddCloseButton(*frame, [this] { Close(); });
 }
 
+void TutorialPopup::SetPlayThrough() {
+    if (Node* backdrop = Find("Backdrop")) backdrop->active = false;
+    if (Node* frame = Find("Frame")) {
+        frame->anchorMin = frame->anchorMax = {0.5f, 1};
+        frame->position = {0, -300};
+    }
+}
+
 void TutorialPopup::OnShow() {
     animator.Play("Popup Open");
     SFXManager::Instance().PlayEffect("UI_COMMON_POPUP");

@@ -18,6 +18,10 @@ public:
     static std::string TemplateOf(int level);
     static void RegisterTemplates();
 
+    // The first levels' pages let the player play on: no dimming, the page over the top of the
+    // screen and the board's lower half free, so the first move can close it.
+    void SetPlayThrough();
+
     std::string TypeName() const override { return "TutorialPopup"; }
     void OnBackButtonPressed() override { Close(); }
     void Close() override;
