@@ -9,6 +9,7 @@
 #include "TempDir.h"
 #include "board/Cell.h"
 #include "board/SolidBlock.h"
+#include "config/ConfigManager.h"
 #include "data/GameData.h"
 #include "data/SqliteSettingsStore.h"
 #include "foundation/SettingsStore.h"
@@ -21,6 +22,7 @@
 #include "screens/game/TreasureChestPopup.h"
 #include "screens/game/WinPopup.h"
 #include "screens/meta/ExitPopup.h"
+#include "screens/meta/SceneRoutes.h"
 #include "screens/meta/ShopPopup.h"
 #include "screens/meta/SpecialOfferPopup.h"
 
@@ -532,6 +534,30 @@ TEST_F(Popups, LevelOnesTwoTutorialPagesGoWithTheFirstMovesAndThenTheFreeBoostIs
     Frames(1.5);
     EXPECT_EQ(Top(), "Game");
     EXPECT_TRUE(scene.btnFreeBoost->active);
+}
+
+TEST_F(Popups, LeavingALevelGoesToTheMapWhenItIsOnOrEveryLevelIsDoneElseToTheTitle) {
+    struct Case {
+        bool mapOn;
+        int level;
+        const char* scene;
+    };
+    for (const Case c : {Case{true, 5, "Stage"}, Case{false, 5, "Title"}, Case{false, 2000, "Stage"}}) {
+        ConfigManager::Instance().STAGE_SCENE_ENABLED = c.mapOn;
+        data.SetLevel(c.level);
+        EXPECT_EQ(SceneRoutes::MapOrTitle(), c.scene);
+    }
+    // The pause popup's quit takes that way.
+    ConfigManager::Instance().STAGE_SCENE_ENABLED = false;
+    data.SetLevel(5);
+    OpenOn(OneColour(5, 500));
+    ASSERT_TRUE(Tap("btnStart"));
+    Frames(2.5);
+    ASSERT_TRUE(Tap("btnPause"));
+    ASSERT_TRUE(Tap("btnQuit"));
+    Frames(3.0);
+    EXPECT_EQ(Top(), "Title");
+    EXPECT_TRUE(logs.empty());
 }
 
 TEST_F(Popups, ExpectWaitsForWhatIsOnTopAndFailsWhenItNeverComes) {
