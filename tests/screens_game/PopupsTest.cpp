@@ -262,6 +262,8 @@ TEST_F(Popups, TheSpecialOfferCountdownRestartsTwelveHoursAfterItEnded) {
         if (c.endedAgo.count() > 12) {
             EXPECT_GT(data.specialOfferTime, now + std::chrono::minutes(119));
             EXPECT_EQ(start->txtOfferTime->Text(), "2:00.00");
+            Frames(3.1);
+            EXPECT_EQ(start->txtOfferTime->Text(), "1:59.57") << "a second less every second";
         }
         start->KelPopup::Close();
         Frames(0.1);

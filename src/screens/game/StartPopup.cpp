@@ -103,13 +103,7 @@ void StartPopup::OnShow() {
     for (BoostItemButton* b : itemButtons) b->popupParent = Parent();
     animator.Play("Popup - Start Open");
     SFXManager::Instance().PlayEffect("UI_START_POPUP");
-    runner_.Start([](StartPopup* self) -> Task {
-        for (;;) {
-            co_await Wait(1.0);
-            self->offerTime -= std::chrono::seconds(1);
-            if (self->offerTime.count() >= 0) self->txtOfferTime->SetText(SceneRoutes::OfferText(self->offerTime));
-        }
-    }(this));
+    runner_.Start(SceneRoutes::CountDown(&offerTime, txtOfferTime));
 }
 
 void StartPopup::SetAsRetry() {

@@ -5,6 +5,7 @@
 #include "config/ConfigManager.h"
 #include "data/GameData.h"
 #include "foundation/Define.h"
+#include "foundation/Timeline.h"
 
 namespace pomerel {
 
@@ -29,6 +30,14 @@ std::chrono::seconds SceneRoutes::SpecialOfferLeft(bool restart) {
         left = std::chrono::hours(2);
     }
     return left;
+}
+
+Task SceneRoutes::CountDown(std::chrono::seconds* left, Label* label) {
+    for (;;) {
+        co_await Wait(1.0);
+        *left -= std::chrono::seconds(1);
+        if (left->count() >= 0) label->SetText(OfferText(*left));
+    }
 }
 
 }  // namespace pomerel

@@ -47,13 +47,7 @@ SpecialOfferPopup::SpecialOfferPopup() : KelPopup("SpecialOfferPopup") {
 void SpecialOfferPopup::OnShow() {
     animator.Play("Popup - Special Offer Open");
     SFXManager::Instance().PlayEffect("UI_COMMON_POPUP");
-    runner_.Start([](SpecialOfferPopup* self) -> Task {
-        for (;;) {
-            co_await Wait(1.0);
-            self->offerTime -= std::chrono::seconds(1);
-            if (self->offerTime.count() >= 0) self->txtTime->SetText(SceneRoutes::OfferText(self->offerTime));
-        }
-    }(this));
+    runner_.Start(SceneRoutes::CountDown(&offerTime, txtTime));
 }
 
 void SpecialOfferPopup::OnClickBuy() {
