@@ -59,6 +59,7 @@ public:
 private:
     Indicator();
     std::unique_ptr<Animator> fadeAnimator_;
+    Image* messageBack_;
     TaskRunner runner_;
     bool fading_ = false;
 };
