@@ -70,9 +70,9 @@ struct Services {
 
 // The frame report's player: starts level 1, then taps cells all over the board through the
 // automation path, a tap every 0.3 s (taps while the board is busy are ignored, as a finger's are),
-// so the board keeps clearing, falling and refilling.
+// so the board keeps clearing, falling and refilling; the first tap closes the tutorial page.
 AutomationScript FrameReportScript() {
-    std::string text = "wait 1\ntap ButtonPlay\nwait 1.5\n";
+    std::string text = "expect StartPopup\ntap btnStart\nwait 1.5\n";
     for (int i = 0; i < 400; ++i) {
         const int x = (i * 5 + i / 9) % 9, y = (i * 7 + 3) % 9;
         text += "tapcell " + std::to_string(x) + " " + std::to_string(y) + "\nwait 0.3\n";
@@ -124,8 +124,9 @@ int Run(const AppOptions& options) {
 #ifdef POMEREL_HAS_GAME_SCREEN
     RegisterGameScreens();
     RegisterEditorScreens();
-    // The frame report plays level 1 on the level screen, opened the way --level-file opens it.
-    if (report) levelFile = (Resources::Root() / "Levels" / "level_1.txt").string();
+    // The frame report plays level 1 on the level screen (or the --level-file given), opened the
+    // way --level-file opens it.
+    if (report && levelFile.empty()) levelFile = (Resources::Root() / "Levels" / "level_1.txt").string();
     if (!levelFile.empty()) {
         GameScreens::SetLevelFile(levelFile);
         first = "Game";
@@ -230,7 +231,7 @@ int Loop(const AppOptions& options, SdlWindow& windowRef, SceneDirector& directo
 
     int status = 0;
     if (report) {
-        std::printf("frame-report: %zu frames at 720x1280 (%s), the level screen of level 1 tapped by automation\n",
+        std::printf("frame-report: %zu frames at 720x1280 (%s), the level screen played by automation\n",
                     frames.milliseconds.size(),
                     options.offscreen ? "off-screen software renderer" : "window");
         std::printf("frame-report: median %.2f ms, p90 %.2f ms, p99 %.2f ms, max %.2f ms\n", frames.Median(),

@@ -61,6 +61,9 @@ AutomationScript AutomationScript::Parse(std::string_view text) {
         } else if (verb == "wait" && words.size() == 2) {
             step.kind = AutomationStep::Kind::Wait;
             ok = ParseNumber(words[1], step.seconds) && step.seconds >= 0;
+        } else if (verb == "expect" && (words.size() == 2 || words.size() == 3)) {
+            step.kind = AutomationStep::Kind::Expect, step.argument = words[1], step.seconds = 5;
+            if (words.size() == 3) ok = ParseNumber(words[2], step.seconds) && step.seconds >= 0;
         } else if (verb == "screenshot" && words.size() == 2) {
             step.kind = AutomationStep::Kind::Screenshot, step.argument = words[1];
         } else if (verb == "quit" && words.size() == 1) {
@@ -112,6 +115,17 @@ std::function<bool(int, int)>& AutomationRunner::CellTapper() {
     return tapper;
 }
 
+std::function<std::string()>& AutomationRunner::TopName() {
+    static std::function<std::string()> top;
+    return top;
+}
+
+namespace {
+bool OnTop(const std::string& name) {
+    auto& top = AutomationRunner::TopName();
+    return top && top() == name;
+}
+}  // namespace
 
 AutomationRunner::AutomationRunner(AutomationScript script, SceneDirector& director, Hooks hooks)
     : script_(std::move(script)), director_(&director), hooks_(std::move(hooks)) {
@@ -122,6 +136,22 @@ AutomationRunner::AutomationRunner(AutomationScript script, SceneDirector& direc
 }
 
 bool AutomationRunner::Update(double frameSeconds) {
+    if (expecting_) {
+        // Checked every frame, scene changes included; it passes at the first frame it holds.
+        const AutomationStep& step = script_.steps[next_];
+        waitLeft_ -= frameSeconds;
+        if (OnTop(step.argument)) {
+            expecting_ = false, ++next_;
+        } else if (waitLeft_ < -1e-9) {
+            const auto& top = TopName();
+            Fail(step, Log::Text("expect ", step.argument, ": not on top after ", step.seconds, " s (on top: ",
+                                 top ? top() : std::string("nothing"), ")"));
+            ++failures_;
+            expecting_ = false, ++next_;
+        } else {
+            return true;
+        }
+    }
     if (waiting_) {
         waitLeft_ -= frameSeconds;
         if (waitLeft_ > 1e-9) return true;
@@ -139,6 +169,10 @@ bool AutomationRunner::Update(double frameSeconds) {
                 continue;
             }
             waiting_ = true, waitLeft_ = step.seconds;
+            return true;
+        }
+        if (step.kind == AutomationStep::Kind::Expect && !OnTop(step.argument)) {
+            expecting_ = true, waitLeft_ = step.seconds;
             return true;
         }
         const bool quit = step.kind == AutomationStep::Kind::Quit;
@@ -205,6 +239,7 @@ bool AutomationRunner::Run(const AutomationStep& step) {
             return true;
         }
         case AutomationStep::Kind::Wait:
+        case AutomationStep::Kind::Expect:
             return true;
     }
     return true;

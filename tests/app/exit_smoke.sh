@@ -12,8 +12,8 @@ fi
 rm -rf "$out" && mkdir -p "$out/data" || exit 1
 cd "$out" || exit 1
 cat >mid-level.auto <<'AUTO'
-wait 1
-tap ButtonPlay
+expect StartPopup
+tap btnStart
 wait 1.5
 tapcell 8 6
 wait 0.2
@@ -26,10 +26,11 @@ wait 1
 tap btnClaim
 wait 1.2
 tap btnClose
-wait 0.6
+expect Title 10
 back
+expect ExitPopup
 wait 0.5
-tap ButtonQuitYes
+tap btnQuit
 wait 5
 AUTO
 failed=0

@@ -31,6 +31,17 @@ TEST(AutomationScript, ReadsEveryStepAndNamesTheLinesItCannotRead) {
     EXPECT_NE(script.errors[3].find("jump"), std::string::npos);
 }
 
+TEST(AutomationScript, ExpectTakesANameAndAnOptionalTimeOfFiveSecondsByDefault) {
+    auto script = AutomationScript::Parse("expect WinPopup\nexpect Stage 15\nexpect\nexpect Game soon\n");
+    ASSERT_EQ(script.steps.size(), 2u);
+    EXPECT_EQ(script.steps[0].kind, AutomationStep::Kind::Expect);
+    EXPECT_EQ(script.steps[0].argument, "WinPopup");
+    EXPECT_EQ(script.steps[0].seconds, 5);
+    EXPECT_EQ(script.steps[1].argument, "Stage");
+    EXPECT_EQ(script.steps[1].seconds, 15);
+    EXPECT_EQ(script.errors.size(), 2u);
+}
+
 // A scene with two buttons, one of them under a cover.
 class TwoButtons : public Scene {
 public:

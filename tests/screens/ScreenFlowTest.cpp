@@ -49,7 +49,7 @@ protected:
 
 TEST_F(Game, ThePopupOpensOverTheGalleryAndClosesByItsButtonOrTheBackKey) {
     LogCapture log;
-    EXPECT_EQ(Play("wait 0.2\ntap ButtonPopup\nwait 1.5\n", "Title"), 0)
+    EXPECT_EQ(Play("wait 0.2\ntap btnPopup\nwait 1.5\n", "Title"), 0)
         << (log.Lines().empty() ? "" : log.Lines()[0]);
     ASSERT_EQ(KelPopup::GetPopupCount(), 1);
     auto* popup = dynamic_cast<DemoPopup*>(KelPopup::Popups().back());
@@ -57,7 +57,7 @@ TEST_F(Game, ThePopupOpensOverTheGalleryAndClosesByItsButtonOrTheBackKey) {
     EXPECT_EQ(popup->txtCoin->Text(), "1250") << "the coin label counted up";
     EXPECT_EQ(popup->fill->fillAmount, 0.75f);
     EXPECT_GT(renderer.spritesDrawn, 40) << "the gallery's pictures are drawn behind the popup";
-    EXPECT_EQ(Play("tap ButtonClose\nwait 0.5\n"), 0);
+    EXPECT_EQ(Play("tap btnClose\nwait 0.5\n"), 0);
     EXPECT_EQ(KelPopup::GetPopupCount(), 0);
     // The back key: with no popup the title asks before quitting; the back key closes that question.
     EXPECT_EQ(Play("back\nwait 0.6\n"), 0);
@@ -65,12 +65,12 @@ TEST_F(Game, ThePopupOpensOverTheGalleryAndClosesByItsButtonOrTheBackKey) {
     EXPECT_EQ(Play("back\nwait 0.6\n"), 0);
     EXPECT_EQ(KelPopup::GetPopupCount(), 0);
     EXPECT_FALSE(SceneDirector::Instance().QuitRequested());
-    EXPECT_EQ(Play("back\nwait 0.6\ntap ButtonQuitYes\n"), 0);
+    EXPECT_EQ(Play("back\nwait 0.6\ntap btnQuit\n"), 0);
     EXPECT_TRUE(SceneDirector::Instance().QuitRequested());
 }
 
 TEST_F(Game, ThePlayButtonFadesToTheBoardWhereCellsTakeTaps) {
-    EXPECT_EQ(Play("wait 0.2\ntap ButtonPlay\nwait 3.5\n", "Title"), 0);
+    EXPECT_EQ(Play("wait 0.2\ntap btnStart\nwait 3.5\n", "Title"), 0);
     auto* board = dynamic_cast<DemoBoardScene*>(SceneDirector::Instance().CurrentScene());
     ASSERT_NE(board, nullptr);
     Image* block = board->blocks[4 + 9 * 4];

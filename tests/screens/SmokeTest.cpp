@@ -23,7 +23,7 @@ TEST(GameSmoke, ThePopupOverTheGalleryIsOnTheScreenshot) {
     const auto shot = dir.Path() / "popup.png";
     const auto script = dir.Path() / "popup.txt";
     // A fresh player first takes the daily bonus over the title.
-    std::ofstream(script) << "wait 0.5\ntap btnClaim\nwait 1.2\ntap btnClose\nwait 0.6\ntap ButtonPopup\nwait 1.5\nscreenshot " << shot.string()
+    std::ofstream(script) << "wait 0.5\ntap btnClaim\nwait 1.2\ntap btnClose\nexpect Title 10\ntap btnPopup\nwait 1.5\nscreenshot " << shot.string()
                           << "\nquit\n";
     const std::string command = std::string("xvfb-run -a -s '-screen 0 720x1300x24' ") + POMEREL_BINARY_DIR +
                                 "/src/app/pomerel --scene Title --offline --data-dir " + (dir.Path() / "data").string() +

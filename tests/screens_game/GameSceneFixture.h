@@ -22,6 +22,7 @@
 #include "screens/game/BoardView.h"
 #include "screens/game/GameScene.h"
 #include "screens/game/GameScreens.h"
+#include "screens/meta/KelPopup.h"
 #include "screens/meta/MetaScreens.h"
 
 namespace pomerel::test {
@@ -77,6 +78,18 @@ protected:
         AutomationRunner runner(script, SceneDirector::Instance(), {});
         runner.Update(0);
         return runner.Failures() == 0;
+    }
+    // Starts the level on the start popup and reads its tutorial pages away, if it has any.
+    bool Begin() {
+        if (!Tap("btnStart")) return false;
+        Frames(2.0);
+        for (int page = 0; page < 3 && KelPopup::GetPopupCount() > 0 &&
+                           KelPopup::Popups().back()->TypeName() == "TutorialPopup";
+             ++page) {
+            if (!Tap("btnClose")) return false;
+            Frames(0.5);
+        }
+        return true;
     }
     Board* GameBoard() {
         auto* scene = dynamic_cast<GameScene*>(SceneDirector::Instance().CurrentScene());

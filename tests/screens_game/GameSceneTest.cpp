@@ -54,8 +54,8 @@ TEST_P(BadLevelFile, ShowsWhyAndGoesOnWithAPlayableLevel) {
 
     Open();
     if (GetParam().onPlay) {
-        ASSERT_EQ(TopPanel(), "StartPanel");
-        ASSERT_TRUE(Tap("ButtonPlay"));
+        ASSERT_EQ(TopPanel(), "StartPopup");
+        ASSERT_TRUE(Tap("btnStart"));
         Frames(0.3);
     }
     ASSERT_EQ(TopPanel(), "LevelProblemPanel");
@@ -63,9 +63,8 @@ TEST_P(BadLevelFile, ShowsWhyAndGoesOnWithAPlayableLevel) {
     EXPECT_NE(PanelText().find("Playing level 1 instead"), std::string::npos) << PanelText();
     ASSERT_TRUE(Tap("ButtonOk"));
     Frames(0.3);
-    ASSERT_EQ(TopPanel(), "StartPanel");
-    ASSERT_TRUE(Tap("ButtonPlay"));
-    Frames(2.0);
+    ASSERT_EQ(TopPanel(), "StartPopup");
+    ASSERT_TRUE(Begin());
     ASSERT_NE(GameBoard(), nullptr);
     EXPECT_TRUE(GameBoard()->IsTouchable);
     EXPECT_EQ(LevelManager::Instance().CurrentLevel, 1);
@@ -88,18 +87,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GameSceneTest, ArmedActionItemDimsTheOthersAndASecondClickDisarms) {
     GameScene& scene = Open();
-    ASSERT_TRUE(Tap("ButtonPlay"));
-    Frames(2.0);
-    ASSERT_TRUE(Tap("ButtonItemHammer"));
+    ASSERT_TRUE(Begin());
+    ASSERT_TRUE(Tap("btnItemHammer"));
     EXPECT_EQ(GameBoard()->ActiveActionItem, UserItemType::Hammer);
     EXPECT_EQ(scene.actionItemButtons[0]->State(), ItemButtonState::Active);
     for (int i = 1; i < 4; ++i)
         EXPECT_EQ(scene.actionItemButtons[static_cast<size_t>(i)]->State(), ItemButtonState::Inactive);
     EXPECT_TRUE(scene.blackCoverTop->active && scene.blackCoverGame->active);
     // The others cannot be pressed while the hammer is armed; the hammer's own button disarms.
-    Tap("ButtonItemVertical");
+    Tap("btnItemVertical");
     EXPECT_EQ(GameBoard()->ActiveActionItem, UserItemType::Hammer);
-    ASSERT_TRUE(Tap("ButtonItemHammer"));
+    ASSERT_TRUE(Tap("btnItemHammer"));
     Frames(0.1);
     EXPECT_EQ(GameBoard()->ActiveActionItem, UserItemType::None);
     EXPECT_EQ(KelPopup::GetPopupCount(), 0);
@@ -107,7 +105,7 @@ TEST_F(GameSceneTest, ArmedActionItemDimsTheOthersAndASecondClickDisarms) {
 
     // Armed again and used on a cell: one hammer fewer, and the buttons come back.
     const int before = GameData::Instance().ItemCount(UserItemType::Hammer);
-    ASSERT_TRUE(Tap("ButtonItemHammer"));
+    ASSERT_TRUE(Tap("btnItemHammer"));
     ASSERT_TRUE(scene.boardView->TapCell(0, 0));
     Frames(4.0);
     EXPECT_EQ(GameData::Instance().ItemCount(UserItemType::Hammer), before - 1);
@@ -125,8 +123,7 @@ TEST_F(GameSceneTest, GoalCounterDropsWhenItsIconLandsAndTicksAtZero) {
     LevelManager::Instance().SetLevelData(level);
     LevelManager::Instance().CurrentLevel = 1;
     GameScene& scene = Open();
-    ASSERT_TRUE(Tap("ButtonPlay"));
-    Frames(2.0);
+    ASSERT_TRUE(Begin());
     // The three 1s in the bottom-left corner.
     ASSERT_TRUE(scene.boardView->TapCell(0, 0));
     Frames(0.05);
@@ -140,8 +137,7 @@ TEST_F(GameSceneTest, GoalCounterDropsWhenItsIconLandsAndTicksAtZero) {
 
 TEST_F(GameSceneTest, BackKeyPausesAndResumes) {
     Open();
-    ASSERT_TRUE(Tap("ButtonPlay"));
-    Frames(2.0);
+    ASSERT_TRUE(Begin());
     SceneDirector::Instance().BackKey();
     Frames(0.1);
     EXPECT_EQ(TopPanel(), "PausePopup");
@@ -161,15 +157,19 @@ TEST_F(GameSceneTest, OutOfMovesOffersARetryThatStartsAFreshBoard) {
                   {}, 1, {}, /*generate=*/true));
     LevelManager::Instance().CurrentLevel = 1;
     GameScene& scene = Open();
-    ASSERT_TRUE(Tap("ButtonPlay"));
-    Frames(2.0);
+    ASSERT_TRUE(Begin());
     ASSERT_TRUE(scene.boardView->TapCell(0, 0));
     Frames(4.0);
-    EXPECT_EQ(TopPanel(), "RetryPanel");
+    // Giving up on the extra moves leads to the retry form of the start popup.
+    ASSERT_EQ(TopPanel(), "NoMovesPopup");
+    EXPECT_TRUE(logs.empty());
+    ASSERT_TRUE(Tap("btnClose"));
+    Frames(1.0);
+    EXPECT_EQ(TopPanel(), "StartPopup");
     EXPECT_EQ(scene.gameBoard, nullptr);
     ASSERT_EQ(logs.size(), 1u);
     EXPECT_FALSE(logs[0].isWin);
-    ASSERT_TRUE(Tap("ButtonRetry"));
+    ASSERT_TRUE(Tap("btnReplay"));
     Frames(2.0);
     ASSERT_NE(GameBoard(), nullptr);
     EXPECT_TRUE(GameBoard()->IsTouchable);
@@ -178,8 +178,7 @@ TEST_F(GameSceneTest, OutOfMovesOffersARetryThatStartsAFreshBoard) {
 
 TEST_F(GameSceneTest, TheBoardsSoundsReachTheSoundServiceAtTheirTimes) {
     GameScene& scene = Open();
-    ASSERT_TRUE(Tap("ButtonPlay"));
-    Frames(2.0);
+    ASSERT_TRUE(Begin());
     auto& device = dynamic_cast<RecordingAudioDevice&>(AudioDevice::Current());
     EXPECT_EQ(device.MusicStarts().back().name, "BGM");
     // Level 1's rocket, bomb and rainbow touch: the rainbow with a bomb.

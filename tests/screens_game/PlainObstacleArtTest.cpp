@@ -94,7 +94,7 @@ TEST_F(GameSceneTest, AFreedCloversIconRestsBeforeItFlies) {
     LevelManager::Instance().SetLevelData(level);
     LevelManager::Instance().CurrentLevel = 1;
     GameScene& scene = Open();
-    ASSERT_TRUE(Tap("ButtonPlay"));
+    ASSERT_TRUE(Begin());
     Frames(2.0);
     // The 1s beside the clover at (2,0).
     ASSERT_TRUE(scene.boardView->TapCell(0, 0));

@@ -44,6 +44,9 @@ public:
     // for; the plain texture when the picture already has too many tints (a colour that keeps
     // changing is better modulated while drawing than copied every frame).
     SDL_Texture* Tinted(const Entry& entry, uint32_t rgb);
+    // The picture in greys (its luminance, alpha kept), made the first time it is asked for;
+    // nullptr without pixels.
+    SDL_Texture* Grey(const Entry& entry);
     void SetScale(float pixelsPerUnit);
     size_t LoadedCount() const { return cache_.size(); }
     size_t TintedCount() const { return tinted_.size(); }
@@ -67,6 +70,7 @@ private:
     std::set<std::string, std::less<>> reported_;
     std::map<std::pair<SDL_Texture*, uint32_t>, SDL_Texture*> tinted_;
     std::map<SDL_Texture*, int> tintCount_;
+    std::map<SDL_Texture*, SDL_Texture*> greys_;
 };
 
 }  // namespace pomerel

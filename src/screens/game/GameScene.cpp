@@ -18,6 +18,7 @@
 #include "screens/game/GameArt.h"
 #include "screens/game/GamePanel.h"
 #include "screens/game/GameScreens.h"
+#include "screens/game/TutorialPopup.h"
 #include "screens/game/GoalPanel.h"
 #include "screens/game/ScoreBarView.h"
 #include "screens/meta/KelPopup.h"
@@ -100,7 +101,7 @@ void GameScene::BuildTop() {
     scoreBar = uiTop->Create<ScoreBarView>();
     scoreBar->anchorMin = scoreBar->anchorMax = {0.5f, 1};
     scoreBar->position = {80, -212};
-    btnPause = uiTop->Create<Button>("ButtonPause", "game/btn_round");
+    btnPause = uiTop->Create<Button>("btnPause", "game/btn_round");
     btnPause->anchorMin = btnPause->anchorMax = {0.5f, 1};
     btnPause->size = {84, 84};
     btnPause->position = {300, -52};
@@ -134,7 +135,7 @@ void GameScene::BuildBottom() {
         item->button->AddListener([this, i] { OnClickItem(i); });
         actionItemButtons[static_cast<size_t>(i)] = item;
     }
-    btnFreeBoost = uiBottom->Create<Button>("ButtonFreeBoost", "game/btn_round");
+    btnFreeBoost = uiBottom->Create<Button>("btnFreeBoost", "game/btn_round");
     btnFreeBoost->anchorMin = btnFreeBoost->anchorMax = {0.5f, 1};
     btnFreeBoost->size = {96, 96};
     btnFreeBoost->position = {290, 70};
@@ -151,26 +152,28 @@ void GameScene::BuildBottom() {
 void GameScene::Subscribe(Board& board) {
     subscriptions_.clear();
     subscriptions_.push_back(board.OnGameBegin.Subscribe([this] {
-        // No tutorials yet: the free boost is offered as the level begins.
-        isFreeBoostActive = true;
-        btnFreeBoost->active = true;
-        btnFreeBoost->SetScale(0.2f);
-        Tweens::Eased(Tweens::Scale(*btnFreeBoost, 1.f, 0.35), Ease::OutBack);
+        // A tutorial level explains itself first; the free boost is offered once it is read.
+        const std::string page = TutorialPopup::TemplateOf(gameBoard ? gameBoard->Play().CurrentLevel : 0);
+        if (page.empty()) {
+            ShowFreeBoost();
+        } else {
+            OpenTutorial(page);
+        }
     }));
     subscriptions_.push_back(
         board.OnMoveCountChanged.Subscribe([this](int value) { OnMoveCountChanged(value); }));
     subscriptions_.push_back(board.OnNoMoves.Subscribe([this] {
-        // Until the extra-moves offer exists, running out of moves goes straight to the retry panel.
+        // The last move's effects settle before the offer.
         runner_.Start([](GameScene* self) -> Task {
             co_await Wait(1.0);
-            self->OpenRetryPanel();
+            self->OpenNoMovesPopup();
         }(this));
     }));
     subscriptions_.push_back(board.OnNoShuffle.Subscribe([this] {
         if (gameBoard) gameBoard->Lose();
         runner_.Start([](GameScene* self) -> Task {
             co_await Wait(2.0);
-            self->OpenRetryPanel();
+            self->OpenRetryPopup();
         }(this));
     }));
     subscriptions_.push_back(board.OnShowTimeBegin.Subscribe([this] { OnShowTimeBegin(); }));
@@ -210,7 +213,7 @@ void GameScene::OnEnter() {
     // In editing mode the editor comes first; its test button starts the game.
     const bool editing = GameData::Instance().isEditing;
     btnEditor->active = editing;
-    if (!editing || !GameScreens::OpenEditor(*this)) ShowStartPanel();
+    if (!editing || !GameScreens::OpenEditor(*this)) ShowStartPopup(false);
     bannerChanged_ = AdsManager::OnBannerChanged.Subscribe([this] { ApplyBannerInset(); });
     RequestBanner();
     ApplyBannerInset();
@@ -248,8 +251,9 @@ void GameScene::RefreshItemButtons() {
 
 void GameScene::OnApplicationPause(bool paused) {
     if (!gameBoard || gameBoard->GameState() != GameState::Playing) return;
-    if (!paused && doNotShowPausePopup) {
-        doNotShowPausePopup = false;
+    // A video of this screen takes the focus and gives it back: neither pauses the level.
+    if (doNotShowPausePopup) {
+        if (!paused) doNotShowPausePopup = false;
         return;
     }
     // Losing focus (or coming back from elsewhere) mid-level pauses the game.

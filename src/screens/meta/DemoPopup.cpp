@@ -63,9 +63,9 @@ DemoPopup::DemoPopup() : KelPopup("DemoPopup") {
     field->Placeholder()->SetText(Tr("Your name"));
     field->characterLimit = 16;
 
-    auto* ok = AddButton(*frame, "ButtonOk", "button_green", Tr("OK"), {0, -300}, {300, 104});
+    auto* ok = AddButton(*frame, "btnOk", "button_green", Tr("OK"), {0, -300}, {300, 104});
     ok->AddListener([this] { OnClickClose(); });
-    auto* close = AddButton(*frame, "ButtonClose", "button_close", "", {270, 370}, {96, 96});
+    auto* close = AddButton(*frame, "btnClose", "button_close", "", {270, 370}, {96, 96});
     close->type = ImageType::Simple;
     close->soundType = ButtonSoundType::Close;
     close->AddListener([this] { OnClickClose(); });
@@ -79,19 +79,6 @@ void DemoPopup::OnShow() {
 
 void DemoPopup::OnClickClose() {
     PlayClose("Popup - Complete Close");
-}
-
-QuitPopup::QuitPopup() : KelPopup("QuitPopup") {
-    Node* frame = BuildFrame(Tr("Quit?"), {560, 420});
-    auto* text = frame->Create<Label>("Question", Tr("Leave the game for now?"), 38);
-    text->size = {480, 80};
-    text->position = {0, 30};
-    text->color = Color::Bytes(90, 60, 110);
-    auto* yes = AddButton(*frame, "ButtonQuitYes", "button_orange", Tr("Quit"), {-130, -110}, {220, 96});
-    yes->AddListener([] { SceneDirector::Instance().Quit(); });
-    auto* no = AddButton(*frame, "ButtonQuitNo", "button_green", Tr("Stay"), {130, -110}, {220, 96});
-    no->soundType = ButtonSoundType::Close;
-    no->AddListener([this] { PlayClose("Popup - Quit Close"); });
 }
 
 }  // namespace pomerel

@@ -69,9 +69,19 @@ Indicator::Indicator() {
     fadeAnimator_ = std::make_unique<Animator>(*objFade);
     animFade = fadeAnimator_.get();
 
+    // The message on a dark pill, so it reads over light popups and the board alike.
+    messageBack_ = canvas->Create<Image>("MessageBack", "cell");
+    messageBack_->size = {680, 140};
+    messageBack_->type = ImageType::Sliced;
+    messageBack_->SetBorder(20);
+    messageBack_->color = Color::Bytes(0x3A, 0x24, 0x66, 235);
+    messageBack_->alpha = 0;
     txtMessage = canvas->Create<Label>("Message", "", 44);
-    txtMessage->size = {660, 120};
+    txtMessage->size = {640, 120};
     txtMessage->alpha = 0;
+    txtMessage->wrap = true;
+    txtMessage->bestFit = true;
+    txtMessage->minFontSize = 34;
 }
 
 Indicator::~Indicator() {
@@ -145,6 +155,11 @@ void Indicator::ShowMessage(std::string msg, double duration) {
     txtMessage->position = {0, 0};
     Tweens::Move(*txtMessage, {0, -100}, duration)->SetEase(Ease::InBack);
     Tweens::Fade(*txtMessage, 0, duration)->SetEase(Ease::Linear);
+    Tweens::Kill(*messageBack_);
+    messageBack_->alpha = 1;
+    messageBack_->position = {0, 0};
+    Tweens::Move(*messageBack_, {0, -100}, duration)->SetEase(Ease::InBack);
+    Tweens::Fade(*messageBack_, 0, duration)->SetEase(Ease::Linear);
 }
 
 }  // namespace pomerel

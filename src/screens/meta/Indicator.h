@@ -60,6 +60,7 @@ private:
     Indicator();
     std::unique_ptr<Animator> fadeAnimator_;
     WeakNode<Node> canvasLife_;  // the director's shut-down may have taken the canvas already
+    Image* messageBack_;
     TaskRunner runner_;
     bool fading_ = false;
 };

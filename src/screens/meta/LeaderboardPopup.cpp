@@ -11,7 +11,7 @@ namespace {
 
 constexpr float kTopRowY = 250;
 constexpr float kRowStep = 58;
-Label* AddText(Node& parent, std::string name, std::string text, float x, float width, TextAlign align) {
+Label* AddColumn(Node& parent, std::string name, std::string text, float x, float width, TextAlign align) {
     auto* label = parent.Create<Label>(std::move(name), std::move(text), 32);
     label->size = {width, 52};
     label->position = {x, 4};  // the font's middle sits a little below the row's
@@ -28,9 +28,9 @@ LeaderboardPopup::LeaderboardPopup()
     auto* header = frame_->Create<Node>("Header");
     header->size = {560, 52};
     header->position = {0, kTopRowY + kRowStep};
-    AddText(*header, "Rank", Tr("Rank"), -240, 90, TextAlign::Center);
-    AddText(*header, "Player", Tr("Player"), 0, 290, TextAlign::Left);
-    AddText(*header, "Level", Tr("Level"), 215, 130, TextAlign::Center);
+    AddColumn(*header, "Rank", Tr("Rank"), -240, 90, TextAlign::Center);
+    AddColumn(*header, "Player", Tr("Player"), 0, 290, TextAlign::Left);
+    AddColumn(*header, "Level", Tr("Level"), 215, 130, TextAlign::Center);
 }
 
 void LeaderboardPopup::Load() {
@@ -67,10 +67,10 @@ void LeaderboardPopup::AddRow(const GameCenterManager::LeaderboardLine& line, fl
         star->size = {40, 40};
         star->position = {-178, 0};
     }
-    AddText(*row, "Rank", Define::numFormat(line.rank), -240, 70, TextAlign::Center);
-    AddText(*row, "Name", line.isMe ? line.name + " (" + Tr("you") + ")" : line.name, 0, 290,
+    AddColumn(*row, "Rank", Define::numFormat(line.rank), -240, 70, TextAlign::Center);
+    AddColumn(*row, "Name", line.isMe ? line.name + " (" + Tr("you") + ")" : line.name, 0, 290,
             TextAlign::Left);
-    AddText(*row, "Score", Define::numFormat(static_cast<int64_t>(line.score)), 215, 130, TextAlign::Center);
+    AddColumn(*row, "Score", Define::numFormat(static_cast<int64_t>(line.score)), 215, 130, TextAlign::Center);
 }
 
 }  // namespace pomerel

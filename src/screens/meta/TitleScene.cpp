@@ -5,6 +5,7 @@
 #include "screens/meta/DailyBonus.h"
 #include "screens/meta/DailyBonusPopup.h"
 #include "screens/meta/DemoPopup.h"
+#include "screens/meta/ExitPopup.h"
 #include "screens/meta/Indicator.h"
 #include "screens/meta/SceneWidgets.h"
 #include "screens/meta/SpritePool.h"
@@ -47,9 +48,9 @@ void TitleScene::Build() {
     gallery->spacing = {6, 6};
     gallery->SetCount(static_cast<int>(sprites->size()));
 
-    auto* popup = SceneWidgets::AddButton(*this, "ButtonPopup", "button_green", Tr("Popup"), {-230, 0});
-    auto* map = SceneWidgets::AddButton(*this, "ButtonStage", "button_blue", Tr("Map"), {0, 0});
-    auto* play = SceneWidgets::AddButton(*this, "ButtonPlay", "button_orange", Tr("Play"), {230, 0});
+    auto* popup = SceneWidgets::AddButton(*this, "btnPopup", "button_green", Tr("Popup"), {-230, 0});
+    auto* map = SceneWidgets::AddButton(*this, "btnStageList", "button_blue", Tr("Map"), {0, 0});
+    auto* play = SceneWidgets::AddButton(*this, "btnStart", "button_orange", Tr("Play"), {230, 0});
     for (Button* b : {popup, map, play}) {
         b->anchorMin = b->anchorMax = {0.5f, 0};
         b->position.y = 90;
@@ -85,7 +86,7 @@ void TitleScene::OnClickAdmin() {
 }
 
 void TitleScene::OnBack() {
-    KelPopup::Create<QuitPopup>("POPUP_QUIT", *this);
+    KelPopup::Create<ExitPopup>("POPUP_EXIT", *this);
 }
 
 }  // namespace pomerel
