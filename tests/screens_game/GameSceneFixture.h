@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "board/Board.h"
+#include "data/GameData.h"
 #include "engine/Automation.h"
 #include "engine/HeadlessRenderer.h"
 #include "engine/SceneDirector.h"
@@ -34,6 +35,7 @@ protected:
         Random::Main().Seed(1);
         LevelBooks::PlayLogSender() = [this](const PlayLogRecord& r) { logs.push_back(r); };
         GameScene::WinCount() = 0;
+        GameData::Instance().AddDailyBonusTimeADay();  // today's bonus taken: leaving shows the title
         SceneDirector::Instance().SetCanvasSize({720, 1280});
         // The engine's pictures, and the level screen's own in a folder of their own.
         std::vector<std::string> sprites;

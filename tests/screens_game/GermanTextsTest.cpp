@@ -26,34 +26,37 @@ protected:
     }
 };
 
-TEST_F(GermanLevelScreen, TheStartPanelAndTheHudReadInGerman) {
+TEST_F(GermanLevelScreen, TheStartPopupAndTheHudReadInGerman) {
     LevelManager::Instance().CurrentLevel = 1;
     GameScene& scene = Open();
-    ASSERT_EQ(KelPopup::GetPopupCount(), 1);
-    KelPopup* panel = KelPopup::Popups().back();
-    EXPECT_EQ(TextOf(panel->Find("Title")), "Lv.1");
-    EXPECT_EQ(TextOf(panel->Find("Text")), "Ziele: 15 rote Blöcke, 15 gelbe Blöcke\n20 Züge");
-    EXPECT_EQ(TextOf(panel->Find("ButtonPlay")->Find("Caption")), "Spielen");
+    KelPopup* start = nullptr;
+    for (KelPopup* popup : KelPopup::Popups()) {
+        if (popup->TypeName() == "StartPopup") start = popup;
+    }
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(TextOf(start->Find("Frame")->Find("Title")), "Lv.1");
+    EXPECT_EQ(TextOf(start->Find("Frame")->Find("btnStart")->Find("Caption")), "Spielen");
     EXPECT_EQ(scene.txtLevel->Text(), "Lv.1");
     EXPECT_EQ(TextOf(scene.Find("MovesCaption")), "Züge");
 }
 
-// The committed level-1 script played to the win: the panel it photographs reads in German.
-TEST_F(GermanLevelScreen, TheWinPanelReadsInGerman) {
+// The committed level-1 script played to the win: the win popup it photographs reads in German.
+TEST_F(GermanLevelScreen, TheWinPopupReadsInGerman) {
     GameScreens::SetLevelFile(std::string(POMEREL_SOURCE_DIR) + "/resources/Levels/level_1.txt");
     AutomationScript script =
         AutomationScript::Load(std::string(POMEREL_SOURCE_DIR) + "/tests/screens_game/level1_win.auto");
     ASSERT_TRUE(script.errors.empty());
-    std::string title, text, next;
+    std::string complete, title;
     bool quit = false;
     automation = std::make_unique<AutomationRunner>(
         script, SceneDirector::Instance(),
         AutomationRunner::Hooks{[&](const std::string& path) {
                                     if (path == "level1_win.png" && KelPopup::GetPopupCount() > 0) {
-                                        KelPopup* panel = KelPopup::Popups().back();
-                                        title = TextOf(panel->Find("Title"));
-                                        text = TextOf(panel->Find("Text"));
-                                        next = TextOf(panel->Find("ButtonNext")->Find("Caption"));
+                                        Node* frame = KelPopup::Popups().back()->Find("Frame");
+                                        if (frame != nullptr) {
+                                            complete = TextOf(frame->Find("txtComplete"));
+                                            title = TextOf(frame->Find("Title"));
+                                        }
                                     }
                                     return true;
                                 },
@@ -61,10 +64,8 @@ TEST_F(GermanLevelScreen, TheWinPanelReadsInGerman) {
     SceneDirector::Instance().LoadScene("Game");
     for (int frame = 0; frame < 60 * 90 && !quit; ++frame) Frame();
     ASSERT_TRUE(quit);
-    EXPECT_EQ(title, "Lv.1 geschafft!");
-    EXPECT_EQ(text.rfind("Punkte ", 0), 0u) << text;
-    EXPECT_NE(text.find("   Sterne 3/3"), std::string::npos) << text;
-    EXPECT_EQ(next, "Weiter");
+    EXPECT_EQ(complete, "Level geschafft!");
+    EXPECT_EQ(title, "Lv.1");
 }
 
 }  // namespace

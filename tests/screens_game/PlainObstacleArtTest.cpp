@@ -137,7 +137,7 @@ TEST_F(GameSceneTest, APulledCarrotGrowsOutOfTheFarmAndFliesOnABendToItsCounter)
     LevelManager::Instance().SetLevelData(level);
     LevelManager::Instance().CurrentLevel = 1;
     GameScene& scene = Open();
-    ASSERT_TRUE(Tap("ButtonPlay"));
+    ASSERT_TRUE(Tap("btnStart"));
     Frames(2.0);
     ASSERT_TRUE(scene.boardView->TapCell(0, 0));  // the bomb beside the farm: two carrots
     const Vector2 to = scene.uiParent->WorldToLocal(scene.missionPanel->IconOf(MissionType::Carrot)->WorldCenter());

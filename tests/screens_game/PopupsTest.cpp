@@ -53,6 +53,7 @@ protected:
     void SetUp() override {
         GameSceneTest::SetUp();
         SettingsStore::Install(SqliteSettingsStore::Open(dir / "settings.db"));
+        GameData::Instance().AddDailyBonusTimeADay();  // today's bonus taken: leaving shows the title
     }
     void TearDown() override {
         GameSceneTest::TearDown();
