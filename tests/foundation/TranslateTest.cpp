@@ -41,8 +41,8 @@ TEST_F(Catalogues, TheLanguageOfTheLocaleChoosesTheCatalogue) {
 TEST_F(Catalogues, GermanTextsAndTheLevelTitle) {
     ASSERT_EQ(UseLanguage(kLocale, "de"), "de");
     EXPECT_EQ(Tr("Moves"), "Züge");
-    EXPECT_EQ(Tr("Score {0}   Stars {1}/3", {"1200", "2"}), "Punkte 1200   Sterne 2/3");
-    EXPECT_EQ(Tr("{0} complete!", {LevelTitle(12)}), "Lv.12 geschafft!");
+    EXPECT_EQ(Tr("Day {0}", {"3"}), "Tag 3");
+    EXPECT_EQ(Tr("{0} of 20 reached", {LevelTitle(12)}), "Lv.12 von 20 erreicht");
     EXPECT_EQ(Tr("a text no catalogue has"), "a text no catalogue has");
     ASSERT_EQ(UseLanguage(kLocale, "en"), "en");
     EXPECT_EQ(LevelTitle(7), "Lv.7") << "the term \"Level\" has its English wording";
