@@ -36,15 +36,13 @@ bool Board::ShuffleBlocks(bool animate) {
 
 // Whether a move exists, found as grouping finds it but without touching hints or groups.
 bool Board::FindMoveWithoutHints() {
-    GroupScan& scan = groupScan;
-    ScanForGroups(scan);
-    std::vector<Cell*>& group = groupBuffer;
-    for (size_t i = 0; i < cells.size(); ++i) {
-        if (scan.key[i] == kNoGroup || scan.joined[i]) continue;
-        if (scan.key[i] == kItemGroup) return true;
-        group.clear();
-        GetAroundBlocks(static_cast<int>(i), group, scan);
-        if (group.size() > 1) return true;
+    ScanForGroups(groupKeys);
+    GroupCache::Marks joined{};
+    std::array<uint8_t, GroupCache::kCells> group;
+    for (int i = 0; i < static_cast<int>(cells.size()); ++i) {
+        if (groupKeys[i] == GroupCache::kNoGroup || joined[i]) continue;
+        if (groupKeys[i] == GroupCache::kItemGroup) return true;
+        if (GroupCache::Gather(i, groupKeys, joined, group.data()) > 1) return true;
     }
     return false;
 }
