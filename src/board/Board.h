@@ -15,6 +15,7 @@
 #include "board/Cell.h"
 #include "board/CellBorder.h"
 #include "board/GroupCache.h"
+#include "board/PieceArena.h"
 #include "board/LevelTypes.h"
 #include "board/PieceContext.h"
 #include "board/SolidBlock.h"
@@ -309,7 +310,8 @@ private:
     std::string refusal;
     Vector2 position;
     std::array<bool, 7> colorGoals{};
-    std::vector<std::unique_ptr<Item>> pieces;  // every piece made for this level, alive until the board goes
+    std::vector<std::unique_ptr<Item>> pieces;  // every obstacle and cover made for this level, alive until the board goes
+    PieceArena<SolidBlock> blockStore;          // every block and item made for this level, the same
     std::vector<std::vector<Cell*>> spareGroups;  // emptied group lists, reused by the next grouping
     GroupCache groupCache;      // the last grouping, which the next one starts from
     GroupCache::Keys groupKeys;  // the keys of the grouping under way
