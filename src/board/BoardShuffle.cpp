@@ -37,14 +37,7 @@ bool Board::ShuffleBlocks(bool animate) {
 // Whether a move exists, found as grouping finds it but without touching hints or groups.
 bool Board::FindMoveWithoutHints() {
     ScanForGroups(groupKeys);
-    GroupCache::Marks joined{};
-    std::array<uint8_t, GroupCache::kCells> group;
-    for (int i = 0; i < static_cast<int>(cells.size()); ++i) {
-        if (groupKeys[i] == GroupCache::kNoGroup || joined[i]) continue;
-        if (groupKeys[i] == GroupCache::kItemGroup) return true;
-        if (GroupCache::Gather(i, groupKeys, joined, group.data()) > 1) return true;
-    }
-    return false;
+    return GroupCache::HasMove(groupKeys);
 }
 
 Task Board::coShuffleBlocks(bool animate) {

@@ -16,14 +16,15 @@ constexpr GroupCache::CellSet AllBut(int column) {
     return set;
 }
 
-// Each cell's neighbours left, right, below and above (-1 past the edge), worked out once.
+// Each cell's neighbours left, right, below and above (kOff, the cell off the board, past the edge),
+// worked out once.
+constexpr int kOff = GroupCache::kCells;
 struct NeighbourTable {
     std::array<std::array<int, 4>, 81> at{};
     NeighbourTable() {
         for (int i = 0; i < 81; ++i) {
             const int x = i % 9, y = i / 9;
-            at[i] = {x > 0 ? i - 1 : -1, x < 8 ? i + 1 : -1, y > 0 ? i - 9 : -1,
-                                          y < 8 ? i + 9 : -1};
+            at[i] = {x > 0 ? i - 1 : kOff, x < 8 ? i + 1 : kOff, y > 0 ? i - 9 : kOff, y < 8 ? i + 9 : kOff};
         }
     }
 };
@@ -31,12 +32,24 @@ const NeighbourTable kNeighbours;
 
 }  // namespace
 
-int GroupCache::Gather(int origin, const Keys& keys, Marks& joined, uint8_t* out) {
+bool GroupCache::HasMove(const Keys& keys) {
+    for (int i = 0; i < kCells; ++i) {
+        const int key = keys[i];
+        if (key == kItemGroup) return true;
+        if (key == kNoGroup) continue;
+        if (i % 9 < 8 && keys[i + 1] == key) return true;
+        if (i < kCells - 9 && keys[i + 9] == key) return true;
+    }
+    return false;
+}
+
+int GroupCache::Gather(int origin, Marks& joined, uint8_t* out) const {
     // Every cell's matching neighbours (left, right, below, above) join the list together, then each
     // of them is expanded in turn, depth first.  The order decides which block a group breaks first,
     // so it is kept exactly; a fixed stack of steps stands in for recursion.  A cell is expanded at
     // most twice (the origin, which is not marked before it is reached again, and once when it
-    // joins), so 82 steps always suffice.
+    // joins), so 82 steps always suffice.  Each neighbour is looked at without a branch: it is
+    // written down, and kept only when it joins.
     struct Step {
         int kept[4];
         int count;
@@ -56,15 +69,17 @@ int GroupCache::Gather(int origin, const Keys& keys, Marks& joined, uint8_t* out
     for (;;) {
         // Expand `at` into a new step: its neighbours that join, in the order left, right, below, above.
         Step& step = steps[depth++];
-        step.count = 0;
-        step.next = 0;
+        int count = 0;
         for (int index : kNeighbours.at[at]) {
-            if (index < 0 || keys[index] != key || joined[index])
-                continue;
-            joined[index] = true;
-            out[written++] = static_cast<uint8_t>(index);
-            step.kept[step.count++] = index;
+            const bool joins = (keys[index] == key) & !joined[index];
+            joined[index] = joined[index] | joins;
+            out[written] = static_cast<uint8_t>(index);
+            step.kept[count] = index;
+            written += joins;
+            count += joins;
         }
+        step.count = count;
+        step.next = 0;
         // Then the next kept cell of the deepest step that still has one.
         while (depth > 0 && steps[depth - 1].next == steps[depth - 1].count) --depth;
         if (depth == 0) return written;
@@ -110,20 +125,22 @@ void GroupCache::Update(const Keys& now) {
         }
     }
     known = true;
-    keys = now;
+    std::copy(now.begin(), now.end(), keys.begin());
+    keys[kCells] = kOffBoard;
 
     // The kept groups in their order, and the new ones gathered at their lowest cells in cell order,
     // merged by first cell.
     Marks joined;
     for (int i = 0; i < 64; ++i) joined[i] = !((redo.low >> i) & 1);
     for (int i = 64; i < kCells; ++i) joined[i] = !((redo.high >> (i - 64)) & 1);
+    joined[kCells] = true;
     // The last grouping's lists are read from the other half of the double buffer.
     const std::array<Group, kCells>& before = groups[current];
-    const std::array<uint8_t, kCells>& beforeMembers = members[current];
+    const auto& beforeMembers = members[current];
     const int beforeCount = groupCount;
     current ^= 1;
     std::array<Group, kCells>& after = groups[current];
-    std::array<uint8_t, kCells>& afterMembers = members[current];
+    auto& afterMembers = members[current];
     groupCount = 0;
     int used = 0;
     auto add = [&](int first, int size, CellSet cells) {
@@ -145,7 +162,7 @@ void GroupCache::Update(const Keys& now) {
             const int i = 64 * word + std::countr_zero(bits);
             if (joined[i]) continue;
             keepUpTo(i);
-            const int size = Gather(i, now, joined, afterMembers.data() + used);
+            const int size = Gather(i, joined, afterMembers.data() + used);
             if (size == 0) continue;
             CellSet cells;
             for (int k = 0; k < size; ++k) cells.Add(afterMembers[used + k]);

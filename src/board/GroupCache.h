@@ -19,7 +19,6 @@ public:
     static constexpr int kNoGroup = -2;
     static constexpr int kItemGroup = -1;
     using Keys = std::array<int, kCells>;
-    using Marks = std::array<bool, kCells>;
 
     // Groups the board of these keys (everything afresh the first time and after Forget).
     void Update(const Keys& keys);
@@ -33,11 +32,9 @@ public:
         return {members[current].data() + g.offset, g.size};
     }
 
-    // Gathers the group of the cell `origin` into `out`, in the order it breaks, marking its cells in
-    // `joined`; returns how many cells it wrote (0: the cell starts no group).  An item starts a group
-    // of its own even alone; a plain block needs a neighbour of its colour.  The origin must be the
-    // group's lowest cell not yet joined, as a grouping from the first cell on meets it.
-    static int Gather(int origin, const Keys& keys, Marks& joined, uint8_t* out);
+    // Whether the keys make a move: an item, or two cells of one colour side by side (what a
+    // grouping would find a group in, without gathering any).
+    static bool HasMove(const Keys& keys);
 
     // A set of cells, one bit a cell (x + 9 y): bits 0-63 in `low`, 64-80 in `high`.
     struct CellSet {
@@ -52,6 +49,8 @@ public:
     };
 
 private:
+    using Marks = std::array<bool, kCells + 1>;  // one a cell, and the one off the board
+
     struct Group {
         uint8_t first;   // its lowest cell, where the gathering starts
         uint8_t offset;  // where its cells start in `members`
@@ -59,12 +58,22 @@ private:
         CellSet cells;
     };
 
+    // Gathers the group of the cell `origin` into `out`, in the order it breaks, marking its cells in
+    // `joined`; returns how many cells it wrote (0: the cell starts no group).  An item starts a group
+    // of its own even alone; a plain block needs a neighbour of its colour.  The origin must be the
+    // group's lowest cell not yet joined, as a grouping from the first cell on meets it.
+    int Gather(int origin, Marks& joined, uint8_t* out) const;
+
     bool known = false;
-    Keys keys{};                            // what each cell could join at the last grouping
+    // What each cell could join at the last grouping, and after them kOffBoard, the key of the cell
+    // every missing neighbour stands for.
+    static constexpr int kOffBoard = -3;
+    std::array<int, kCells + 1> keys{};
     // The groups in order of their first cell, and their cells group after group: two of each, the
     // last grouping's and the one being made.
     std::array<std::array<Group, kCells>, 2> groups{};
-    std::array<std::array<uint8_t, kCells>, 2> members{};
+    // (Four spare entries: a gathering writes a cell's neighbours before it knows which join.)
+    std::array<std::array<uint8_t, kCells + 4>, 2> members{};
     int current = 0;
     int groupCount = 0;
 };

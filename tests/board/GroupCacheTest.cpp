@@ -78,6 +78,10 @@ TEST(GroupCacheTest, GroupsAsAWholeBoardGroupingAfterEveryKindOfChange) {
         }
         cache.Update(keys);
         ASSERT_EQ(Listed(cache), FromScratch(keys)) << "round " << round;
+        // A move is there when an item or a group of two or more is.
+        bool move = false;
+        for (const auto& group : Listed(cache)) move = move || group.size() > 1 || keys[group.front()] == GroupCache::kItemGroup;
+        ASSERT_EQ(GroupCache::HasMove(keys), move) << "round " << round;
     }
 }
 
