@@ -279,6 +279,8 @@ private:
     // False when the board took the no-shuffle path.
     bool StartOfLevelGroupCheck();
     void PlaceBoosters(std::vector<UserItemType> boosters);
+    // Takes every group's marks away: cells' group entries, blocks' hints, cells' pending hits.
+    void ClearGroupMarks();
     // What each cell can join, for the grouping (GroupCache's keys).
     void ScanForGroups(GroupCache::Keys& keys) const;
     bool FindMoveWithoutHints();

@@ -25,6 +25,10 @@ void Board::UngroupBlocks() {
         spareGroups.push_back(std::move(members));
     }
     cellGroups.clear();
+    ClearGroupMarks();
+}
+
+void Board::ClearGroupMarks() {
     groupOf.fill(-1);
     for (auto* block : blocks) {
         if (block->hintType != ItemType::None) block->SetMatchHint(ItemType::None);
@@ -47,38 +51,45 @@ void Board::ScanForGroups(GroupCache::Keys& keys) const {
 }
 
 bool Board::MakeBlockGroups() {
-    UngroupBlocks();
+    // As UngroupBlocks, but the lists stay where they are to be filled again.
+    ClearGroupMarks();
     ScanForGroups(groupKeys);
     groupCache.Update(groupKeys);
+    const size_t count = static_cast<size_t>(groupCache.Count());
+    while (cellGroups.size() > count) {
+        cellGroups.back().clear();
+        spareGroups.push_back(std::move(cellGroups.back()));
+        cellGroups.pop_back();
+    }
     bool itemMove = false;
     size_t largest = 0;
-    for (int g = 0; g < groupCache.Count(); ++g) {
-        std::vector<Cell*>* group;
-        if (spareGroups.empty()) {
-            group = &cellGroups.emplace_back();
-        } else {
-            group = &cellGroups.emplace_back(std::move(spareGroups.back()));
-            spareGroups.pop_back();
+    for (size_t g = 0; g < count; ++g) {
+        if (g == cellGroups.size()) {
+            if (spareGroups.empty()) {
+                cellGroups.emplace_back();
+            } else {
+                cellGroups.push_back(std::move(spareGroups.back()));
+                spareGroups.pop_back();
+            }
         }
-        for (uint8_t member : groupCache.Members(g)) {
-            group->push_back(&cells[member]);
-            groupOf[member] = g;
+        std::vector<Cell*>& members = cellGroups[g];
+        members.clear();
+        const auto cellsOfGroup = groupCache.Members(static_cast<int>(g));
+        for (uint8_t member : cellsOfGroup) {
+            members.push_back(&cells[member]);
+            groupOf[member] = static_cast<int>(g);
         }
-        largest = std::max(largest, group->size());
-        if (group->front()->Block->IsItem()) itemMove = true;
-    }
-
-    for (auto& members : cellGroups) {
-        SolidBlock* first = members.front()->Block;
-        if (first->IsItem()) {
-            if (members.size() > 1) {
+        const size_t n = members.size();
+        largest = std::max(largest, n);
+        if (groupKeys[cellsOfGroup.front()] == GroupCache::kItemGroup) {
+            itemMove = true;
+            if (n > 1) {
                 for (Cell* member : members) member->Block->ShowConnectedParticle();
             } else {
-                first->HideConnectedParticle();
+                members.front()->Block->HideConnectedParticle();
             }
             continue;
         }
-        const size_t n = members.size();
         const ItemType hint = n >= 9   ? ItemType::Rainbow
                               : n >= 7 ? ItemType::Bomb
                               : n >= 5 ? ItemType::RocketH

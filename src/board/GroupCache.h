@@ -10,8 +10,8 @@ namespace pomerel {
 // gathers again only what the move changed.  Each cell has a key: what it can join (kNoGroup,
 // kItemGroup, or a plain block's colour).  A group is the cells of one key that touch, gathered from
 // its lowest cell, and its order (the order in which it breaks) depends on nothing but those cells.
-// So a group none of whose cells has a neighbour, or is itself a cell, whose key changed comes out
-// of a grouping exactly as before; every other cell is gathered afresh.  The groups are listed by
+// So a group comes out of a grouping exactly as before when none of its cells, and no neighbour of
+// one, changed key; every other cell is gathered afresh.  The groups are listed by
 // their lowest cell, as a grouping of the whole board lists them.
 class GroupCache {
 public:
@@ -20,10 +20,8 @@ public:
     static constexpr int kItemGroup = -1;
     using Keys = std::array<int, kCells>;
 
-    // Groups the board of these keys (everything afresh the first time and after Forget).
+    // Groups the board of these keys (everything afresh the first time).
     void Update(const Keys& keys);
-    // The next Update gathers every group afresh.
-    void Forget() { known = false; }
 
     int Count() const { return groupCount; }
     // The group's cells (indices x + 9 y) in the order the group breaks.

@@ -85,19 +85,6 @@ TEST(GroupCacheTest, GroupsAsAWholeBoardGroupingAfterEveryKindOfChange) {
     }
 }
 
-TEST(GroupCacheTest, ForgottenGroupsAreGatheredAfresh) {
-    GroupCache::Keys keys;
-    keys.fill(1);
-    GroupCache cache;
-    cache.Update(keys);
-    ASSERT_EQ(cache.Count(), 1);
-    keys.fill(GroupCache::kNoGroup);
-    keys[0] = keys[1] = 2;
-    cache.Forget();
-    cache.Update(keys);
-    EXPECT_EQ(Listed(cache), (Groups{{1, 0}}));
-}
-
 // Plays the level with the bot that taps the largest group and, after every move, checks the board's
 // groups against those of a copy of the board, which groups the whole board afresh.
 void PlayAndCompare(const LevelModel& level, uint64_t seed) {
