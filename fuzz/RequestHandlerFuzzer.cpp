@@ -1,6 +1,7 @@
 // The whole request handler on an in-memory database: the first byte picks the call, the rest is
 // the request object.  Fields holding "@" get a valid session or access token (of an account that
-// is an administrator), so the fuzzer reaches past the sign-in checks into every call.
+// is an administrator), and a "receipt" holding "@" a receipt signed with the store's key, so the
+// fuzzer reaches past the sign-in and signature checks into every call.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include "core/Credentials.h"
 #include "core/Envelope.h"
 #include "core/GameService.h"
+#include "core/SandboxStore.h"
 #include "device/KelMisc.h"
 #include "levels/GameLevelCheck.h"
 #include "storage/SqliteStorage.h"
@@ -21,7 +23,9 @@ using namespace pomerel::server;
 struct World {
     SqliteStorage storage{":memory:"};
     Credentials credentials{TokenSigner(std::string(32, 'f')), [] { return int64_t{1'800'000'000}; }};
-    GameService service{storage, credentials, GameLevelCheck};
+    TokenSigner storeKey{std::string(32, 's')};
+    GameService service{storage, credentials, GameLevelCheck, nullptr, storeKey};
+    int receipts = 0;
     std::string session;
     std::string access;
 
@@ -54,6 +58,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (request.value("sessionToken", nlohmann::json()) == "@") request["sessionToken"] = world.session;
         if (request.value("accessToken", nlohmann::json()) == "@") request["accessToken"] = world.access;
         if (request.value("userID", nlohmann::json()) == "@") request["userID"] = 1;
+        if (request.value("receipt", nlohmann::json()) == "@") {
+            request["receipt"] = world.storeKey.Sign(SandboxStore::kReceiptKind,
+                                                     {"sbx-fuzz-" + std::to_string(++world.receipts),
+                                                      "com.korvanta.pomerel.iap.coin2", "fuzz-device", "0"});
+        }
         params = pomerel::KelMisc::EncodeBase64(
             request.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     } else if (data[0] & 0x80) {

@@ -5,6 +5,9 @@
 # engine.  Prints both reports and the ratios (game ÷ bare) of the median, the 99th percentile and
 # the processor time a frame.
 #   bench/engine/frame-ratio.sh [BUILD_DIR (default build)] [FRAMES (default 600)]
+# Another scene to measure: POMEREL_FRAME_ARGS adds options to the game (--level-file FILE
+# --automation SCRIPT; frames are measured from a second after the script's fourth step), and
+# POMEREL_FRAME_SETUP names a command run first with the game's data folder as its argument.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 build="${1:-$root/build}"
@@ -16,7 +19,9 @@ for program in "$game" "$bare"; do
 done
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-both="'$game' --offline --data-dir '$work/data' --frame-report $frames --frame-dump '$work/frames.txt' && '$bare' '$work/frames.txt'"
+mkdir -p "$work/data"
+if [ -n "${POMEREL_FRAME_SETUP:-}" ]; then $POMEREL_FRAME_SETUP "$work/data"; fi
+both="'$game' --offline --data-dir '$work/data' --frame-report $frames --frame-dump '$work/frames.txt' ${POMEREL_FRAME_ARGS:-} && '$bare' '$work/frames.txt'"
 if command -v xvfb-run >/dev/null 2>&1; then
     xvfb-run -a -s "-screen 0 800x1400x24" sh -c "$both" 2>"$work/log" | tee "$work/out"
 elif [ -n "${DISPLAY:-}" ]; then

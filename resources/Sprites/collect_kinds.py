@@ -24,15 +24,22 @@ def tractors(svg, grad, write, colors):
                 # The gauge: a cream slot, filled from the left in the light shade.
                 f'<rect x="12" y="18" width="60" height="12" rx="6" fill="#FFF6E6" stroke="{outline}" stroke-width="2"/>'
                 + (f'<rect x="13" y="19" width="{fill - 2:.1f}" height="10" rx="5" fill="{light}"/>' if step else "")
-                # Wheels: a small one in front, a big one under the cab.
-                + f'<circle cx="30" cy="50" r="11" fill="#3A3550" stroke="#1E1A2E" stroke-width="3"/>'
-                f'<circle cx="30" cy="50" r="4" fill="#C9CEDD"/>'
-                f'<circle cx="96" cy="47" r="15" fill="#3A3550" stroke="#1E1A2E" stroke-width="3"/>'
-                f'<circle cx="96" cy="47" r="5" fill="#C9CEDD"/>'
+                # Wheel arches; the wheels are pictures of their own on top (game/tractor_wheel), so they
+                # can turn as it drives.
+                + f'<circle cx="30" cy="50" r="13" fill="{outline}"/>'
+                f'<circle cx="96" cy="47" r="17" fill="{outline}"/>'
                 # Gloss from the top left.
                 f'<ellipse cx="34" cy="14" rx="18" ry="3.5" fill="#FFFFFF" opacity="0.55"/>'
                 f'<ellipse cx="88" cy="6" rx="9" ry="2.5" fill="#FFFFFF" opacity="0.55"/>')
             write(f"game/tractor_{c}_{step}", svg(132, 64, body, grad("t", light, base)))
+    # A wheel with a tread and four spokes, so its turning shows; drawn at 26 and 34 units.
+    spokes = "".join(f'<rect x="18.5" y="6" width="3" height="28" rx="1.5" fill="#C9CEDD" '
+                     f'transform="rotate({a} 20 20)"/>' for a in (0, 45, 90, 135))
+    write("game/tractor_wheel", svg(40, 40,
+                                    '<circle cx="20" cy="20" r="18" fill="#3A3550" stroke="#1E1A2E" stroke-width="3"/>'
+                                    '<circle cx="20" cy="20" r="12" fill="#55506E"/>' + spokes +
+                                    '<circle cx="20" cy="20" r="5" fill="#E6E9F2" stroke="#1E1A2E" stroke-width="2"/>'
+                                    '<ellipse cx="13" cy="11" rx="5" ry="2.5" fill="#FFFFFF" opacity="0.35"/>'))
 
 
 def doll(svg, grad, write):

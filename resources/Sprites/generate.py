@@ -258,6 +258,10 @@ def ui():
                           grad("f", "#FFE066", "#FF9F1C")))
     write("field", svg(200, 76, '<rect x="3" y="3" width="194" height="70" rx="24" fill="#FFFFFF" '
                                 'stroke="#B9A6E3" stroke-width="4"/>'))
+    # The store's own sheet and buttons: plain white rounded shapes, tinted by the store's window,
+    # which looks like the platform's and not like the game.
+    write("store_sheet", svg(120, 120, '<rect x="0" y="0" width="120" height="120" rx="36" fill="#FFFFFF"/>'))
+    write("store_button", svg(120, 84, '<rect x="0" y="0" width="120" height="84" rx="22" fill="#FFFFFF"/>'))
     bubbles = "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#FFFFFF" opacity="0.18"/>'
                       for x, y, r in ((90, 160, 70), (640, 300, 110), (120, 900, 90), (600, 1100, 130),
                                       (380, 620, 50)))
@@ -318,6 +322,23 @@ def game_hud():
                                 'transform="rotate(-20 44 30)"/>', grad("r", "#8FD0FF", "#2F8CE0")))
 
 
+def game_chest():
+    """The treasure chest of the win and chest popups (game/chest): a rounded wooden chest with a
+    gold band and lock, its lid domed, lit from the top left."""
+    body = ('<rect x="10" y="58" width="108" height="58" rx="14" fill="#7A4A1C"/>'
+            '<rect x="8" y="52" width="112" height="60" rx="14" fill="url(#w)" stroke="#7A4A1C" stroke-width="3"/>'
+            '<path d="M8 56 C8 18 120 18 120 56 Z" fill="url(#l)" stroke="#7A4A1C" stroke-width="3" '
+            'stroke-linejoin="round"/>'
+            '<rect x="8" y="50" width="112" height="12" rx="5" fill="url(#g)" stroke="#9A6A10" stroke-width="3"/>'
+            '<rect x="54" y="44" width="20" height="30" rx="7" fill="url(#g)" stroke="#9A6A10" stroke-width="3"/>'
+            '<circle cx="64" cy="58" r="4" fill="#7A4A1C"/>'
+            '<rect x="20" y="30" width="9" height="80" rx="4.5" fill="url(#g)" stroke="#9A6A10" stroke-width="2.5"/>'
+            '<rect x="99" y="30" width="9" height="80" rx="4.5" fill="url(#g)" stroke="#9A6A10" stroke-width="2.5"/>'
+            '<ellipse cx="44" cy="32" rx="20" ry="6" fill="#FFFFFF" opacity="0.45" transform="rotate(-12 44 32)"/>')
+    defs = grad("w", "#F5CB8E", "#C98A45") + grad("l", "#F8D49C", "#D39650") + grad("g", "#FFE58A", "#E3A91C")
+    write("game/chest", svg(128, 124, body, defs))
+
+
 def game_links():
     # The level screen's effects ask for the rainbow under its old name; the picture is the engine's.
     for c in COLORS:
@@ -333,9 +354,10 @@ if __name__ == "__main__":
     cell_and_borders()
     ui()
     game_pieces()
-    own_kinds.draw(svg, grad, write, COLORS)
+    own_kinds.draw(svg, grad, write, COLORS, SYMBOLS)
     collect_kinds.draw(svg, grad, write, COLORS)
     game_hud()
+    game_chest()
     game_links()
     spreading_kinds.draw(svg, write)
     plain.draw(svg, grad, write, COLORS, SYMBOLS)

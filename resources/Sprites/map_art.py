@@ -32,10 +32,10 @@ def draw(svg, grad, write, star_path):
                '<path d="M47 56 V46 A13 13 0 0 1 73 46 V56" fill="none" stroke="#4F4470" stroke-width="6" '
                'stroke-linecap="round"/><circle cx="60" cy="71" r="5" fill="#4F4470"/>')
     write("stage_cell_lock", _tile(svg, grad, "g", "#E4DDF0", "#BDB3D4", "#6E6290", padlock))
-    glow = ('<circle cx="60" cy="60" r="58" fill="url(#r)"/>')
-    write("stage_cell_glow", svg(120, 120, glow,
-                                 '<radialGradient id="r"><stop offset="0.55" stop-color="#FFF6B0" stop-opacity="0.9"/>'
-                                 '<stop offset="1" stop-color="#FFF6B0" stop-opacity="0"/></radialGradient>'))
+    # A soft halo of rounded rings fading outwards (the rasteriser draws flat fills only).
+    glow = "".join(f'<rect x="{i * 5}" y="{i * 5}" width="{150 - i * 10}" height="{150 - i * 10}" rx="{44 - i * 3}" '
+                   f'fill="#FFE98A" opacity="{0.10 + 0.06 * i:.2f}"/>' for i in range(6))
+    write("stage_cell_glow", svg(150, 150, glow))
     for name, top, bottom, outline in (("banner_offer", "#FF8FA0", "#F2475C", "#8E1C2E"),
                                        ("banner_cross", "#8FD0FF", "#2F8CE0", "#124F8C")):
         write(name, svg(640, 120,

@@ -37,17 +37,17 @@ def panel(w, h, colors4, rx=14):
             f'stroke-width="3"/>')
 
 
-def draw(svg, grad, write, colors):
-    def carrot_farm(n):
-        body = panel(132, 132, SOIL, 20)
-        for y in (38, 80, 110):
-            body += f'<rect x="12" y="{y}" width="108" height="5" rx="2.5" fill="{SOIL[2]}" opacity="0.6"/>'
-        for i in range(n):
-            body += carrot(66 + (i % 3 - 1) * 40, 66 + (i // 3 - 1) * 40)
-        return svg(132, 132, body + gloss(36, 14, 22, 5), grad("p", SOIL[1], SOIL[0]))
-
-    for n in range(10):
-        write(f"game/carrot_farm_{n}", carrot_farm(n))
+def draw(svg, grad, write, colors, symbols):
+    # The farm is drawn in parts: the tilled patch, and each of its nine carrots on it (the board
+    # places them where CarrotFarm says, three rows of three, 40 units apart).
+    body = panel(132, 132, SOIL, 20)
+    for y in (30, 70, 110):
+        body += (f'<ellipse cx="66" cy="{y + 6}" rx="54" ry="8" fill="{SOIL[2]}" opacity="0.55"/>'
+                 f'<ellipse cx="66" cy="{y + 4}" rx="50" ry="5" fill="{SOIL[3]}" opacity="0.35"/>')
+    write("game/carrot_farm", svg(132, 132, body + gloss(36, 14, 22, 5), grad("p", SOIL[1], SOIL[0])))
+    # One carrot, its root half in the soil and its leaves up, on 28 x 42.
+    write("game/carrot", svg(28, 42, carrot(14, 22, 1.0).replace("stroke-width=\"4\"", "stroke-width=\"4.5\"")
+                             + '<ellipse cx="10" cy="17" rx="3" ry="1.6" fill="#FFFFFF" opacity="0.6"/>'))
 
     def paint(c):
         # A paint pot; the first hit splashes it with a colour.
@@ -117,65 +117,76 @@ def draw(svg, grad, write, colors):
     write("game/mole_down", mole(False))
 
     def monkey(cx, cy):
-        return (f'<circle cx="{cx}" cy="{cy}" r="13" fill="#A06A3C" stroke="#5A3616" stroke-width="3"/>'
-                f'<ellipse cx="{cx}" cy="{cy + 3}" rx="8" ry="6" fill="#F2CFA0"/>'
-                f'<circle cx="{cx - 4}" cy="{cy - 2}" r="2" fill="#1E1410"/>'
-                f'<circle cx="{cx + 4}" cy="{cy - 2}" r="2" fill="#1E1410"/>')
+        return (f'<circle cx="{cx - 11}" cy="{cy - 4}" r="5" fill="#A06A3C" stroke="#5A3616" stroke-width="2.5"/>'
+                f'<circle cx="{cx + 11}" cy="{cy - 4}" r="5" fill="#A06A3C" stroke="#5A3616" stroke-width="2.5"/>'
+                f'<circle cx="{cx}" cy="{cy}" r="11" fill="#A06A3C" stroke="#5A3616" stroke-width="3"/>'
+                f'<ellipse cx="{cx}" cy="{cy + 3}" rx="7" ry="5.5" fill="#F2CFA0"/>'
+                f'<circle cx="{cx - 3.5}" cy="{cy - 1.5}" r="1.8" fill="#1E1410"/>'
+                f'<circle cx="{cx + 3.5}" cy="{cy - 1.5}" r="1.8" fill="#1E1410"/>'
+                f'<ellipse cx="{cx - 4}" cy="{cy - 7}" rx="3.5" ry="1.6" fill="#FFFFFF" opacity="0.5"/>')
+
+    # A monkey, drawn over the tree where LargeTree seats it; it jumps off at each of the first hits.
+    write("game/monkey", svg(30, 30, monkey(15, 16)))
 
     def tree(health):
-        body = ('<rect x="56" y="78" width="20" height="50" rx="6" fill="#9A6232" stroke="#5A3616" stroke-width="3"/>'
-                '<circle cx="66" cy="56" r="50" fill="url(#p)" stroke="#22661E" stroke-width="3"/>'
-                '<circle cx="40" cy="70" r="6" fill="#F2475C" stroke="#8E1C2E" stroke-width="2"/>'
-                '<circle cx="92" cy="76" r="6" fill="#F2475C" stroke="#8E1C2E" stroke-width="2"/>')
-        # The monkeys sit where LargeTree says: (-30, 26) and (30, 18) from the middle.
+        # The crown thins at each hit: full with three apples, then two lobes and one apple, then
+        # bare branches with a few leaves left.
+        body = '<rect x="56" y="78" width="20" height="50" rx="6" fill="#9A6232" stroke="#5A3616" stroke-width="3"/>'
         if health >= 3:
-            body += monkey(36, 40)
-        if health >= 2:
-            body += monkey(96, 48)
+            body += ('<circle cx="66" cy="56" r="50" fill="url(#p)" stroke="#22661E" stroke-width="3"/>'
+                     '<circle cx="40" cy="70" r="6" fill="#F2475C" stroke="#8E1C2E" stroke-width="2"/>'
+                     '<circle cx="92" cy="76" r="6" fill="#F2475C" stroke="#8E1C2E" stroke-width="2"/>'
+                     '<circle cx="68" cy="30" r="6" fill="#F2475C" stroke="#8E1C2E" stroke-width="2"/>')
+        elif health == 2:
+            body += ('<circle cx="48" cy="58" r="34" fill="url(#p)" stroke="#22661E" stroke-width="3"/>'
+                     '<circle cx="84" cy="56" r="34" fill="url(#p)" stroke="#22661E" stroke-width="3"/>'
+                     '<path d="M30 58 Q66 40 102 58" fill="none" stroke="#3A9B31" stroke-width="3"/>'
+                     '<circle cx="92" cy="76" r="6" fill="#F2475C" stroke="#8E1C2E" stroke-width="2"/>')
+        else:
+            body += ('<path d="M66 82 L66 50 M66 64 L40 40 M66 60 L94 36 M52 52 L44 24 M80 48 L90 22" '
+                     'fill="none" stroke="#5A3616" stroke-width="9" stroke-linecap="round"/>'
+                     '<path d="M66 82 L66 50 M66 64 L40 40 M66 60 L94 36 M52 52 L44 24 M80 48 L90 22" '
+                     'fill="none" stroke="#9A6232" stroke-width="4" stroke-linecap="round"/>'
+                     '<circle cx="40" cy="38" r="13" fill="url(#p)" stroke="#22661E" stroke-width="3"/>'
+                     '<circle cx="94" cy="34" r="12" fill="url(#p)" stroke="#22661E" stroke-width="3"/>'
+                     '<circle cx="66" cy="46" r="11" fill="url(#p)" stroke="#22661E" stroke-width="3"/>')
         return svg(132, 132, body + gloss(42, 22, 18, 7), grad("p", "#A3EE8E", "#3A9B31"))
 
     for h in (1, 2, 3):
         write(f"game/tree_l_{h}", tree(h))
 
-    def toy_offset(parts, i):
-        top = 3 if parts == 5 else 2
-        row = 0 if i < top else 1
-        in_row = top if row == 0 else parts - top
-        j = i if row == 0 else i - top
-        return 66 + (j - (in_row - 1) / 2) * 40, 44 if row == 0 else 88
+    # The toy box and the grape box are drawn in parts: the empty box, and each toy or grape on it
+    # (the board places them where ToyBox and GrapeBox say).
+    body = panel(132, 132, WOOD, 20)
+    body += (f'<rect x="14" y="16" width="104" height="96" rx="14" fill="{WOOD[2]}" opacity="0.45"/>'
+             f'<rect x="10" y="62" width="112" height="8" rx="4" fill="{WOOD[2]}" opacity="0.8"/>')
+    write("game/toy_box", svg(132, 132, body + gloss(36, 12, 22, 4), grad("p", WOOD[1], WOOD[0])))
 
-    def toy_box(parts, shown, solid_color):
-        body = panel(132, 132, WOOD, 20)
-        body += f'<rect x="10" y="62" width="112" height="8" rx="4" fill="{WOOD[2]}" opacity="0.7"/>'
-        for i in range(parts):
-            if not shown[i]:
-                continue
-            x, y = toy_offset(parts, i)
-            body += ball(x, y, 16, solid_color or i + 1, colors)
-        return svg(132, 132, body + gloss(36, 14, 22, 5), grad("p", WOOD[1], WOOD[0]))
+    def toy(c):
+        # A toy ball with a band and the colour's symbol, so each toy is told by shape as well.
+        _, base, light, dark, outline = colors[c]
+        return svg(38, 38,
+                   f'<circle cx="19" cy="19" r="16.5" fill="url(#p)" stroke="{outline}" stroke-width="3"/>'
+                   f'<path d="M4 22 Q19 28 34 22" fill="none" stroke="#FFFFFF" stroke-width="3" opacity="0.8"/>'
+                   f'<g transform="translate(19 17) scale(0.42) translate(-34 -33)">{symbols[c]("#FFFFFF", outline)}</g>'
+                   + gloss(12, 10, 5, 2.5), grad("p", light, base))
 
-    for parts in (4, 5):
-        for mask in range(1 << parts):
-            write(f"game/toy_box_{parts}_m{mask}",
-                  toy_box(parts, [bool(mask >> i & 1) for i in range(parts)], 0))
-        for c in range(1, 7):
-            for n in range(parts + 1):
-                write(f"game/toy_box_{parts}_c{c}_{n}", toy_box(parts, [i < n for i in range(parts)], c))
+    body = panel(64, 64, WOOD, 12)
+    body += f'<rect x="10" y="10" width="44" height="44" rx="9" fill="{WOOD[2]}" opacity="0.45"/>'
+    write("game/grape_box", svg(64, 64, body + gloss(20, 8, 10, 3), grad("p", WOOD[1], WOOD[0])))
 
-    grape_colors = (1, 3, 5, 6)
+    def grape(c):
+        # A little bunch of three berries on a stalk.
+        _, base, light, dark, outline = colors[c]
+        berries = "".join(f'<circle cx="{x}" cy="{y}" r="6" fill="url(#p)" stroke="{outline}" stroke-width="2.2"/>'
+                          f'<circle cx="{x - 2}" cy="{y - 2}" r="1.8" fill="#FFFFFF" opacity="0.7"/>'
+                          for x, y in ((8, 10), (16, 10), (12, 17)))
+        return svg(24, 24, '<path d="M12 5 L14 1" stroke="#3A9B31" stroke-width="2.5" stroke-linecap="round"/>'
+                   + berries, grad("p", light, base))
 
-    def grape_box(shown, solid_color):
-        body = panel(64, 64, WOOD, 12)
-        for i in range(4):
-            if shown[i]:
-                body += ball(20 if i % 2 == 0 else 44, 20 if i < 2 else 44, 10, solid_color or grape_colors[i], colors)
-        return svg(64, 64, body + gloss(20, 8, 10, 3), grad("p", WOOD[1], WOOD[0]))
-
-    for mask in range(16):
-        write(f"game/grape_box_m{mask}", grape_box([bool(mask >> i & 1) for i in range(4)], 0))
     for c in range(1, 7):
-        for n in range(5):
-            write(f"game/grape_box_c{c}_{n}", grape_box([i < n for i in range(4)], c))
+        write(f"game/toy_{c}", toy(c))
+        write(f"game/grape_{c}", grape(c))
 
     def chameleon(c):
         _, base, light, dark, outline = colors[c]

@@ -48,7 +48,20 @@ def draw(svg, grad, write, colors, symbols):
                    '<ellipse cx="23" cy="15" rx="6" ry="9" fill="#FFFFFF" opacity="0.6" transform="rotate(25 23 15)"/>',
                    grad("b", light, base))
 
-    write("game/balloon", balloon("#F5F0FF", "#FFFFFF", "#8A79B5"))
+    # The plain balloon: candy stripes under a deep outline, so it stands out on the pale cells and
+    # never passes for one of the coloured balloons.
+    stripes = "".join(f'<path d="M{x} 2 Q{x + 10} 27 {x} 52" stroke="#FF6FA3" stroke-width="7" fill="none"/>'
+                      for x in (20, 34, 48))
+    write("game/balloon", svg(64, 64,
+                              '<clipPath id="k"><ellipse cx="32" cy="27" rx="21" ry="24"/></clipPath>'
+                              '<path d="M32 50 Q28 56 34 62" stroke="#4B2E83" stroke-width="2.5" fill="none"/>'
+                              '<ellipse cx="32" cy="27" rx="21" ry="24" fill="url(#b)"/>'
+                              f'<g clip-path="url(#k)">{stripes}</g>'
+                              '<ellipse cx="32" cy="27" rx="21" ry="24" fill="none" stroke="#4B2E83" stroke-width="3"/>'
+                              '<path d="M27 50 L37 50 L32 55 Z" fill="#4B2E83"/>'
+                              '<ellipse cx="23" cy="15" rx="6" ry="9" fill="#FFFFFF" opacity="0.75" '
+                              'transform="rotate(25 23 15)"/>',
+                              grad("b", "#FFFFFF", "#FFD6E6")))
     for c, (_, base, light, dark, outline) in colors.items():
         write(f"game/balloon_{c}", balloon(base, light, outline, stamp(c, 32, 28, 0.5)))
 
@@ -104,26 +117,51 @@ def draw(svg, grad, write, colors, symbols):
                                 f'<path d="M12 16 L52 44 M52 16 L12 44" stroke="{dark}" stroke-width="4"/>{rivets}{GLOSS}',
                                 grad("m", light, base)))
 
-    # Pop corn: a kernel, then popped.
-    write("game/pop_corn_0", svg(64, 64,
-                                 '<path d="M32 6 C50 14 52 40 32 58 C12 40 14 14 32 6 Z" fill="url(#k)" stroke="#A4650A" '
-                                 'stroke-width="3"/>' + GLOSS, grad("k", "#FFE58A", "#E59A12")))
-    puffs = "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="url(#w)" stroke="#C9A66B" stroke-width="2.5"/>'
-                    for x, y, r in ((20, 36, 14), (44, 36, 14), (32, 24, 15), (32, 44, 13)))
-    write("game/pop_corn", svg(64, 64, puffs + '<circle cx="32" cy="40" r="5" fill="#FFC93C"/>' + GLOSS,
-                               grad("w", "#FFFFFF", "#FFF0C8")))
+    # Pop corn: a red-and-white striped cup heaped with golden kernels; once hit, the kernels have
+    # popped into white puffs.  The red stripes and dark outline keep it clear on the pale cells.
+    def corn_cup(top):
+        cup = ('<clipPath id="c"><path d="M12 30 L52 30 L46 60 L18 60 Z"/></clipPath>'
+               '<path d="M12 30 L52 30 L46 60 L18 60 Z" fill="#FFFFFF"/>'
+               '<g clip-path="url(#c)">'
+               + "".join(f'<rect x="{x}" y="28" width="7" height="34" fill="#F2475C"/>' for x in (14, 28, 42))
+               + '</g><path d="M12 30 L52 30 L46 60 L18 60 Z" fill="none" stroke="#8E1C2E" stroke-width="3" '
+               'stroke-linejoin="round"/>')
+        return svg(64, 64, top + cup + GLOSS, grad("w", "#FFFFFF", "#FFE6B0"))
 
-    # The seal in its block of ice: thick ice, then ever thinner, then the seal alone.
-    seal = ('<ellipse cx="32" cy="40" rx="18" ry="14" fill="#8FA3C0" stroke="#4A5A78" stroke-width="3"/>'
-            '<circle cx="32" cy="28" r="12" fill="#A9BAD3" stroke="#4A5A78" stroke-width="3"/>'
-            '<circle cx="28" cy="26" r="2" fill="#1E2640"/><circle cx="36" cy="26" r="2" fill="#1E2640"/>'
-            '<ellipse cx="32" cy="31" rx="3" ry="2" fill="#1E2640"/>')
-    for stage, opacity in ((0, 0.8), (1, 0.6), (2, 0.4), (3, 0.15)):
-        crack = "" if stage == 0 else (f'<path d="M8 {14 + 8 * stage} L22 {20 + 6 * stage} L30 {12 + 8 * stage}" '
-                                         'stroke="#FFFFFF" stroke-width="2.5" fill="none"/>')
+    kernels = "".join(f'<circle cx="{x}" cy="{y}" r="6" fill="#FFC93C" stroke="#A4650A" stroke-width="2.5"/>'
+                      for x, y in ((18, 28), (28, 26), (38, 26), (47, 28), (24, 20), (36, 19), (30, 13)))
+    write("game/pop_corn_0", corn_cup(kernels))
+    puffs = "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="url(#w)" stroke="#A4650A" stroke-width="2.5"/>'
+                    for x, y, r in ((16, 26, 9), (48, 26, 9), (26, 18, 10), (40, 16, 10), (32, 26, 9), (33, 7, 7)))
+    write("game/pop_corn", corn_cup(puffs + '<circle cx="26" cy="20" r="2.5" fill="#FFC93C"/>'
+                                    '<circle cx="41" cy="17" r="2.5" fill="#FFC93C"/>'))
+
+    # The seal in its block of ice: thick ice, then cracked, then broken to a rim, then the seal
+    # alone.  The seal is drawn over the ice, and the ice is a deep blue with a dark rim, so both
+    # read on the pale cells.
+    seal = ('<ellipse cx="32" cy="44" rx="17" ry="12" fill="#E9EEF7" stroke="#3A4560" stroke-width="3"/>'
+            '<path d="M16 50 Q8 52 10 44 M48 50 Q56 52 54 44" fill="#E9EEF7" stroke="#3A4560" stroke-width="3" '
+            'stroke-linecap="round"/>'
+            '<circle cx="32" cy="30" r="12" fill="#F6F8FC" stroke="#3A4560" stroke-width="3"/>'
+            '<circle cx="27.5" cy="28" r="2.3" fill="#1E2640"/><circle cx="36.5" cy="28" r="2.3" fill="#1E2640"/>'
+            '<ellipse cx="32" cy="33" rx="3.2" ry="2.2" fill="#1E2640"/>'
+            '<path d="M25 34 L18 33 M25 36 L18 38 M39 34 L46 33 M39 36 L46 38" stroke="#3A4560" stroke-width="1.5"/>')
+    ice_top = ('<rect x="3" y="3" width="58" height="58" rx="12" fill="url(#i)" stroke="#1F5FA0" stroke-width="3"/>'
+               '<path d="M10 14 L22 8 M44 56 L56 48" stroke="#FFFFFF" stroke-width="3" stroke-linecap="round" '
+               'opacity="0.8"/>')
+    cracks = {1: "M6 22 L20 28 L28 18",
+              2: "M6 22 L20 28 L28 18 M58 40 L44 36 L40 48 M30 60 L34 50"}
+    ice = grad("i", "#9ED8FF", "#4FA8E8")
+    write("game/seal_0", svg(64, 64, ice_top + f'<g opacity="0.55">{seal}</g>' + GLOSS, ice))
+    for stage in (1, 2):
         write(f"game/seal_{stage}", svg(64, 64,
-                                        seal + f'<rect x="3" y="3" width="58" height="58" rx="12" fill="#BFE8FF" '
-                                        f'opacity="{opacity}" stroke="#3FA3F0" stroke-width="3"/>{crack}{GLOSS}'))
+                                        ice_top + f'<g opacity="{0.55 + 0.2 * stage}">{seal}</g>'
+                                        f'<path d="{cracks[stage]}" stroke="#FFFFFF" stroke-width="3" fill="none" '
+                                        'stroke-linecap="round" stroke-linejoin="round"/>' + GLOSS, ice))
+    write("game/seal_3", svg(64, 64,
+                             '<path d="M6 58 L6 46 L14 50 L20 42 L26 52 L38 50 L44 42 L50 50 L58 46 L58 58 Z" '
+                             'fill="url(#i)" stroke="#1F5FA0" stroke-width="3" stroke-linejoin="round"/>'
+                             + seal + GLOSS, ice))
 
     # A small tree in a pot.
     write("game/tree", svg(64, 64,

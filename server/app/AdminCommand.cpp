@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "core/JsonLimits.h"
+#include "core/LevelReport.h"
 
 namespace pomerel::server {
 
@@ -61,6 +62,26 @@ int ImportLevels(Storage& storage, const std::filesystem::path& folder, const Ed
     return refused == 0 ? 0 : 1;
 }
 
+// "report levels [--from N] [--to M]": the designers' table of the levels from N to M.
+int ReportLevels(Storage& storage, const std::vector<std::string>& words, std::ostream& out, std::ostream& err) {
+    int64_t bounds[2] = {1, 2001};
+    for (size_t i = 2; i < words.size(); i += 2) {
+        const int which = words[i] == "--from" ? 0 : words[i] == "--to" ? 1 : -1;
+        int64_t value = 0;
+        const std::string* text = i + 1 < words.size() ? &words[i + 1] : nullptr;
+        const auto [end, error] = text ? std::from_chars(text->data(), text->data() + text->size(), value)
+                                       : std::from_chars_result{nullptr, std::errc::invalid_argument};
+        if (which < 0 || !text || error != std::errc() || end != text->data() + text->size() || value < 1 ||
+            value > 2001) {
+            err << "report levels [--from N] [--to M]: levels are numbers from 1 to 2001\n";
+            return 2;
+        }
+        bounds[which] = value;
+    }
+    LevelReport::Print(storage.LoadLevelFigures(bounds[0], bounds[1]), out);
+    return 0;
+}
+
 }  // namespace
 
 int RunAdminCommand(Storage& storage, const std::vector<std::string>& words,
@@ -68,6 +89,7 @@ int RunAdminCommand(Storage& storage, const std::vector<std::string>& words,
     const std::string& command = words.front();
     if (command == "import-levels" && words.size() == 2)
         return ImportLevels(storage, words[1], check, out, err);
+    if (command == "report" && words.size() >= 2 && words[1] == "levels") return ReportLevels(storage, words, out, err);
     if (command == "list" && words.size() == 1) {
         for (const Account& account : storage.ListAdmins()) {
             out << account.userId << '\t' << account.socialId << '\t' << account.name << '\n';
@@ -76,7 +98,7 @@ int RunAdminCommand(Storage& storage, const std::vector<std::string>& words,
     }
     if ((command != "grant" && command != "revoke") || words.size() < 2 || words.size() > 3) {
         err << "admin commands: grant <userID>, grant --social-id <id>, revoke <userID>, "
-               "revoke --social-id <id>, list, import-levels <folder>\n";
+               "revoke --social-id <id>, list, import-levels <folder>, report levels [--from N] [--to M]\n";
         return 2;
     }
     int64_t userId = 0;

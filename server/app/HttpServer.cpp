@@ -34,8 +34,8 @@ bool IsPicturePath(const std::string& path) {
 }  // namespace
 
 HttpServer::HttpServer(GameService& game, IdentityProvider& identity, RemoteConfig& config,
-                       HttpSettings settings)
-    : game_(game), identity_(identity), config_(config), settings_(std::move(settings)) {
+                       HttpSettings settings, SandboxStore* store)
+    : game_(game), identity_(identity), config_(config), settings_(std::move(settings)), store_(store) {
     listener_ = std::make_unique<HttpListener>(
         settings_, HttpListener::Handlers{[this](const HttpRequest& request) { return Route(request); },
                                           [](int httpStatus) { return Refusal(httpStatus); }});
@@ -54,6 +54,7 @@ Reply HttpServer::Refusal(int httpStatus) {
 
 Reply HttpServer::Route(const HttpRequest& request) {
     try {
+        if (store_ && request.path.rfind("/sandbox-store/", 0) == 0) return StoreCall(request);
         if (request.method == "POST") {
             const auto& paths = GameService::Paths();
             if (std::find(paths.begin(), paths.end(), request.path) != paths.end())
@@ -87,6 +88,26 @@ Reply HttpServer::IdentityLogin(const HttpRequest& request) {
     auto expiresIn = FormField(request.body, "expires_in");
     if (!expiresIn) expiresIn = request.Query("expires_in");
     return identity_.Login(name, expiresIn);
+}
+
+// The sandbox store's calls take their fields from a small form (POST) or the query (GET).
+Reply HttpServer::StoreCall(const HttpRequest& request) {
+    if (request.body.size() > kSmallFormLimit) return Refusal(413);
+    auto field = [&](std::string_view name) {
+        auto value = request.method == "POST" ? FormField(request.body, name) : std::nullopt;
+        return value ? value : request.Query(name);
+    };
+    const std::string& path = request.path;
+    if (request.method == "GET") {
+        if (path == "/sandbox-store/products") return store_->Products(field("country"), field("fail"));
+        if (path == "/sandbox-store/pending") return store_->Pending(field("buyer"));
+    } else if (request.method == "POST") {
+        if (path == "/sandbox-store/purchase")
+            return store_->Purchase(field("buyer"), field("product"), field("fail"));
+        if (path == "/sandbox-store/finish") return store_->Finish(field("buyer"), field("transaction"));
+        if (path == "/sandbox-store/restore") return store_->Restore(field("buyer"), field("fail"));
+    }
+    return Refusal(404);
 }
 
 Reply HttpServer::Me(const HttpRequest& request) {

@@ -8,6 +8,7 @@
 #include "core/GameService.h"
 #include "core/IdentityProvider.h"
 #include "core/RemoteConfig.h"
+#include "core/SandboxStore.h"
 
 namespace pomerel::server {
 
@@ -16,7 +17,9 @@ class HttpListener;
 // The HTTP face of the server: the routes on top of the event-driven layer (HttpListener).
 class HttpServer {
 public:
-    HttpServer(GameService& game, IdentityProvider& identity, RemoteConfig& config, HttpSettings settings);
+    // `store`: the sandbox store's routes ("/sandbox-store/..."); none without it.
+    HttpServer(GameService& game, IdentityProvider& identity, RemoteConfig& config, HttpSettings settings,
+               SandboxStore* store = nullptr);
     ~HttpServer();
 
     // Binds the socket; the port actually bound, or -1.
@@ -33,11 +36,13 @@ private:
     Reply GameCall(const std::string& path, const HttpRequest& request);
     Reply Me(const HttpRequest& request);
     Reply IdentityLogin(const HttpRequest& request);
+    Reply StoreCall(const HttpRequest& request);
 
     GameService& game_;
     IdentityProvider& identity_;
     RemoteConfig& config_;
     HttpSettings settings_;
+    SandboxStore* store_ = nullptr;
     int port_ = -1;
     std::unique_ptr<HttpListener> listener_;
 };

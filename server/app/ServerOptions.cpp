@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "core/SandboxStore.h"
+
 namespace pomerel::server {
 
 namespace {
@@ -23,9 +25,11 @@ const char* ServerOptions::Usage() {
            "                      [--data-dir D] [--key-file F] [--remote-config F] [--threads N] [--queue "
            "N]\n"
            "                      [--max-connections N] [--read-timeout S] [--keep-alive S]\n"
+           "                      [--store-key-file F] [--store-fail none|connect|purchase|restore]\n"
            "       pomerel-server admin grant|revoke <userID>|--social-id <id> [--db ...] [--data-dir D]\n"
            "       pomerel-server admin list [--db ...] [--data-dir D]\n"
-           "       pomerel-server admin import-levels <folder> [--db ...] [--data-dir D]\n";
+           "       pomerel-server admin import-levels <folder> [--db ...] [--data-dir D]\n"
+           "       pomerel-server admin report levels [--from N] [--to M] [--db ...] [--data-dir D]\n";
 }
 
 std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -68,6 +72,14 @@ std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>
             if (!value(options.keyFile)) return std::nullopt;
         } else if (arg == "--remote-config") {
             if (!value(options.remoteConfig)) return std::nullopt;
+        } else if (arg == "--store-key-file") {
+            if (!value(options.storeKeyFile)) return std::nullopt;
+        } else if (arg == "--store-fail") {
+            if (!value(options.storeFail)) return std::nullopt;
+            if (!SandboxStore::FailFromName(options.storeFail)) {
+                error = "--store-fail must be none, connect, purchase or restore";
+                return std::nullopt;
+            }
         } else if (arg == "--threads") {
             if (!count(1, 1024, number)) return std::nullopt;
             options.http.threads = static_cast<size_t>(number);
@@ -87,7 +99,7 @@ std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>
             options.http.keepAliveSeconds = static_cast<int>(number);
         } else if (arg == "admin" && i == 0) {
             admin = true;
-        } else if (admin && (arg == "--social-id" || arg.rfind("--", 0) != 0)) {
+        } else if (admin && (arg == "--social-id" || arg == "--from" || arg == "--to" || arg.rfind("--", 0) != 0)) {
             options.adminWords.push_back(arg);
         } else {
             error = "unknown option " + arg;
@@ -141,6 +153,16 @@ std::string ServerOptions::RemoteConfigPath() const {
     std::string error;
     return remoteConfig.empty() ? (std::filesystem::path(DataDir(error)) / "remote-config.json").string()
                                 : remoteConfig;
+}
+
+}  // namespace pomerel::server
+
+namespace pomerel::server {
+
+std::string ServerOptions::StoreKeyFilePath() const {
+    std::string error;
+    return storeKeyFile.empty() ? (std::filesystem::path(DataDir(error)) / "sandbox-store.key").string()
+                                : storeKeyFile;
 }
 
 }  // namespace pomerel::server

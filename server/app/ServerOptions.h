@@ -16,6 +16,8 @@ struct ServerOptions {
     std::string dataDir;       // empty: see DataDir()
     std::string keyFile;       // empty: <DataDir()>/pomerel-server.key
     std::string remoteConfig;  // empty: <DataDir()>/remote-config.json
+    std::string storeKeyFile;  // empty: <DataDir()>/sandbox-store.key
+    std::string storeFail = "none";  // what the sandbox store fails: none, connect, purchase, restore
     // "admin grant 17", "admin list": the words after "admin".
     std::vector<std::string> adminWords;
     bool help = false;
@@ -32,6 +34,7 @@ struct ServerOptions {
     std::string DatabaseUrl() const;
     std::string KeyFilePath() const;
     std::string RemoteConfigPath() const;
+    std::string StoreKeyFilePath() const;
 };
 
 }  // namespace pomerel::server

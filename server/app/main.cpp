@@ -31,6 +31,12 @@ int Serve(const ServerOptions& options, Storage& storage) {
         std::cerr << "pomerel-server: " << error << "\n";
         return 1;
     }
+    // The sandbox store signs its receipts with a key of its own, which the receipt check shares.
+    const auto storeKey = ServerKey::Load(options.StoreKeyFilePath(), error, "POMEREL_STORE_KEY");
+    if (!storeKey) {
+        std::cerr << "pomerel-server: " << error << "\n";
+        return 1;
+    }
     storage.ForgetAnswersBefore(UnixNow() - AccountCalls::kAnswerKeptSeconds);
     Credentials credentials(TokenSigner(*key), UnixNow);
     RemoteConfig config(options.RemoteConfigPath());
@@ -38,9 +44,11 @@ int Serve(const ServerOptions& options, Storage& storage) {
     GameService game(storage, credentials, GameLevelCheck,
                      [&proof](int64_t level, int64_t score, int64_t stars, const std::string& replay) {
                          return proof.Check(level, score, stars, replay);
-                     });
+                     },
+                     TokenSigner(*storeKey));
     IdentityProvider identity(credentials);
-    HttpServer http(game, identity, config, options.http);
+    SandboxStore store(storage, TokenSigner(*storeKey), *SandboxStore::FailFromName(options.storeFail));
+    HttpServer http(game, identity, config, options.http, &store);
 
     // SIGINT and SIGTERM are taken by one thread that stops the server; every other thread
     // (created after this) has them blocked.

@@ -6,10 +6,13 @@
 namespace pomerel::server {
 
 GameService::GameService(Storage& storage, const Credentials& credentials, EditorCalls::LevelCheck levelCheck,
-                         ReplayCheck proveReplay)
+                         ReplayCheck proveReplay, std::optional<TokenSigner> storeKey)
     : accounts_(storage, credentials, std::move(proveReplay)),
       editor_(storage, credentials, std::move(levelCheck)),
-      reports_(storage) {}
+      reports_(storage),
+      receipts_(storage, credentials, std::move(storeKey)),
+      analytics_(storage),
+      gameCenter_(storage, credentials) {}
 
 const std::vector<std::string>& GameService::Paths() {
     static const std::vector<std::string> paths = {"/user/Login",
@@ -19,7 +22,13 @@ const std::vector<std::string>& GameService::Paths() {
                                                    "/Editor/load_level_list",
                                                    "/Editor/load_stage",
                                                    "/Editor/save_stage",
-                                                   "/Analytics/play_log"};
+                                                   "/Analytics/play_log",
+                                                   "/Store/verify_receipt",
+                                                   "/Analytics/events",
+                                                   "/GameCenter/report_score",
+                                                   "/GameCenter/report_achievements",
+                                                   "/GameCenter/load_leaderboard",
+                                                   "/GameCenter/load_achievements"};
     return paths;
 }
 
@@ -32,6 +41,12 @@ Outcome GameService::Route(std::string_view path, const nlohmann::json& request)
     if (path == "/Editor/load_stage") return editor_.LoadStage(request);
     if (path == "/Editor/save_stage") return editor_.SaveStage(request);
     if (path == "/Analytics/play_log") return reports_.PlayLog(request);
+    if (path == "/Store/verify_receipt") return receipts_.VerifyReceipt(request);
+    if (path == "/Analytics/events") return analytics_.Events(request);
+    if (path == "/GameCenter/report_score") return gameCenter_.ReportScore(request);
+    if (path == "/GameCenter/report_achievements") return gameCenter_.ReportAchievements(request);
+    if (path == "/GameCenter/load_leaderboard") return gameCenter_.LoadLeaderboard(request);
+    if (path == "/GameCenter/load_achievements") return gameCenter_.LoadAchievements(request);
     return Failure{Status::NotFound, "no such call"};
 }
 

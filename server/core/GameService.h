@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "core/AccountCalls.h"
+#include "core/AnalyticsCalls.h"
 #include "core/EditorCalls.h"
+#include "core/ReceiptCalls.h"
+#include "core/GameCenterCalls.h"
 #include "core/Reply.h"
 #include "core/ReportCalls.h"
 
@@ -18,7 +21,7 @@ namespace pomerel::server {
 class GameService {
 public:
     GameService(Storage& storage, const Credentials& credentials, EditorCalls::LevelCheck levelCheck,
-                ReplayCheck proveReplay = nullptr);
+                ReplayCheck proveReplay = nullptr, std::optional<TokenSigner> storeKey = std::nullopt);
 
     static const std::vector<std::string>& Paths();
     Reply Handle(std::string_view path, const std::optional<std::string>& params);
@@ -29,6 +32,9 @@ private:
     AccountCalls accounts_;
     EditorCalls editor_;
     ReportCalls reports_;
+    ReceiptCalls receipts_;
+    AnalyticsCalls analytics_;
+    GameCenterCalls gameCenter_;
 };
 
 }  // namespace pomerel::server

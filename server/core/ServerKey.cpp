@@ -42,10 +42,11 @@ std::string ServerKey::ToHex(std::string_view bytes) {
     return hex;
 }
 
-std::optional<std::string> ServerKey::Load(const std::filesystem::path& keyFile, std::string& error) {
-    if (const char* fromEnvironment = std::getenv(kEnvironmentName); fromEnvironment && *fromEnvironment) {
+std::optional<std::string> ServerKey::Load(const std::filesystem::path& keyFile, std::string& error,
+                                           const char* environmentName) {
+    if (const char* fromEnvironment = std::getenv(environmentName); fromEnvironment && *fromEnvironment) {
         auto key = FromHex(fromEnvironment);
-        if (!key) error = std::string(kEnvironmentName) + " must hold at least 64 hexadecimal digits";
+        if (!key) error = std::string(environmentName) + " must hold at least 64 hexadecimal digits";
         return key;
     }
     if (std::ifstream in(keyFile); in) {
@@ -64,7 +65,7 @@ std::optional<std::string> ServerKey::Load(const std::filesystem::path& keyFile,
     // O_EXCL: two servers starting together never overwrite each other's new key.
     const int fd = ::open(keyFile.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
     if (fd < 0) {
-        if (std::ifstream again(keyFile); again) return Load(keyFile, error);
+        if (std::ifstream again(keyFile); again) return Load(keyFile, error, environmentName);
         error = "cannot create the key file " + keyFile.string();
         return std::nullopt;
     }

@@ -14,8 +14,10 @@ public:
     static constexpr const char* kEnvironmentName = "POMEREL_SERVER_KEY";
     static constexpr size_t kMinBytes = 32;
 
-    // The key's bytes, or an error text (which never contains the key).
-    static std::optional<std::string> Load(const std::filesystem::path& keyFile, std::string& error);
+    // The key's bytes, or an error text (which never contains the key).  Other keys of the server
+    // (the sandbox store's) come the same way from their own setting and file.
+    static std::optional<std::string> Load(const std::filesystem::path& keyFile, std::string& error,
+                                           const char* environmentName = kEnvironmentName);
 
     static std::optional<std::string> FromHex(std::string_view hex);
     static std::string ToHex(std::string_view bytes);

@@ -15,6 +15,7 @@ enum class Status : int {
     RequestIdReused = 5,
     NotFound = 6,
     TooLarge = 7,
+    ReceiptRefused = 8,
     ServerFailed = 9,
 };
 

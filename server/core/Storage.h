@@ -63,6 +63,55 @@ struct PlayLogEntry {
     int64_t isWin = 0, winCount = 0;
 };
 
+// A purchase in the sandbox store's own books: what it sold to whom, and whether the game has told
+// it the purchase is complete (until then the store delivers it again at every connection).
+struct StorePurchase {
+    std::string transactionId, buyer, productId, receipt;
+    bool consumable = true;
+    bool finished = false;
+    int64_t boughtAt = 0;
+};
+
+// One analytics record a device logged: an event, a user property, a screen view, a transaction,
+// a category event or an attribution event.  `level`, `item` and `value` are read from its
+// parameters when it has them, so that the designers' reports need not look into `params`.
+struct AnalyticsEvent {
+    int64_t seq = 0;  // the device's own numbering; a record sent twice is stored once
+    std::string kind, name, time;
+    std::string params;  // compact JSON object
+    int64_t level = 0;   // 0 when the record is about no level
+    std::string item;    // the virtual currency of a spend event, else empty
+    int64_t value = 0;
+};
+
+struct AnalyticsBatch {
+    std::string installId, bundleId, appVersion;
+    std::vector<AnalyticsEvent> events;
+};
+
+// What the plays of one level add up to (the play logs and the analytics events).
+struct LevelFigures {
+    int64_t level = 0;
+    int64_t starts = 0;          // level-start events
+    int64_t plays = 0;           // play logs: finished attempts
+    int64_t wins = 0;            // play logs of a win
+    int64_t movesUsed = 0;       // the moves of every play log, summed
+    int64_t boostersBought = 0;  // boosters and action items spent on the level (spend events)
+};
+
+// One line of a leaderboard; rank 1 is the highest score, equal scores share a rank.
+struct LeaderboardEntry {
+    int64_t rank = 0, userId = 0;
+    std::string name;
+    int64_t score = 0;
+};
+
+struct AchievementProgress {
+    std::string id;
+    int64_t progress = 0;  // percent
+    std::string updatedAt;
+};
+
 // One write transaction that holds its account rows until Commit (it carries the game's reports
 // too).  Destroying it without Commit rolls everything back, so a commit that fails half-way leaves
 // nothing behind.  Throws StorageError when the engine fails.
@@ -90,6 +139,20 @@ public:
     // The reports of the game, which share commits as the account writes do.
     virtual void SavePushRegistration(const PushRegistration& registration) = 0;
     virtual void AddPlayLog(const PlayLogEntry& entry) = 0;
+    // Stores the batch's records that are not stored yet (by install id and number); how many were new.
+    virtual int64_t AddAnalyticsEvents(const AnalyticsBatch& batch) = 0;
+
+    // The game services: a score and an achievement's progress keep the higher of old and new.
+    virtual void SaveScore(int64_t userId, const std::string& leaderboardId, int64_t score) = 0;
+    virtual void SaveAchievement(int64_t userId, const std::string& achievementId, int64_t progress) = 0;
+
+    // The sandbox store's books.  Finishing a purchase is false when it is not the buyer's.
+    virtual void SaveStorePurchase(const StorePurchase& purchase) = 0;
+    virtual bool FinishStorePurchase(const std::string& transactionId, const std::string& buyer) = 0;
+    // The game's record of every store receipt it has been shown: false (and nothing written) when
+    // the transaction is already on record, so a receipt counts once.
+    virtual bool SaveCheckedReceipt(const std::string& transactionId, const std::string& productId,
+                                    const std::string& owner) = 0;
 
     // One request inside a shared commit: Mark before it, then Keep what it wrote or Undo it
     // (back to the mark) without touching what the requests before it wrote.
@@ -126,6 +189,16 @@ public:
 
     // The account's kept records, by level, the unproven one of a level before its proven one.
     virtual std::vector<StageProof> LoadStageProofs(int64_t userId) = 0;
+
+    // The buyer's purchases in the sandbox store, oldest first.
+    virtual std::vector<StorePurchase> LoadStorePurchases(const std::string& buyer) = 0;
+    // Per level from `from` to `to`, the levels anything was recorded for, ascending.
+    virtual std::vector<LevelFigures> LoadLevelFigures(int64_t from, int64_t to) = 0;
+    // The best `limit` scores of a leaderboard, and one account's line of it.
+    virtual std::vector<LeaderboardEntry> LoadLeaderboard(const std::string& leaderboardId, int64_t limit) = 0;
+    virtual std::optional<LeaderboardEntry> LoadLeaderboardEntry(const std::string& leaderboardId,
+                                                                 int64_t userId) = 0;
+    virtual std::vector<AchievementProgress> LoadAchievements(int64_t userId) = 0;
 
     // Forgets the answers of request ids applied before the time (seconds since 1970).
     virtual void ForgetAnswersBefore(int64_t time) = 0;

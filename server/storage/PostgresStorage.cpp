@@ -4,6 +4,7 @@
 
 #include "core/TimeText.h"
 #include "storage/Schema.h"
+#include "storage/StorageQueries.h"
 
 namespace pomerel::server {
 
@@ -76,6 +77,33 @@ const std::vector<std::pair<const char*, std::string>>& Statements() {
          "move_left, extra_move, boost_rocket, boost_bomb, boost_rainbow, action_hammer, action_rocket_h, "
          "action_rocket_v, action_shuffle, is_win, win_count) "
          "VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12, $13, $14, $15, $16, $17, $18, $19)"},
+        {"save_store_purchase",
+         "INSERT INTO sandbox_store_purchases (transaction_id, buyer, product_id, consumable, receipt, finished, "
+         "bought_at) VALUES ($1, $2, $3, $4, $5, $6, $7)"},
+        {"finish_store_purchase",
+         "UPDATE sandbox_store_purchases SET finished = 1 WHERE transaction_id = $1 AND buyer = $2"},
+        {"load_store_purchases",
+         "SELECT transaction_id, product_id, consumable, receipt, finished, bought_at FROM sandbox_store_purchases "
+         "WHERE buyer = $1 ORDER BY bought_at, transaction_id"},
+        {"save_checked_receipt",
+         "INSERT INTO store_receipts (transaction_id, product_id, owner, checked_at) VALUES ($1, $2, $3, $4) "
+         "ON CONFLICT (transaction_id) DO NOTHING"},
+        {"add_event",
+         "INSERT INTO analytics_events (install_id, seq, kind, name, logged_at, params, level, item, value, "
+         "bundle_id, app_version, received_at) VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12) "
+         "ON CONFLICT (install_id, seq) DO NOTHING"},
+        {"save_score",
+         "INSERT INTO game_scores (user_id, leaderboard_id, score, updated_at) VALUES ($1, $2, $3, $4) "
+         "ON CONFLICT (user_id, leaderboard_id) DO UPDATE SET score = excluded.score, updated_at = "
+         "excluded.updated_at WHERE excluded.score > game_scores.score"},
+        {"save_achievement",
+         "INSERT INTO game_achievements (user_id, achievement_id, progress, updated_at) VALUES ($1, $2, $3, $4) "
+         "ON CONFLICT (user_id, achievement_id) DO UPDATE SET progress = excluded.progress, updated_at = "
+         "excluded.updated_at WHERE excluded.progress > game_achievements.progress"},
+        {"level_figures", StorageQueries::kLevelFigures},
+        {"leaderboard_top", StorageQueries::kLeaderboardTop},
+        {"leaderboard_entry", StorageQueries::kLeaderboardEntry},
+        {"achievements", StorageQueries::kAchievements},
     };
     return statements;
 }
@@ -197,6 +225,52 @@ public:
                                  e.abGroup, e.stage, e.score, e.moved, e.moveLeft, e.extraMove, e.boostRocket,
                                  e.boostBomb, e.boostRainbow, e.actionHammer, e.actionRocketH,
                                  e.actionRocketV, e.actionShuffle, e.isWin, e.winCount);
+        });
+    }
+
+    void SaveStorePurchase(const StorePurchase& p) override {
+        Guarded([&] {
+            work_->exec_prepared("save_store_purchase", p.transactionId, p.buyer, p.productId,
+                                 p.consumable ? 1 : 0, p.receipt, p.finished ? 1 : 0, p.boughtAt);
+        });
+    }
+
+    bool FinishStorePurchase(const std::string& transactionId, const std::string& buyer) override {
+        return Guarded([&] {
+            return work_->exec_prepared("finish_store_purchase", transactionId, buyer).affected_rows() > 0;
+        });
+    }
+
+    bool SaveCheckedReceipt(const std::string& transactionId, const std::string& productId,
+                            const std::string& owner) override {
+        return Guarded([&] {
+            return work_->exec_prepared("save_checked_receipt", transactionId, productId, owner,
+                                        UtcText(UnixNow()))
+                       .affected_rows() > 0;
+        });
+    }
+
+    int64_t AddAnalyticsEvents(const AnalyticsBatch& batch) override {
+        return Guarded([&] {
+            const std::string now = UtcText(UnixNow());
+            int64_t stored = 0;
+            for (const AnalyticsEvent& e : batch.events) {
+                stored += work_->exec_prepared("add_event", batch.installId, e.seq, e.kind, e.name, e.time,
+                                               e.params, e.level, e.item, e.value, batch.bundleId,
+                                               batch.appVersion, now)
+                              .affected_rows();
+            }
+            return stored;
+        });
+    }
+
+    void SaveScore(int64_t userId, const std::string& leaderboardId, int64_t score) override {
+        Guarded([&] { work_->exec_prepared("save_score", userId, leaderboardId, score, UtcText(UnixNow())); });
+    }
+
+    void SaveAchievement(int64_t userId, const std::string& achievementId, int64_t progress) override {
+        Guarded([&] {
+            work_->exec_prepared("save_achievement", userId, achievementId, progress, UtcText(UnixNow()));
         });
     }
 
@@ -379,6 +453,62 @@ std::vector<std::string> PostgresStorage::LoadLevelList() {
         std::vector<std::string> entries;
         for (const auto& row : w.exec_prepared("level_list")) entries.push_back(row[0].as<std::string>());
         return entries;
+    });
+}
+
+std::vector<StorePurchase> PostgresStorage::LoadStorePurchases(const std::string& buyer) {
+    return Once(*this, [&](pqxx::work& w) {
+        std::vector<StorePurchase> purchases;
+        for (const auto& row : w.exec_prepared("load_store_purchases", buyer)) {
+            purchases.push_back({row[0].as<std::string>(), buyer, row[1].as<std::string>(),
+                                 row[3].as<std::string>(), row[2].as<int>() != 0, row[4].as<int>() != 0,
+                                 row[5].as<int64_t>()});
+        }
+        return purchases;
+    });
+}
+
+std::vector<LevelFigures> PostgresStorage::LoadLevelFigures(int64_t from, int64_t to) {
+    return Once(*this, [&](pqxx::work& w) {
+        std::vector<LevelFigures> figures;
+        for (const auto& r : w.exec_prepared("level_figures", from, to)) {
+            figures.push_back({r[0].as<int64_t>(), r[1].as<int64_t>(), r[2].as<int64_t>(), r[3].as<int64_t>(),
+                               r[4].as<int64_t>(), r[5].as<int64_t>()});
+        }
+        return figures;
+    });
+}
+
+namespace {
+LeaderboardEntry ReadEntry(const pqxx::row& r) {
+    return {r[0].as<int64_t>(), r[1].as<int64_t>(), r[2].as<std::string>(), r[3].as<int64_t>()};
+}
+}  // namespace
+
+std::vector<LeaderboardEntry> PostgresStorage::LoadLeaderboard(const std::string& leaderboardId, int64_t limit) {
+    return Once(*this, [&](pqxx::work& w) {
+        std::vector<LeaderboardEntry> entries;
+        for (const auto& row : w.exec_prepared("leaderboard_top", leaderboardId, limit))
+            entries.push_back(ReadEntry(row));
+        return entries;
+    });
+}
+
+std::optional<LeaderboardEntry> PostgresStorage::LoadLeaderboardEntry(const std::string& leaderboardId,
+                                                                      int64_t userId) {
+    return Once(*this, [&](pqxx::work& w) -> std::optional<LeaderboardEntry> {
+        const auto result = w.exec_prepared("leaderboard_entry", leaderboardId, userId);
+        if (result.empty()) return std::nullopt;
+        return ReadEntry(result[0]);
+    });
+}
+
+std::vector<AchievementProgress> PostgresStorage::LoadAchievements(int64_t userId) {
+    return Once(*this, [&](pqxx::work& w) {
+        std::vector<AchievementProgress> achievements;
+        for (const auto& r : w.exec_prepared("achievements", userId))
+            achievements.push_back({r[0].as<std::string>(), r[1].as<int64_t>(), r[2].as<std::string>()});
+        return achievements;
     });
 }
 

@@ -34,6 +34,12 @@ public:
     std::optional<std::string> LoadLevel(int level) override;
     std::vector<std::string> LoadLevelList() override;
     std::vector<StageProof> LoadStageProofs(int64_t userId) override;
+    std::vector<StorePurchase> LoadStorePurchases(const std::string& buyer) override;
+    std::vector<LevelFigures> LoadLevelFigures(int64_t from, int64_t to) override;
+    std::vector<LeaderboardEntry> LoadLeaderboard(const std::string& leaderboardId, int64_t limit) override;
+    std::optional<LeaderboardEntry> LoadLeaderboardEntry(const std::string& leaderboardId,
+                                                         int64_t userId) override;
+    std::vector<AchievementProgress> LoadAchievements(int64_t userId) override;
     void ForgetAnswersBefore(int64_t time) override;
 
     class Lease {

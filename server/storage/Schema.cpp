@@ -64,6 +64,51 @@ const std::vector<const char*>& Schema::SqliteSteps() {
             replay TEXT NOT NULL,
             saved_at TEXT NOT NULL,
             PRIMARY KEY (user_id, level, proven));)",
+        // 4: the store.  The sandbox store's books (what it sold, and whether the game has completed
+        // each purchase), and the game's record of every receipt it was shown, so one counts once.
+        R"(CREATE TABLE sandbox_store_purchases (
+            transaction_id TEXT PRIMARY KEY,
+            buyer TEXT NOT NULL,
+            product_id TEXT NOT NULL,
+            consumable INTEGER NOT NULL,
+            receipt TEXT NOT NULL,
+            finished INTEGER NOT NULL,
+            bought_at INTEGER NOT NULL);
+        CREATE INDEX sandbox_store_purchases_by_buyer ON sandbox_store_purchases(buyer);
+        CREATE TABLE store_receipts (
+            transaction_id TEXT PRIMARY KEY,
+            product_id TEXT NOT NULL,
+            owner TEXT NOT NULL,
+            checked_at TEXT NOT NULL);)",
+        // 5: the game's analytics records, and the leaderboard scores and achievements of accounts.
+        R"(CREATE TABLE analytics_events (
+            install_id TEXT NOT NULL,
+            seq INTEGER NOT NULL,
+            kind TEXT NOT NULL,
+            name TEXT NOT NULL,
+            logged_at TEXT NOT NULL,
+            params TEXT NOT NULL,
+            level INTEGER NOT NULL,
+            item TEXT NOT NULL,
+            value INTEGER NOT NULL,
+            bundle_id TEXT NOT NULL, app_version TEXT NOT NULL,
+            received_at TEXT NOT NULL,
+            PRIMARY KEY (install_id, seq));
+        CREATE INDEX analytics_events_by_level ON analytics_events(level, name);
+        CREATE INDEX play_logs_by_stage ON play_logs(stage);
+        CREATE TABLE game_scores (
+            user_id INTEGER NOT NULL REFERENCES accounts(user_id),
+            leaderboard_id TEXT NOT NULL,
+            score INTEGER NOT NULL,
+            updated_at TEXT NOT NULL,
+            PRIMARY KEY (user_id, leaderboard_id));
+        CREATE INDEX game_scores_by_rank ON game_scores(leaderboard_id, score);
+        CREATE TABLE game_achievements (
+            user_id INTEGER NOT NULL REFERENCES accounts(user_id),
+            achievement_id TEXT NOT NULL,
+            progress INTEGER NOT NULL,
+            updated_at TEXT NOT NULL,
+            PRIMARY KEY (user_id, achievement_id));)",
     };
     return steps;
 }
@@ -131,6 +176,51 @@ const std::vector<const char*>& Schema::PostgresSteps() {
             replay TEXT NOT NULL,
             saved_at TEXT NOT NULL,
             PRIMARY KEY (user_id, level, proven));)",
+        // 4: the store.  The sandbox store's books (what it sold, and whether the game has completed
+        // each purchase), and the game's record of every receipt it was shown, so one counts once.
+        R"(CREATE TABLE sandbox_store_purchases (
+            transaction_id TEXT PRIMARY KEY,
+            buyer TEXT NOT NULL,
+            product_id TEXT NOT NULL,
+            consumable INTEGER NOT NULL,
+            receipt TEXT NOT NULL,
+            finished INTEGER NOT NULL,
+            bought_at BIGINT NOT NULL);
+        CREATE INDEX sandbox_store_purchases_by_buyer ON sandbox_store_purchases(buyer);
+        CREATE TABLE store_receipts (
+            transaction_id TEXT PRIMARY KEY,
+            product_id TEXT NOT NULL,
+            owner TEXT NOT NULL,
+            checked_at TEXT NOT NULL);)",
+        // 5: the game's analytics records, and the leaderboard scores and achievements of accounts.
+        R"(CREATE TABLE analytics_events (
+            install_id TEXT NOT NULL,
+            seq BIGINT NOT NULL,
+            kind TEXT NOT NULL,
+            name TEXT NOT NULL,
+            logged_at TEXT NOT NULL,
+            params TEXT NOT NULL,
+            level BIGINT NOT NULL,
+            item TEXT NOT NULL,
+            value BIGINT NOT NULL,
+            bundle_id TEXT NOT NULL, app_version TEXT NOT NULL,
+            received_at TEXT NOT NULL,
+            PRIMARY KEY (install_id, seq));
+        CREATE INDEX analytics_events_by_level ON analytics_events(level, name);
+        CREATE INDEX play_logs_by_stage ON play_logs(stage);
+        CREATE TABLE game_scores (
+            user_id BIGINT NOT NULL REFERENCES accounts(user_id),
+            leaderboard_id TEXT NOT NULL,
+            score BIGINT NOT NULL,
+            updated_at TEXT NOT NULL,
+            PRIMARY KEY (user_id, leaderboard_id));
+        CREATE INDEX game_scores_by_rank ON game_scores(leaderboard_id, score);
+        CREATE TABLE game_achievements (
+            user_id BIGINT NOT NULL REFERENCES accounts(user_id),
+            achievement_id TEXT NOT NULL,
+            progress INTEGER NOT NULL,
+            updated_at TEXT NOT NULL,
+            PRIMARY KEY (user_id, achievement_id));)",
     };
     return steps;
 }

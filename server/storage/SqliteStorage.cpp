@@ -2,6 +2,7 @@
 
 #include "core/TimeText.h"
 #include "storage/Schema.h"
+#include "storage/StorageQueries.h"
 
 namespace pomerel::server {
 
@@ -48,6 +49,11 @@ std::optional<Account> QueryAccount(SqliteConnection& connection, const std::str
 }
 
 class SqliteTransaction : public AccountTransaction {
+    int64_t Changes() {
+        auto query = connection_->Query("SELECT changes()");
+        return query.Step() ? query.Int(0) : 0;
+    }
+
 public:
     SqliteTransaction(SqliteStorage& storage)
         : writeGuard_(storage.WriteLock()), connection_(storage.Borrow()) {
@@ -175,6 +181,69 @@ public:
             .Bind(17, e.actionShuffle);
         insert.Bind(18, e.isWin).Bind(19, e.winCount);
         insert.Run();
+    }
+
+    void SaveStorePurchase(const StorePurchase& p) override {
+        auto insert = connection_->Query(
+            "INSERT INTO sandbox_store_purchases (transaction_id, buyer, product_id, consumable, receipt, "
+            "finished, bought_at) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
+        insert.Bind(1, p.transactionId).Bind(2, p.buyer).Bind(3, p.productId);
+        insert.Bind(4, int64_t{p.consumable ? 1 : 0}).Bind(5, p.receipt).Bind(6, int64_t{p.finished ? 1 : 0});
+        insert.Bind(7, p.boughtAt);
+        insert.Run();
+    }
+
+    bool FinishStorePurchase(const std::string& transactionId, const std::string& buyer) override {
+        auto update = connection_->Query(
+            "UPDATE sandbox_store_purchases SET finished = 1 WHERE transaction_id = ?1 AND buyer = ?2");
+        update.Bind(1, transactionId).Bind(2, buyer);
+        update.Run();
+        return Changes() > 0;
+    }
+
+    bool SaveCheckedReceipt(const std::string& transactionId, const std::string& productId,
+                            const std::string& owner) override {
+        auto insert = connection_->Query(
+            "INSERT INTO store_receipts (transaction_id, product_id, owner, checked_at) VALUES (?1, ?2, ?3, ?4) "
+            "ON CONFLICT (transaction_id) DO NOTHING");
+        insert.Bind(1, transactionId).Bind(2, productId).Bind(3, owner).Bind(4, UtcText(UnixNow()));
+        insert.Run();
+        return Changes() > 0;
+    }
+
+    int64_t AddAnalyticsEvents(const AnalyticsBatch& batch) override {
+        const std::string now = UtcText(UnixNow());
+        int64_t stored = 0;
+        for (const AnalyticsEvent& e : batch.events) {
+            auto insert = connection_->Query(
+                "INSERT INTO analytics_events (install_id, seq, kind, name, logged_at, params, level, item, "
+                "value, bundle_id, app_version, received_at) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, "
+                "?11, ?12) ON CONFLICT (install_id, seq) DO NOTHING");
+            insert.Bind(1, batch.installId).Bind(2, e.seq).Bind(3, e.kind).Bind(4, e.name).Bind(5, e.time);
+            insert.Bind(6, e.params).Bind(7, e.level).Bind(8, e.item).Bind(9, e.value);
+            insert.Bind(10, batch.bundleId).Bind(11, batch.appVersion).Bind(12, now);
+            insert.Run();
+            stored += Changes();
+        }
+        return stored;
+    }
+
+    void SaveScore(int64_t userId, const std::string& leaderboardId, int64_t score) override {
+        auto upsert = connection_->Query(
+            "INSERT INTO game_scores (user_id, leaderboard_id, score, updated_at) VALUES (?1, ?2, ?3, ?4) "
+            "ON CONFLICT (user_id, leaderboard_id) DO UPDATE SET score = excluded.score, updated_at = "
+            "excluded.updated_at WHERE excluded.score > game_scores.score");
+        upsert.Bind(1, userId).Bind(2, leaderboardId).Bind(3, score).Bind(4, UtcText(UnixNow()));
+        upsert.Run();
+    }
+
+    void SaveAchievement(int64_t userId, const std::string& achievementId, int64_t progress) override {
+        auto upsert = connection_->Query(
+            "INSERT INTO game_achievements (user_id, achievement_id, progress, updated_at) VALUES (?1, ?2, "
+            "?3, ?4) ON CONFLICT (user_id, achievement_id) DO UPDATE SET progress = excluded.progress, "
+            "updated_at = excluded.updated_at WHERE excluded.progress > game_achievements.progress");
+        upsert.Bind(1, userId).Bind(2, achievementId).Bind(3, progress).Bind(4, UtcText(UnixNow()));
+        upsert.Run();
     }
 
     void Mark() override { connection_->Query("SAVEPOINT request").Run(); }
@@ -348,6 +417,58 @@ std::vector<std::string> SqliteStorage::LoadLevelList() {
     std::vector<std::string> entries;
     while (query.Step()) entries.push_back(query.Text(0));
     return entries;
+}
+
+std::vector<StorePurchase> SqliteStorage::LoadStorePurchases(const std::string& buyer) {
+    auto connection = Borrow();
+    auto query = connection->Query(
+        "SELECT transaction_id, product_id, consumable, receipt, finished, bought_at FROM sandbox_store_purchases "
+        "WHERE buyer = ?1 ORDER BY bought_at, transaction_id");
+    query.Bind(1, buyer);
+    std::vector<StorePurchase> purchases;
+    while (query.Step()) {
+        purchases.push_back({query.Text(0), buyer, query.Text(1), query.Text(3), query.Int(2) != 0,
+                             query.Int(4) != 0, query.Int(5)});
+    }
+    return purchases;
+}
+
+std::vector<LevelFigures> SqliteStorage::LoadLevelFigures(int64_t from, int64_t to) {
+    auto connection = Borrow();
+    auto query = connection->Query(StorageQueries::kLevelFigures);
+    query.Bind(1, from).Bind(2, to);
+    std::vector<LevelFigures> figures;
+    while (query.Step()) {
+        figures.push_back({query.Int(0), query.Int(1), query.Int(2), query.Int(3), query.Int(4), query.Int(5)});
+    }
+    return figures;
+}
+
+std::vector<LeaderboardEntry> SqliteStorage::LoadLeaderboard(const std::string& leaderboardId, int64_t limit) {
+    auto connection = Borrow();
+    auto query = connection->Query(StorageQueries::kLeaderboardTop);
+    query.Bind(1, leaderboardId).Bind(2, limit);
+    std::vector<LeaderboardEntry> entries;
+    while (query.Step()) entries.push_back({query.Int(0), query.Int(1), query.Text(2), query.Int(3)});
+    return entries;
+}
+
+std::optional<LeaderboardEntry> SqliteStorage::LoadLeaderboardEntry(const std::string& leaderboardId,
+                                                                    int64_t userId) {
+    auto connection = Borrow();
+    auto query = connection->Query(StorageQueries::kLeaderboardEntry);
+    query.Bind(1, leaderboardId).Bind(2, userId);
+    if (!query.Step()) return std::nullopt;
+    return LeaderboardEntry{query.Int(0), query.Int(1), query.Text(2), query.Int(3)};
+}
+
+std::vector<AchievementProgress> SqliteStorage::LoadAchievements(int64_t userId) {
+    auto connection = Borrow();
+    auto query = connection->Query(StorageQueries::kAchievements);
+    query.Bind(1, userId);
+    std::vector<AchievementProgress> achievements;
+    while (query.Step()) achievements.push_back({query.Text(0), query.Int(1), query.Text(2)});
+    return achievements;
 }
 
 void SqliteStorage::ForgetAnswersBefore(int64_t time) {

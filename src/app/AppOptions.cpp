@@ -9,16 +9,19 @@
 namespace pomerel {
 
 const char* AppOptions::Usage() {
-    return "usage: pomerel [--scene NAME] [--server URL] [--data-dir DIR] [--offline] [--size WxH]\n"
+    return "usage: pomerel [--scene NAME] [--server URL] [--data-dir DIR] [--offline] [--language CODE] [--size WxH]\n"
            "               [--automation FILE] [--frame-report [FRAMES]] [--frame-dump FILE] [--offscreen]\n"
            "  --scene NAME        start in Splash (default), Title, Stage, Game or Gallery (every picture)\n"
            "  --level-file FILE   open the level screen on the level text in FILE (for level designers)\n"
            "  --server URL        talk to the game server at URL (default: resources/settings.json)\n"
            "  --data-dir DIR      keep the stored settings in DIR (default: $XDG_DATA_HOME/pomerel)\n"
            "  --offline           play without the game server\n"
+           "  --language CODE     the texts in this language (de, en, ...; default: the system's)\n"
+           "  --ads-fail          every ad fails to load (the game's answers to an ad network with no fill)\n"
+           "  --store-fail MODE   the sandbox store fails MODE: connect, purchase or restore\n"
            "  --size WxH          window size in pixels (default 540x960; the design is 720x1280)\n"
            "  --automation FILE   run the steps of FILE: tap NAME, tapcell X Y, back, wait SECONDS,\n"
-           "                      screenshot PATH.png, quit\n"
+           "                      screenshot PATH.png, purchase PRODUCT_ID, leaderboard, achievements, quit\n"
            "  --frame-report [N]  the level screen of level 1 at 720x1280, its board tapped by automation,\n"
            "                      for N frames (default 600); prints the median and 99th percentile\n"
            "                      frame time and the processor time a frame\n"
@@ -48,6 +51,27 @@ AppOptions AppOptions::Parse(int argc, char** argv) {
             }
         } else if (arg == "--offline") {
             o.offline = true;
+        } else if (arg == "--language") {
+            if (const char* v = next("a language code")) {
+                // Letters and underscores (de, de_AT): the code names a catalogue file, never a path.
+                const std::string_view code = v;
+                const bool letters = !code.empty() && code.size() <= 8 &&
+                                     code.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ_") ==
+                                         std::string_view::npos;
+                if (letters) {
+                    o.language = v;
+                } else {
+                    o.errors.push_back(std::string("--language ") + v + ": expected a language code such as de or de_AT");
+                }
+            }
+        } else if (arg == "--ads-fail") {
+            o.adsFail = true;
+        } else if (arg == "--store-fail") {
+            if (const char* v = next("connect, purchase or restore")) {
+                o.storeFail = v;
+                if (o.storeFail != "connect" && o.storeFail != "purchase" && o.storeFail != "restore")
+                    o.errors.push_back(std::string("--store-fail ") + v + ": expected connect, purchase or restore");
+            }
         } else if (arg == "--data-dir") {
             if (const char* v = next("a folder")) {
                 o.dataDir = v;

@@ -13,6 +13,7 @@
 #include "app/AppOptions.h"
 #include "app/FrameReport.h"
 #include "app/Services.h"
+#include "app/AnalyticsWiring.h"
 #include "editor/EditorScreens.h"
 #include "engine/Automation.h"
 #include "engine/Resources.h"
@@ -66,9 +67,9 @@ struct Services {
 
 // The frame report's player: starts level 1, then taps cells all over the board through the
 // automation path, a tap every 0.3 s (taps while the board is busy are ignored, as a finger's are),
-// so the board keeps clearing, falling and refilling.
+// so the board keeps clearing, falling and refilling; the first tap closes the tutorial page.
 AutomationScript FrameReportScript() {
-    std::string text = "wait 1\ntap ButtonPlay\nwait 1.5\n";
+    std::string text = "expect StartPopup\ntap btnStart\nwait 1.5\n";
     for (int i = 0; i < 400; ++i) {
         const int x = (i * 5 + i / 9) % 9, y = (i * 7 + 3) % 9;
         text += "tapcell " + std::to_string(x) + " " + std::to_string(y) + "\nwait 0.3\n";
@@ -106,20 +107,23 @@ int Run(const AppOptions& options) {
         SDL_Quit();
         return 1;
     }
-    GameServices::Start({options.serverUrl, options.dataDir, {}, {}, options.offline});
+    GameServices::Start({options.serverUrl, options.dataDir, {}, {}, options.offline, options.adsFail, options.storeFail});
+    GameServices::StartDevice(options.language);
     Services services;
     services.Start();
 
     SceneDirector& director = SceneDirector::Instance();
     ScreenSafeArea::SetPlatform({}, [&] { return window->PixelSize(); });
     RegisterMetaScreens();
+    AnalyticsWiring analyticsWiring;
     std::string first = options.scene;
     std::string levelFile = options.levelFile;
 #ifdef POMEREL_HAS_GAME_SCREEN
     RegisterGameScreens();
     RegisterEditorScreens();
-    // The frame report plays level 1 on the level screen, opened the way --level-file opens it.
-    if (report) levelFile = (Resources::Root() / "Levels" / "level_1.txt").string();
+    // The frame report plays level 1 on the level screen (or the --level-file given), opened the
+    // way --level-file opens it.
+    if (report && levelFile.empty()) levelFile = (Resources::Root() / "Levels" / "level_1.txt").string();
     if (!levelFile.empty()) {
         GameScreens::SetLevelFile(levelFile);
         first = "Game";
@@ -155,9 +159,8 @@ int Loop(const AppOptions& options, SdlWindow& windowRef, SceneDirector& directo
     SdlWindow* window = &windowRef;
     const bool report = options.frameReport > 0;
     std::unique_ptr<AutomationRunner> automation;
-    bool quit = false;
     AutomationRunner::Hooks hooks{[&](const std::string& path) { return window->Screenshot(director, path); },
-                                  [&] { quit = true; }};
+                                  [&] { director.Quit(); }};
     if (!options.automation.empty()) {
         automation =
             std::make_unique<AutomationRunner>(AutomationScript::Load(options.automation), director, hooks);
@@ -177,7 +180,7 @@ int Loop(const AppOptions& options, SdlWindow& windowRef, SceneDirector& directo
     auto last = Clock::now();
     double slept = 0;  // how long the last frame waited on purpose: the clock follows that wait
     int frame = 0;
-    while (!quit && !director.QuitRequested()) {
+    while (!director.QuitRequested()) {
         const auto start = Clock::now();
         const double cpuStart = ProcessCpuMs();
         double dt = std::chrono::duration<double>(start - last).count();
@@ -233,7 +236,7 @@ int Loop(const AppOptions& options, SdlWindow& windowRef, SceneDirector& directo
 
     int status = 0;
     if (report) {
-        std::printf("frame-report: %zu frames at 720x1280 (%s), the level screen of level 1 tapped by automation\n",
+        std::printf("frame-report: %zu frames at 720x1280 (%s), the level screen played by automation\n",
                     frames.milliseconds.size(),
                     options.offscreen ? "off-screen software renderer" : "window");
         std::printf("frame-report: median %.2f ms, p90 %.2f ms, p99 %.2f ms, max %.2f ms\n", frames.Median(),

@@ -89,13 +89,11 @@ int Board::RandomColor() {
 }
 
 SolidBlock* Board::NewBlock(ItemType type, int color) {
-    auto block = std::make_unique<SolidBlock>(type);
-    SolidBlock* raw = block.get();
+    SolidBlock* raw = blockStore.Make(type);
     raw->context = this;
     raw->animator = presenter->CreateView(*raw);
     raw->ColorIndex = color;
     if (raw->animator) raw->SetColor(color);
-    pieces.push_back(std::move(block));
     return raw;
 }
 

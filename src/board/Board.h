@@ -14,6 +14,8 @@
 #include "board/BoardPresenter.h"
 #include "board/Cell.h"
 #include "board/CellBorder.h"
+#include "board/GroupCache.h"
+#include "board/PieceArena.h"
 #include "board/LevelTypes.h"
 #include "board/PieceContext.h"
 #include "board/SolidBlock.h"
@@ -277,17 +279,10 @@ private:
     // False when the board took the no-shuffle path.
     bool StartOfLevelGroupCheck();
     void PlaceBoosters(std::vector<UserItemType> boosters);
-    // One grouping's look at the board: per cell what it can join (kNoGroup, kItemGroup or a plain
-    // block's colour) and whether it has joined a group already.
-    static constexpr int kNoGroup = -2;
-    static constexpr int kItemGroup = -1;
-    struct GroupScan {
-        std::array<int, 81> key{};
-        std::array<bool, 81> joined{};
-    };
-    void ScanForGroups(GroupScan& scan);
-    // Adds to the list every block the origin's group reaches, in the order the group breaks.
-    void GetAroundBlocks(int origin, std::vector<Cell*>& list, GroupScan& scan);
+    // Takes every group's marks away: cells' group entries, blocks' hints, cells' pending hits.
+    void ClearGroupMarks();
+    // What each cell can join, for the grouping (GroupCache's keys).
+    void ScanForGroups(GroupCache::Keys& keys) const;
     bool FindMoveWithoutHints();
     bool ForceNeighbours();
     TapOutcome Classify(Cell& cell);
@@ -317,10 +312,11 @@ private:
     std::string refusal;
     Vector2 position;
     std::array<bool, 7> colorGoals{};
-    std::vector<std::unique_ptr<Item>> pieces;  // every piece made for this level, alive until the board goes
+    std::vector<std::unique_ptr<Item>> pieces;  // every obstacle and cover made for this level, alive until the board goes
+    PieceArena<SolidBlock> blockStore;          // every block and item made for this level, the same
     std::vector<std::vector<Cell*>> spareGroups;  // emptied group lists, reused by the next grouping
-    GroupScan groupScan;
-    std::vector<Cell*> groupBuffer;  // the group being gathered, kept between groupings
+    GroupCache groupCache;      // the last grouping, which the next one starts from
+    GroupCache::Keys groupKeys;  // the keys of the grouping under way
     // Which entry of cellGroups each cell was put in by the last grouping (-1 none): FindGroup looks
     // there first, as it is asked at every tap and by every bot.
     std::array<int, 81> groupOf{};

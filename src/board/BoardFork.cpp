@@ -41,13 +41,12 @@ void Board::CopyPiecesFrom(const Board& other) {
         if (!block) return nullptr;
         auto& made = copies[block];
         if (!made) {
-            auto piece = std::make_unique<SolidBlock>(*block);
-            made = piece.get();
+            SolidBlock* piece = blockStore.Make(*block);
+            made = piece;
             piece->context = this;
             piece->animator = presenter->CreateView(*piece);
             if (piece->animator) piece->SetColor(piece->ColorIndex);
             piece->View().Place(piece->position);
-            pieces.push_back(std::move(piece));
         }
         return static_cast<SolidBlock*>(made);
     };

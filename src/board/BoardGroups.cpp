@@ -1,27 +1,9 @@
 // Finding the tappable groups and showing their hints.
 #include <algorithm>
-#include <array>
 
 #include "board/Board.h"
 
 namespace pomerel {
-
-namespace {
-
-// Each cell's neighbours left, right, below and above (-1 past the edge), worked out once.
-struct NeighbourTable {
-    std::array<std::array<int, 4>, 81> at{};
-    NeighbourTable() {
-        for (int i = 0; i < 81; ++i) {
-            const int x = i % 9, y = i / 9;
-            at[static_cast<size_t>(i)] = {x > 0 ? i - 1 : -1, x < 8 ? i + 1 : -1, y > 0 ? i - 9 : -1,
-                                          y < 8 ? i + 9 : -1};
-        }
-    }
-};
-const NeighbourTable kNeighbours;
-
-}  // namespace
 
 Board::Around Board::GetAroundCells(const Cell& cell) {
     Around around;
@@ -43,102 +25,71 @@ void Board::UngroupBlocks() {
         spareGroups.push_back(std::move(members));
     }
     cellGroups.clear();
+    ClearGroupMarks();
+}
+
+void Board::ClearGroupMarks() {
     groupOf.fill(-1);
-    for (auto* block : blocks) block->SetMatchHint(ItemType::None);
+    for (auto* block : blocks) {
+        if (block->hintType != ItemType::None) block->SetMatchHint(ItemType::None);
+    }
     for (auto& cell : cells) cell.ResetHitDelay();
 }
 
-void Board::ScanForGroups(GroupScan& scan) {
-    // Read once per grouping, so the flood fill below looks at one small array rather than at every
-    // block four times.
+void Board::ScanForGroups(GroupCache::Keys& keys) const {
+    // Read once per grouping, so the gathering looks at one small array rather than at every block
+    // four times.
     for (size_t i = 0; i < cells.size(); ++i) {
         const Cell& cell = cells[i];
         const SolidBlock* block = cell.Block;
-        scan.joined[i] = false;
         if (!block || cell.IsLocked()) {
-            scan.key[i] = kNoGroup;
+            keys[i] = GroupCache::kNoGroup;
         } else {
-            scan.key[i] = block->IsItem() ? kItemGroup : block->ColorIndex;
+            keys[i] = block->IsItem() ? GroupCache::kItemGroup : block->ColorIndex;
         }
-    }
-}
-
-void Board::GetAroundBlocks(int origin, std::vector<Cell*>& list, GroupScan& scan) {
-    // Every cell's matching neighbours (left, right, below, above) join the list together, then each
-    // of them is expanded in turn, depth first.  The order decides which block a group breaks first,
-    // so it is kept exactly; a fixed stack of steps stands in for recursion, as this runs for the
-    // whole board after every move.  A cell is expanded at most twice (the origin, which is not
-    // marked before it is reached again, and once when it joins), so 82 steps always suffice.
-    struct Step {
-        int kept[4];
-        int count;
-        int next;
-    };
-    std::array<Step, 82> steps;
-    const int key = scan.key[origin];
-    int depth = 0;
-    int at = origin;
-    for (;;) {
-        // Expand `at` into a new step: its neighbours that join, in the order left, right, below, above.
-        Step& step = steps[depth++];
-        step.count = 0;
-        step.next = 0;
-        for (int index : kNeighbours.at[static_cast<size_t>(at)]) {
-            if (index < 0 || scan.key[index] != key || scan.joined[index]) continue;
-            scan.joined[index] = true;
-            list.push_back(&cells[index]);
-            step.kept[step.count++] = index;
-        }
-        // Then the next kept cell of the deepest step that still has one.
-        while (depth > 0 && steps[depth - 1].next == steps[depth - 1].count) --depth;
-        if (depth == 0) return;
-        Step& parent = steps[depth - 1];
-        at = parent.kept[parent.next++];
     }
 }
 
 bool Board::MakeBlockGroups() {
-    UngroupBlocks();
+    // As UngroupBlocks, but the lists stay where they are to be filled again.
+    ClearGroupMarks();
+    ScanForGroups(groupKeys);
+    groupCache.Update(groupKeys);
+    const size_t count = static_cast<size_t>(groupCache.Count());
+    while (cellGroups.size() > count) {
+        cellGroups.back().clear();
+        spareGroups.push_back(std::move(cellGroups.back()));
+        cellGroups.pop_back();
+    }
     bool itemMove = false;
     size_t largest = 0;
-    GroupScan& scan = groupScan;
-    ScanForGroups(scan);
-    std::vector<Cell*>& group = groupBuffer;
-    for (size_t i = 0; i < cells.size(); ++i) {
-        Cell& cell = cells[i];
-        if (scan.key[i] == kNoGroup || scan.joined[i]) continue;
-        group.clear();
-        if (scan.key[i] == kItemGroup) {
-            group.push_back(&cell);
-            scan.joined[i] = true;
+    for (size_t g = 0; g < count; ++g) {
+        if (g == cellGroups.size()) {
+            if (spareGroups.empty()) {
+                cellGroups.emplace_back();
+            } else {
+                cellGroups.push_back(std::move(spareGroups.back()));
+                spareGroups.pop_back();
+            }
+        }
+        std::vector<Cell*>& members = cellGroups[g];
+        members.clear();
+        const auto cellsOfGroup = groupCache.Members(static_cast<int>(g));
+        for (uint8_t member : cellsOfGroup) {
+            members.push_back(&cells[member]);
+            groupOf[member] = static_cast<int>(g);
+        }
+        const size_t n = members.size();
+        largest = std::max(largest, n);
+        if (groupKeys[cellsOfGroup.front()] == GroupCache::kItemGroup) {
             itemMove = true;
-        }
-        GetAroundBlocks(static_cast<int>(i), group, scan);
-        if (group.empty()) continue;
-        largest = std::max(largest, group.size());
-        for (Cell* member : group)
-            groupOf[static_cast<size_t>(member->IndexX + 9 * member->IndexY)] =
-                static_cast<int>(cellGroups.size());
-        if (spareGroups.empty()) {
-            cellGroups.push_back(group);
-        } else {
-            cellGroups.push_back(std::move(spareGroups.back()));
-            spareGroups.pop_back();
-            cellGroups.back().assign(group.begin(), group.end());
-        }
-    }
-
-    for (auto& members : cellGroups) {
-        SolidBlock* first = members.front()->Block;
-        if (first->IsItem()) {
-            if (members.size() > 1) {
+            if (n > 1) {
                 for (Cell* member : members) member->Block->ShowConnectedParticle();
             } else {
-                first->HideConnectedParticle();
+                members.front()->Block->HideConnectedParticle();
             }
             continue;
         }
-        const size_t n = members.size();
         const ItemType hint = n >= 9   ? ItemType::Rainbow
                               : n >= 7 ? ItemType::Bomb
                               : n >= 5 ? ItemType::RocketH

@@ -24,6 +24,7 @@ public:
     void SetSprite(std::string_view sprite, int entry, double delay) override {
         Add("sprite", sprite, delay, entry);
     }
+    void ShowCounter(int value, double delay) override { Add("counter", "", delay, value); }
     void Place(Vector2) override { Add("place", "", 0, 0); }
     void MoveTo(Vector2 target, double duration, PieceEase, double delay) override {
         BoardRecorder::Entry e{

@@ -21,10 +21,10 @@ public:
     struct Entry {
         double time;         // when it shows, in virtual seconds
         std::string kind;    // "effect", "sound", "trail", "moves", "state", "sprite", "move", "show",
-                             // "hide", "remove", "place", "glow", "front"
+                             // "hide", "remove", "place", "glow", "front", "counter"
         std::string name;    // template, sound, state or sprite name ("" when the kind has none)
         int x = -1, y = -1;  // the piece's cell (effects: the cell under the position), -1 when none
-        int value = 0;       // colour, sprite entry, moves shown
+        int value = 0;       // colour, sprite entry, moves shown, a piece's counter
     };
 
     std::unique_ptr<PieceView> CreateView(Item& piece) override;

@@ -36,17 +36,8 @@ bool Board::ShuffleBlocks(bool animate) {
 
 // Whether a move exists, found as grouping finds it but without touching hints or groups.
 bool Board::FindMoveWithoutHints() {
-    GroupScan& scan = groupScan;
-    ScanForGroups(scan);
-    std::vector<Cell*>& group = groupBuffer;
-    for (size_t i = 0; i < cells.size(); ++i) {
-        if (scan.key[i] == kNoGroup || scan.joined[i]) continue;
-        if (scan.key[i] == kItemGroup) return true;
-        group.clear();
-        GetAroundBlocks(static_cast<int>(i), group, scan);
-        if (group.size() > 1) return true;
-    }
-    return false;
+    ScanForGroups(groupKeys);
+    return GroupCache::HasMove(groupKeys);
 }
 
 Task Board::coShuffleBlocks(bool animate) {

@@ -2,11 +2,6 @@
 
 namespace pomerel {
 
-PieceView& Item::NullView() {
-    static PieceView none;
-    return none;
-}
-
 Vector3 Item::FixedPosition() const {
     const Vector2 local = FixedLocalPosition();
     const Vector2 origin = context ? context->Origin() : Vector2{};

@@ -55,7 +55,7 @@ public:
     void DecreaseGoal(Vector3 startPosition, MissionType missionType, float delay, bool flyAnim);
 
     // The piece's picture; a null view when nothing draws it.
-    PieceView& View() { return animator ? *animator : NullView(); }
+    PieceView& View() { return animator ? *animator : nullView; }
     std::unique_ptr<PieceView> animator;
     // The board the piece stands on, as the piece may see it.
     PieceContext* context = nullptr;
@@ -71,7 +71,8 @@ protected:
           position(other.position) {}
 
 private:
-    static PieceView& NullView();
+    // The view of every piece nothing draws: it does nothing (one for all, made before anything runs).
+    static inline PieceView nullView;
 };
 
 }  // namespace pomerel

@@ -21,6 +21,8 @@ public:
     virtual void Play(std::string_view /*state*/, double /*delay*/) {}
     // Shows picture `entry` (counted from 1) of the named sprite list, or the named picture when 0.
     virtual void SetSprite(std::string_view /*sprite*/, int /*entry*/, double /*delay*/) {}
+    // Writes the number a piece shows on itself (a basket's counter).
+    virtual void ShowCounter(int /*value*/, double /*delay*/) {}
     // Places the piece at a board-local position at once, stopping any movement.
     virtual void Place(Vector2 /*position*/) {}
     // Moves the piece to a board-local position.

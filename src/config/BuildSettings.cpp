@@ -27,6 +27,7 @@ const std::vector<std::pair<std::string_view, Field>>& TextKeys() {
         {"storePageUrl", &BuildSettings::storePageUrl},
         {"shortStoreUrl", &BuildSettings::shortStoreUrl},
         {"youtubeUrl", &BuildSettings::youtubeUrl},
+        {"socialPageUrl", &BuildSettings::socialPageUrl},
         {"socialLoginBundleId", &BuildSettings::socialLoginBundleId},
         {"appStoreId", &BuildSettings::appStoreId},
         {"pushApplicationId", &BuildSettings::pushApplicationId},
@@ -38,6 +39,7 @@ const std::vector<std::pair<std::string_view, Field>>& TextKeys() {
         {"adInterstitialGameId", &BuildSettings::adInterstitialGameId},
         {"adInterstitialBackId", &BuildSettings::adInterstitialBackId},
         {"adNativeId", &BuildSettings::adNativeId},
+        {"adTestDeviceIds", &BuildSettings::adTestDeviceIds},
         {"LEADER_BOARD_LEVEL", &BuildSettings::LEADER_BOARD_LEVEL},
     };
     return keys;

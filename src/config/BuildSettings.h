@@ -26,6 +26,7 @@ public:
     std::string storePageUrl;    // the maker's page in the store
     std::string shortStoreUrl;   // the short link put into sharing texts
     std::string youtubeUrl;      // the video channel
+    std::string socialPageUrl;   // the maker's page on the social network (the map's like reward)
     std::string socialLoginBundleId;
     std::string appStoreId;
     std::string pushApplicationId;
@@ -37,6 +38,7 @@ public:
     std::string adInterstitialGameId;
     std::string adInterstitialBackId;
     std::string adNativeId;
+    std::string adTestDeviceIds;  // the devices that get test ads, separated by commas
     std::string LEADER_BOARD_LEVEL;
     std::array<std::string, kAchievementCount> achievementLevel;  // ACHIEVEMENT_LEVEL_100 first
 

@@ -102,6 +102,47 @@ void GameData::SetClock(std::function<Clock::time_point()> clock) {
 // One line per plain accessor reads better here.
 // clang-format off
 int GameData::Coin() const { return ReadInt(SettingKeys::COIN, 200); }
+// clang-format on
+
+bool GameData::GrantPurchase(const PurchaseGrant& grant) {
+    auto& store = Settings();
+    if (grant.grantKey.empty() || store.HasKey(grant.grantKey)) return false;
+    const int coin = Coin();
+    auto stock = [&](UserItemType type) { return Saturate(int64_t{ReadItem(type)} + grant.items); };
+    auto diff = [&](UserItemType type) { return Saturate(int64_t{ItemDiff(type)} + grant.items); };
+    using T = UserItemType;
+    const bool becomesAdsFree = grant.adsFree && !IsAdsFree();
+    store.SetInts({
+        {SettingKeys::COIN, std::max(0, Saturate(int64_t{coin} + grant.coins))},
+        {SettingKeys::COIN_DIFF, Saturate(int64_t{CoinDiff()} + grant.coins)},
+        {SettingKeys::ITEM_HAMMER, stock(T::Hammer)},
+        {SettingKeys::ITEM_HORIZONTAL, stock(T::Horizontal)},
+        {SettingKeys::ITEM_VERTICAL, stock(T::Vertical)},
+        {SettingKeys::ITEM_SHUFFLE, stock(T::Shuffle)},
+        {SettingKeys::ITEM_ROCKET, stock(T::BoostRocket)},
+        {SettingKeys::ITEM_BOMB, stock(T::BoostBomb)},
+        {SettingKeys::ITEM_RAINBOW, stock(T::BoostRainbow)},
+        {SettingKeys::ITEM_HAMMER_DIFF, diff(T::Hammer)},
+        {SettingKeys::ITEM_HORIZONTAL_DIFF, diff(T::Horizontal)},
+        {SettingKeys::ITEM_VERTICAL_DIFF, diff(T::Vertical)},
+        {SettingKeys::ITEM_SHUFFLE_DIFF, diff(T::Shuffle)},
+        {SettingKeys::ITEM_ROCKET_DIFF, diff(T::BoostRocket)},
+        {SettingKeys::ITEM_BOMB_DIFF, diff(T::BoostBomb)},
+        {SettingKeys::ITEM_RAINBOW_DIFF, diff(T::BoostRainbow)},
+        {SettingKeys::HAS_BEGINNERS_BUNDLE, grant.beginnersBundle || HasBeginnersBundle() ? 1 : 0},
+        {SettingKeys::IS_ADS_FREE, grant.adsFree || IsAdsFree() ? adsFreeMarker : ReadInt(SettingKeys::IS_ADS_FREE, 0)},
+        {grant.counterKey, Saturate(int64_t{ReadInt(grant.counterKey, 0)} + 1)},
+        {grant.grantKey, 1},
+    });
+    if (!store.HasKey(grant.grantKey)) return false;  // the write failed (logged by the store)
+    if (becomesAdsFree) {
+        store.Save();
+        OnAdsRemoved.Raise();
+    }
+    if (grant.coins != 0) OnCoinValueChanged.Raise();
+    return true;
+}
+// clang-format off
 
 void GameData::SetCoin(int value) {
     WriteCounted(SettingKeys::COIN, SettingKeys::COIN_DIFF, 200, value, std::max(value, 0));
@@ -182,7 +223,10 @@ void GameData::SetIsAdsFree(bool value) {
 }
 
 bool GameData::IsGDPRAccept() const { return ReadFlag(SettingKeys::IS_GDPR_ACCEPT, IsLocaleInEU() ? 0 : 1); }
-void GameData::SetIsGDPRAccept(bool value) { WriteFlag(SettingKeys::IS_GDPR_ACCEPT, value); }
+void GameData::SetIsGDPRAccept(bool value) {
+    WriteFlag(SettingKeys::IS_GDPR_ACCEPT, value);
+    OnGDPRAcceptChanged.Raise(value);
+}
 
 bool GameData::IsLocaleInEU() { return IsCountryInEU(KelNative::Instance().UserLocaleCountryCode()); }
 

@@ -36,6 +36,8 @@ public:
     static inline EventChannel<float> OnSoundFxVolumeChanged;
     // Raised when the player becomes ad-free; the ad service removes the banner at once.
     static inline EventChannel<> OnAdsRemoved;
+    // Raised with the new value whenever the player gives or withdraws consent to data processing.
+    static inline EventChannel<bool> OnGDPRAcceptChanged;
 
     // Not stored.
     bool isEditing = false;              // the level editor owns the play screen
@@ -110,6 +112,21 @@ public:
     // Whether the device locale's country is one of the 27 EU members (asked anew on every call).
     static bool IsLocaleInEU();
     static bool IsCountryInEU(std::string_view countryCode);
+
+    // A store purchase granted as one change: the coins and each of the seven item stocks with their
+    // diff counters, the beginner's-bundle and ad-free marks, the product's purchase counter (stored
+    // under `counterKey`, the product id) and the purchase's own mark (`grantKey`, from its
+    // transaction id), so that a purchase is never granted twice, nor half.  False, with nothing
+    // written, when `grantKey` is already stored.
+    struct PurchaseGrant {
+        int coins = 0;
+        int items = 0;  // of each of the seven stocks
+        bool beginnersBundle = false;
+        bool adsFree = false;
+        std::string counterKey;
+        std::string grantKey;
+    };
+    bool GrantPurchase(const PurchaseGrant& grant);
 
     bool HasBeginnersBundle() const;
     void SetHasBeginnersBundle(bool value);

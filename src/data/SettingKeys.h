@@ -59,7 +59,8 @@ struct SettingKeys {
     // Remote configuration: the active document and its fetch time (seconds since 1970, text).
     static constexpr std::string_view REMOTE_CONFIG = "REMOTE_CONFIG";
     static constexpr std::string_view REMOTE_CONFIG_TIME = "REMOTE_CONFIG_TIME";
-    // Store products are counted under their own product id (one int per product).
+    // Store products are counted under their own product id (one int per product); each granted
+    // purchase is marked under "IAP_GRANTED_" + its transaction id (StoreManager::GrantKey).
 };
 
 }  // namespace pomerel

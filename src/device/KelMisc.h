@@ -57,14 +57,18 @@ public:
     template <class T>
     static void Shuffle(std::vector<T>& list, Random& random = Random::Main()) {
         if (list.size() < 2) return;
-        std::vector<std::pair<std::pair<uint64_t, uint64_t>, size_t>> keyed;
-        keyed.reserve(list.size());
+        // The keys and the reordered list are built in buffers kept from one shuffle to the next (the
+        // board shuffles several lists every move); the keys are unique, so the order is the same
+        // whatever the sort.
+        thread_local std::vector<std::pair<std::pair<uint64_t, uint64_t>, size_t>> keyed;
+        thread_local std::vector<T> ordered;
+        keyed.clear();
         for (size_t i = 0; i < list.size(); ++i) keyed.push_back({{random.Next(), random.Next()}, i});
         std::sort(keyed.begin(), keyed.end());
-        std::vector<T> ordered;
-        ordered.reserve(list.size());
+        ordered.clear();
         for (const auto& entry : keyed) ordered.push_back(std::move(list[entry.second]));
-        list = std::move(ordered);
+        list.swap(ordered);
+        ordered.clear();
     }
 };
 

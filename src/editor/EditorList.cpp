@@ -56,7 +56,7 @@ EditorList::EditorList() : KelPopup("EditorList") {
                 if (icon->active) icon->sprite = GameArt::MissionSprite(goals[static_cast<size_t>(i)]);
             }
             auto& button = static_cast<Button&>(cell);
-            button.ClearListeners();
+            button.RemoveAllListeners();
             button.AddListener([this, level] { OnLevelClicked(level); });
         });
     scroll_->Stretch({-40, -200});

@@ -60,14 +60,6 @@ constexpr std::array<Generatable, 17> kColumnKinds = {
     Generatable::Tree,      Generatable::CarrotBox, Generatable::BunnyDollS, Generatable::Sponge,
     Generatable::NoBlock};
 
-// "Lv. {0}" in the player's language, with the first level that uses the piece.
-std::string LevelTag(int level) {
-    std::string text = Tr("Lv. {0}");
-    const auto at = text.find("{0}");
-    if (at != std::string::npos) text.replace(at, 3, std::to_string(level));
-    return text;
-}
-
 }  // namespace
 
 LevelEditor::LevelEditor() : Node("LevelEditor") {
@@ -230,9 +222,9 @@ void LevelEditor::BuildPalette() {
             const auto& entry = EditorPalette::Entries()[static_cast<size_t>(index)];
             cell.name = "EditorObject_" + entry.name;
             static_cast<Image*>(cell.Find("Picture"))->sprite = EditorPalette::SpriteOf(entry.object);
-            static_cast<Label*>(cell.Find("Level"))->SetText(LevelTag(entry.object.levelMin));
+            static_cast<Label*>(cell.Find("Level"))->SetText(Tr("Lv. {0}", {std::to_string(entry.object.levelMin)}));
             auto& button = static_cast<Button&>(cell);
-            button.ClearListeners();
+            button.RemoveAllListeners();
             button.AddListener([this, &entry] { Select(entry); });
         });
     palette_->anchorMin = {0, 0}, palette_->anchorMax = {1, 0};

@@ -40,6 +40,7 @@ bool Animator::Play(std::string_view state) {
     current_ = (*factory)(*node, *this);
     if (!current_) return false;
     current_->SetTarget(node);
+    if (speed_ != 1) current_->SetSpeed(speed_);
     std::weak_ptr<Sequence> weak = current_;
     const std::string played = state_;
     current_->OnComplete([this, weak, played, life = life_] {
@@ -47,6 +48,11 @@ bool Animator::Play(std::string_view state) {
         if (onStateEnd) onStateEnd(played);
     });
     return true;
+}
+
+void Animator::SetSpeed(double speed) {
+    speed_ = speed;
+    if (current_ && current_->IsPlaying()) current_->SetSpeed(speed);
 }
 
 void Animator::FinishCurrent() {

@@ -47,6 +47,9 @@ public:
     // Jumps the current state to its end (events and completion included).
     void FinishCurrent();
     void Stop();
+    // The pace of the playing state and of the states played after it (0 freezes, 3 hurries).
+    void SetSpeed(double speed);
+    double Speed() const { return speed_; }
     const std::string& CurrentState() const { return state_; }
     bool IsPlaying() const { return current_ && current_->IsPlaying(); }
     bool IsPlaying(std::string_view state) const { return IsPlaying() && state_ == state; }
@@ -61,6 +64,7 @@ private:
     WeakNode<Node> life_{node_};
     SequencePtr current_;
     std::string state_;
+    double speed_ = 1;
     static std::set<std::string, std::less<>>& Reported();
 };
 

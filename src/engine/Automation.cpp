@@ -1,7 +1,9 @@
 #include "engine/Automation.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "engine/Button.h"
@@ -57,15 +59,24 @@ AutomationScript AutomationScript::Parse(std::string_view text) {
         } else if (verb == "key" && words.size() == 2) {
             step.kind = AutomationStep::Kind::Key, step.argument = words[1];
             ok = KeyFromName(words[1]) != Key::None;
+        } else if (verb == "tabto" && words.size() == 2) {
+            step.kind = AutomationStep::Kind::TabTo, step.argument = words[1];
         } else if (verb == "back" && words.size() == 1) {
             step.kind = AutomationStep::Kind::Back;
         } else if (verb == "wait" && words.size() == 2) {
             step.kind = AutomationStep::Kind::Wait;
             ok = ParseNumber(words[1], step.seconds) && step.seconds >= 0;
+        } else if (verb == "expect" && (words.size() == 2 || words.size() == 3)) {
+            step.kind = AutomationStep::Kind::Expect, step.argument = words[1], step.seconds = 5;
+            if (words.size() == 3) ok = ParseNumber(words[2], step.seconds) && step.seconds >= 0;
         } else if (verb == "screenshot" && words.size() == 2) {
             step.kind = AutomationStep::Kind::Screenshot, step.argument = words[1];
         } else if (verb == "quit" && words.size() == 1) {
             step.kind = AutomationStep::Kind::Quit;
+        } else if (const ExtraStep* extra = FindStep(verb);
+                   extra != nullptr && words.size() == (extra->takesArgument ? 2u : 1u)) {
+            step.kind = AutomationStep::Kind::Extra, step.verb = verb;
+            if (extra->takesArgument) step.argument = words[1];
         } else {
             ok = false;
         }
@@ -76,6 +87,20 @@ AutomationScript AutomationScript::Parse(std::string_view text) {
         }
     }
     return script;
+}
+
+namespace {
+std::map<std::string, AutomationScript::ExtraStep, std::less<>>& ExtraSteps() {
+    static std::map<std::string, AutomationScript::ExtraStep, std::less<>> steps;
+    return steps;
+}
+}  // namespace
+
+void AutomationScript::RegisterStep(std::string verb, ExtraStep step) { ExtraSteps()[std::move(verb)] = std::move(step); }
+
+const AutomationScript::ExtraStep* AutomationScript::FindStep(std::string_view verb) {
+    const auto it = ExtraSteps().find(verb);
+    return it == ExtraSteps().end() ? nullptr : &it->second;
 }
 
 AutomationScript AutomationScript::Load(const std::string& path) {
@@ -95,6 +120,18 @@ std::function<bool(int, int)>& AutomationRunner::CellTapper() {
     return tapper;
 }
 
+std::function<std::string()>& AutomationRunner::TopName() {
+    static std::function<std::string()> top;
+    return top;
+}
+
+namespace {
+bool OnTop(const std::string& name) {
+    auto& top = AutomationRunner::TopName();
+    return top && top() == name;
+}
+}  // namespace
+
 AutomationRunner::AutomationRunner(AutomationScript script, SceneDirector& director, Hooks hooks)
     : script_(std::move(script)), director_(&director), hooks_(std::move(hooks)) {
     for (const auto& error : script_.errors) {
@@ -104,6 +141,22 @@ AutomationRunner::AutomationRunner(AutomationScript script, SceneDirector& direc
 }
 
 bool AutomationRunner::Update(double frameSeconds) {
+    if (expecting_) {
+        // Checked every frame, scene changes included; it passes at the first frame it holds.
+        const AutomationStep& step = script_.steps[next_];
+        waitLeft_ -= frameSeconds;
+        if (OnTop(step.argument)) {
+            expecting_ = false, ++next_;
+        } else if (waitLeft_ < -1e-9) {
+            const auto& top = TopName();
+            Fail(step, Log::Text("expect ", step.argument, ": not on top after ", step.seconds, " s (on top: ",
+                                 top ? top() : std::string("nothing"), ")"));
+            ++failures_;
+            expecting_ = false, ++next_;
+        } else {
+            return true;
+        }
+    }
     if (waiting_) {
         waitLeft_ -= frameSeconds;
         if (waitLeft_ > 1e-9) return true;
@@ -121,6 +174,10 @@ bool AutomationRunner::Update(double frameSeconds) {
                 continue;
             }
             waiting_ = true, waitLeft_ = step.seconds;
+            return true;
+        }
+        if (step.kind == AutomationStep::Kind::Expect && !OnTop(step.argument)) {
+            expecting_ = true, waitLeft_ = step.seconds;
             return true;
         }
         const bool quit = step.kind == AutomationStep::Kind::Quit;
@@ -172,6 +229,17 @@ bool AutomationRunner::Run(const AutomationStep& step) {
             // As the keyboard would: the same router, so a text field with the focus takes it first.
             director_->Input().KeyDown(KeyFromName(step.argument));
             return true;
+        case AutomationStep::Kind::TabTo: {
+            // Tab, as a player would, until the ring stands on the named button.
+            director_->Layout();
+            for (int press = 0; press < 64; ++press) {
+                director_->Input().KeyDown(Key::Tab);
+                const Button* focused = director_->Keyboard().Focused();
+                if (focused != nullptr && focused->name == step.argument) return true;
+            }
+            Fail(step, Log::Text("tabto ", step.argument, ": Tab never reaches it"));
+            return false;
+        }
         case AutomationStep::Kind::Screenshot:
             if (!hooks_.screenshot || !hooks_.screenshot(step.argument)) {
                 Fail(step, Log::Text("screenshot ", step.argument, ": could not be saved"));
@@ -181,7 +249,17 @@ bool AutomationRunner::Run(const AutomationStep& step) {
         case AutomationStep::Kind::Quit:
             if (hooks_.quit) hooks_.quit();
             return true;
+        case AutomationStep::Kind::Extra: {
+            const AutomationScript::ExtraStep* extra = AutomationScript::FindStep(step.verb);
+            std::string why;
+            if (extra == nullptr || !extra->run(step.argument, why)) {
+                Fail(step, Log::Text(step.verb, " ", step.argument, ": ", why));
+                return false;
+            }
+            return true;
+        }
         case AutomationStep::Kind::Wait:
+        case AutomationStep::Kind::Expect:
             return true;
     }
     return true;

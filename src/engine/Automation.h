@@ -12,22 +12,34 @@ class SceneDirector;
 
 // One step of an automation script.
 struct AutomationStep {
-    enum class Kind { Tap, TapCell, Back, Key, Wait, Screenshot, Quit };
+    enum class Kind { Tap, TapCell, Back, Key, TabTo, Wait, Screenshot, Quit, Expect, Extra };
     Kind kind;
-    std::string argument;  // button name, key name or screenshot path
+    std::string argument;  // button name, key name, screenshot path, or an extra step's argument
     int x = 0, y = 0;      // tapcell
-    double seconds = 0;    // wait
+    double seconds = 0;    // wait, expect
     int line = 0;
+    std::string verb{};  // an extra step's name
 };
 
-// Reads a script: one step a line (tap NAME, tapcell X Y, back, wait SECONDS, screenshot PATH.png,
-// quit); blank lines and lines starting with # are skipped.  A line that cannot be read is an error
+// Reads a script: one step a line (tap NAME, tapcell X Y, back, key NAME, tabto BUTTON, wait SECONDS, expect NAME [SECONDS],
+// screenshot PATH.png, quit, and the steps the services register: purchase, video, leaderboard, ...);
+// blank lines and lines starting with # are skipped.  A line that cannot be read is an error
 // naming its number.
 struct AutomationScript {
     std::vector<AutomationStep> steps;
     std::vector<std::string> errors;
     static AutomationScript Parse(std::string_view text);
     static AutomationScript Load(const std::string& path);
+
+    // Steps the services add for developers ("video", "interstitial Game"): the verb, whether it
+    // takes one argument, and what it does (false, with a reason, fails the step).  Register them
+    // before the script is read.
+    struct ExtraStep {
+        bool takesArgument = false;
+        std::function<bool(const std::string& argument, std::string& why)> run;
+    };
+    static void RegisterStep(std::string verb, ExtraStep step);
+    static const ExtraStep* FindStep(std::string_view verb);
 };
 
 // Plays a script against the scenes on screen, a step at a time, between frames: taps go through
@@ -53,6 +65,9 @@ public:
 
     // Set by the board view while a board is on screen: taps cell (x, y), returns whether it could.
     static std::function<bool(int x, int y)>& CellTapper();
+    // Set by the screens: the name of what is on top (the newest popup's class, or the scene when
+    // nothing covers it), empty while a scene is changing.  `expect` waits for it.
+    static std::function<std::string()>& TopName();
 
 private:
     bool Run(const AutomationStep& step);
@@ -64,6 +79,7 @@ private:
     size_t next_ = 0;
     double waitLeft_ = 0;
     bool waiting_ = false;
+    bool expecting_ = false;
     int failures_ = 0;
 };
 

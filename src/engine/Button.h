@@ -23,8 +23,6 @@ public:
     Color disabledTint = Color::Bytes(170, 170, 170);
 
     void AddListener(std::function<void()> fn) { listeners_.push_back(std::move(fn)); }
-    // A recycled cell takes the listener of what it shows now.
-    void ClearListeners() { listeners_.clear(); }
     void RemoveAllListeners() { listeners_.clear(); }
     // A click as if tapped (tests and automation use the real tap path; screens may call this).
     void Click();

@@ -32,12 +32,13 @@ void GridList::Refresh() {
     Rebind(true);
 }
 
-void GridList::ScrollTo(int index) {
+void GridList::ScrollTo(int index, bool atTop) {
     pendingScrollTo_ = index;  // again at the first layout when the size may still change
+    pendingAtTop_ = atTop;
     const int row = std::clamp(index, 0, std::max(0, count_ - 1)) / std::max(1, columns);
     const int shownRow = bottomToTop ? Rows() - 1 - row : row;
-    const float centre = static_cast<float>(shownRow) * RowStep() + cellSize.y / 2;
-    SetScroll({Scroll().x, centre - RectSize().y / 2});
+    const float top = static_cast<float>(shownRow) * RowStep();
+    SetScroll({Scroll().x, atTop ? top : top + cellSize.y / 2 - RectSize().y / 2});
     Rebind(false);
 }
 
@@ -50,7 +51,7 @@ void GridList::OnDraw(Renderer& renderer, float alpha) {
     ScrollView::OnDraw(renderer, alpha);
     if (!(RectSize() == boundForSize_)) {
         const int pending = pendingScrollTo_;
-        if (pending >= 0) ScrollTo(pending);
+        if (pending >= 0) ScrollTo(pending, pendingAtTop_);
         pendingScrollTo_ = -1;
         SetScroll(Scroll());  // the range may have changed with the size
         Rebind(false);

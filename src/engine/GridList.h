@@ -28,8 +28,8 @@ public:
     int Count() const { return count_; }
     // Rebinds every visible cell (after the entries' data changed).
     void Refresh();
-    // Scrolls so that the entry's row is in the middle of the view.
-    void ScrollTo(int index);
+    // Scrolls so that the entry's row is in the middle of the view, or at its top.
+    void ScrollTo(int index, bool atTop = false);
     // The cell now showing the entry, or nullptr when it is out of view.
     Node* CellFor(int index);
     size_t CellCount() const { return bound_.size() + spare_.size(); }
@@ -51,6 +51,7 @@ private:
     std::vector<Node*> spare_;
     Vector2 boundForSize_{-1, -1};
     int pendingScrollTo_ = -1;
+    bool pendingAtTop_ = false;
 };
 
 }  // namespace pomerel

@@ -1,5 +1,7 @@
 #include "engine/HeadlessRenderer.h"
 
+#include <algorithm>
+
 #include <filesystem>
 
 #include "engine/Resources.h"
@@ -48,9 +50,10 @@ Vector2 HeadlessRenderer::MeasureText(const FontSpec& font, std::string_view utf
     return {static_cast<float>(chars) * font.size * 0.55f, font.size};
 }
 
-void HeadlessRenderer::DrawText(const FontSpec&, std::string_view utf8, Color, const Affine&, Vector2) {
+void HeadlessRenderer::DrawText(const FontSpec& font, std::string_view utf8, Color, const Affine&, Vector2) {
     ++textsDrawn;
     texts.emplace_back(utf8);
+    smallestText = std::min(smallestText, font.size);
 }
 
 }  // namespace pomerel

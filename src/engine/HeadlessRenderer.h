@@ -31,7 +31,8 @@ public:
     int textsDrawn = 0;
     int clipDepth = 0;
     std::vector<std::string> texts;  // every line drawn since the last Clear()
-    void Clear() { spritesDrawn = quadsFilled = textsDrawn = 0, texts.clear(); }
+    float smallestText = 1e9f;       // the smallest font size drawn since the last Clear()
+    void Clear() { spritesDrawn = quadsFilled = textsDrawn = 0, texts.clear(), smallestText = 1e9f; }
 
 private:
     bool Known(std::string_view sprite);

@@ -55,7 +55,11 @@ void Image::OnDraw(Renderer& renderer, float alpha) {
             r.height *= f;
         }
     }
-    renderer.DrawSprite(sprite, Quad::Of(World(), r), uv, c);
+    if (grayscale > 0.002f) {
+        renderer.DrawSpriteGrey(sprite, Quad::Of(World(), r), uv, c, std::min(grayscale, 1.f));
+    } else {
+        renderer.DrawSprite(sprite, Quad::Of(World(), r), uv, c);
+    }
 }
 
 void Image::DrawSliced(Renderer& renderer, Color c) {

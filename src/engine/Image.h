@@ -31,6 +31,7 @@ public:
     float fillAmount = 1;
     // Keeps the picture's proportions inside the rectangle (centred).
     bool preserveAspect = false;
+    float grayscale = 0;  // 1 draws the picture in greys (a locked chest), 0 in its colours
 
 protected:
     void OnDraw(Renderer& renderer, float alpha) override;

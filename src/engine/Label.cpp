@@ -107,7 +107,7 @@ void Label::OnDraw(Renderer& renderer, float alpha) {
         const float k =
             std::min({1.f, widest > 0 ? r.width / widest : 1.f, tall > 0 ? r.height / tall : 1.f});
         if (k < 1) {
-            f.size = std::max(font.size * 0.5f, font.size * k);
+            f.size = std::max(minFontSize > 0 ? minFontSize : font.size * 0.5f, font.size * k);
             lines = Measure(renderer, f, shown);
         }
     }

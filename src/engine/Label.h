@@ -32,6 +32,7 @@ public:
     bool richText = true;
     bool bestFit = false;  // shrinks the font (down to half) until the lines fit the rectangle
     bool wrap = false;     // breaks lines between words to fit the rectangle's width
+    float minFontSize = 0;  // the smallest size bestFit goes to (0: half the font size)
 
     // The size the text takes at its full font size (measured with the last renderer used).
     Vector2 PreferredSize(Renderer& renderer);

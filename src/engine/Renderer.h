@@ -23,6 +23,12 @@ public:
     // The natural size of a picture in design units, or {0, 0} when there is no such picture.
     virtual Vector2 SpriteSize(std::string_view sprite) = 0;
     virtual void DrawSprite(std::string_view sprite, const Quad& quad, const UvRect& uv, Color color) = 0;
+    // The picture in greys (amount 1), in colour (0) or between; a backend without it draws colour.
+    virtual void DrawSpriteGrey(std::string_view sprite, const Quad& quad, const UvRect& uv, Color color,
+                                float amount) {
+        (void)amount;
+        DrawSprite(sprite, quad, uv, color);
+    }
     virtual void FillQuad(const Quad& quad, Color color) = 0;
     // A rectangle shading from `top` (first two corners) to `bottom` (last two).
     virtual void FillGradient(const Quad& quad, Color top, Color bottom) {

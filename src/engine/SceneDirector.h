@@ -67,8 +67,10 @@ public:
     // scenes use still runs (the first step of ShutDownEngine; the director's destructor does it too).
     void UnloadAll();
 
-    // The game asks to quit (the exit popup's yes); the app ends its loop when it sees this.
-    void RequestQuit() { quitRequested_ = true; }
+    // The one way the game quits: the quit question's yes (the back key or Escape on the title
+    // asks it) and an automation's "quit" come here; the app ends its loop when it sees this and
+    // ends the services in order (GameServices::ShutDown).
+    void Quit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
 
     static EventChannel<std::string_view> OnSceneLoaded;

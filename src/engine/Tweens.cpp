@@ -137,7 +137,30 @@ private:
     std::vector<Vector2> points_;
     std::vector<float> lengths_;
 };
+
+class ArcTween : public Tween {
+public:
+    ArcTween(Node& node, Vector2 control, Vector2 to, double duration)
+        : Tween(duration), node_(&node), control_(control), to_(to) {}
+
+protected:
+    void Begin() override { from_ = node_->position; }
+    void Apply(float t) override {
+        const float u = 1 - t;
+        node_->position = from_ * (u * u) + control_ * (2 * u * t) + to_ * (t * t);
+    }
+
+private:
+    Node* node_;
+    Vector2 from_, control_, to_;
+};
 }  // namespace
+
+TweenPtr Arc(Node& node, Vector2 control, Vector2 to, double duration) {
+    auto tween = MakeTween<ArcTween>(node, control, to, duration);
+    tween->SetTarget(&node);
+    return tween;
+}
 
 TweenPtr Path(Node& node, std::vector<Vector2> points, double duration) {
     auto tween = MakeTween<PathTween>(node, std::move(points), duration);

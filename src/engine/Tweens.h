@@ -19,6 +19,9 @@ TweenPtr MoveX(Node& node, float to, double duration);
 TweenPtr MoveY(Node& node, float to, double duration);
 // Along the points (the first leg starts where the node is), at even speed over the whole length.
 TweenPtr Path(Node& node, std::vector<Vector2> points, double duration);
+// Along an arc from where the node is to `to`, bent towards `control` (a quadratic curve).  The ease
+// is not clamped, so an ease that overshoots (InBack) draws back along the arc before it sets off.
+TweenPtr Arc(Node& node, Vector2 control, Vector2 to, double duration);
 TweenPtr Scale(Node& node, Vector2 to, double duration);
 inline TweenPtr Scale(Node& node, float to, double duration) {
     return Scale(node, Vector2{to, to}, duration);

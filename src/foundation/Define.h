@@ -36,6 +36,22 @@ struct Define {
     static constexpr std::string_view SFX_BUTTON_DEFAULT = "UI_BUTTON_1";
     static constexpr std::string_view SFX_BUTTON_CLOSE = "UI_BUTTON_2";
 
+    // Store products (what each grants: StoreManager's catalogue).
+    static constexpr std::string_view IAP_COIN_2 = "com.korvanta.pomerel.iap.coin2";
+    static constexpr std::string_view IAP_COIN_6 = "com.korvanta.pomerel.iap.coin6";
+    static constexpr std::string_view IAP_COIN_10 = "com.korvanta.pomerel.iap.coin10";
+    static constexpr std::string_view IAP_COIN_23 = "com.korvanta.pomerel.iap.coin23";
+    static constexpr std::string_view IAP_COIN_44 = "com.korvanta.pomerel.iap.coin44";
+    static constexpr std::string_view IAP_COIN_80 = "com.korvanta.pomerel.iap.coin80";
+    static constexpr std::string_view IAP_BUNDLE_2 = "com.korvanta.pomerel.iap.bundle2";
+    static constexpr std::string_view IAP_BUNDLE_7 = "com.korvanta.pomerel.iap.bundle7";
+    static constexpr std::string_view IAP_BUNDLE_15 = "com.korvanta.pomerel.iap.bundle15";
+    static constexpr std::string_view IAP_BUNDLE_30 = "com.korvanta.pomerel.iap.bundle30";
+    static constexpr std::string_view IAP_BUNDLE_50 = "com.korvanta.pomerel.iap.bundle50";
+    static constexpr std::string_view IAP_BUNDLE_100 = "com.korvanta.pomerel.iap.bundle100";
+    static constexpr std::string_view IAP_SPECIAL_30 = "com.korvanta.pomerel.iap.special30";
+    static constexpr std::string_view IAP_ADS_FREE = "com.korvanta.pomerel.iap.adfree";
+
     // The shown form of every coin and score figure: zero decimals, no group separator, in every
     // locale ("N0" with an empty separator).  1234567 -> "1234567", -42 -> "-42".
     static std::string numFormat(int64_t value);

@@ -30,6 +30,11 @@ LogCapture::~LogCapture() {
     activeCapture = previous_;
 }
 
+void LogCapture::Clear() {
+    std::lock_guard lock(logMutex);
+    lines_.clear();
+}
+
 int LogCapture::Count(std::string_view text) const {
     int n = 0;
     for (const auto& line : lines_) {

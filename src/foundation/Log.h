@@ -44,7 +44,8 @@ public:
     // How many lines contain the text.
     int Count(std::string_view text) const;
     bool Contains(std::string_view text) const { return Count(text) > 0; }
-    void Clear() { lines_.clear(); }
+    // Safe while other threads log.
+    void Clear();
 
 private:
     friend class Log;

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <random>
+
+#include "foundation/Twister64.h"
 
 namespace pomerel {
 
@@ -12,7 +13,7 @@ class Random {
 public:
     explicit Random(uint64_t seed = 1) { Seed(seed); }
 
-    void Seed(uint64_t seed) { engine_.seed(seed); }
+    void Seed(uint64_t seed) { engine_.Seed(seed); }
 
     // A whole number in [minInclusive, maxExclusive); minInclusive when the range is empty.
     int Range(int minInclusive, int maxExclusive);
@@ -28,7 +29,7 @@ public:
     static Random& Main();
 
 private:
-    std::mt19937_64 engine_;
+    Twister64 engine_;
 };
 
 }  // namespace pomerel

@@ -3,8 +3,6 @@
 #include <coroutine>
 #include <cstdint>
 #include <functional>
-#include <queue>
-#include <unordered_set>
 #include <vector>
 
 #include "foundation/Task.h"
@@ -51,7 +49,7 @@ public:
     bool RunUntilIdle(double limit = 3600.0);
 
     bool Idle() const { return PendingCount() == 0; }
-    size_t PendingCount() const { return pending_.size(); }
+    size_t PendingCount() const { return pending_; }
     // The time of the next pending call, or a negative number when there is none.
     double NextTime();
 
@@ -63,13 +61,23 @@ public:
     static void ResetMain();
 
 private:
+    // A scheduled call waits in a slot of its own; the queue holds only its time, its order and the
+    // slot, so keeping the queue in order moves small entries, and an id names its slot (the low 32
+    // bits, plus one) and the slot's use (the high 32 bits), so a cancel needs no look-up.  A
+    // cancelled call frees its slot at once; its queue entry, whose use no longer matches, is
+    // dropped when it comes to the front.
+    struct Slot {
+        Callback fn;
+        std::coroutine_handle<> handle;
+        double interval = 0;     // > 0 for a repeating call
+        uint32_t use = 0;        // counts the slot's uses, so an old id never names a new call
+        bool waiting = false;    // in the queue and still to run
+    };
     struct Entry {
         double time;
         uint64_t order;
-        TimerId id;
-        std::coroutine_handle<> handle;
-        Callback fn;
-        double interval;  // > 0 for a repeating call
+        uint32_t slot;
+        uint32_t use;
     };
     struct Later {
         bool operator()(const Entry& a, const Entry& b) const {
@@ -77,18 +85,23 @@ private:
         }
     };
 
-    TimerId Push(double time, std::coroutine_handle<> handle, Callback fn, double interval, TimerId id = 0);
+    TimerId Push(double time, std::coroutine_handle<> handle, Callback fn, double interval);
+    // Puts the slot's call in the queue at `time`.
+    void Queue(double time, uint32_t slot);
+    // Empties the slot for its next use.
+    void Free(uint32_t slot);
+    static TimerId IdOf(uint32_t slot, uint32_t use) { return (uint64_t{use} << 32) | (uint64_t{slot} + 1); }
     void DropCancelledFront();
     bool RunNext(double until);
 
     double now_ = 0;
     uint64_t nextOrder_ = 0;
-    TimerId nextId_ = 0;
     TimerId running_ = 0;  // id of the repeating call being run, so it can cancel itself
     bool runningCancelled_ = false;
-    std::priority_queue<Entry, std::vector<Entry>, Later> queue_;
-    std::unordered_set<TimerId> pending_;    // ids in the queue that will still run
-    std::unordered_set<TimerId> cancelled_;  // ids in the queue that will be dropped
+    std::vector<Slot> slots_;
+    std::vector<uint32_t> freeSlots_;
+    std::vector<Entry> queue_;  // a heap ordered by Later: the next call at the front
+    size_t pending_ = 0;        // calls in the queue that will still run
     TaskRunner runner_;  // destroyed first, so its sequences cancel their waits on a live queue
 };
 

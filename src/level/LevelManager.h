@@ -30,6 +30,9 @@ public:
     int32_t CurrentLevel = 0;
     // Boosters chosen for the next play (the level screen gives them to the attempt it starts).
     std::vector<UserItemType> SelectedBoostItems;
+    // Extra moves won on the start popup for the next play (the level screen adds them to the
+    // attempt it starts, then clears this).
+    int32_t ExtraMove = 0;
 
     // The level's record, or nullptr when the level has neither a remote record nor a readable
     // resource.  In order: the cached record when its id is `level` (returned unchanged), a remote

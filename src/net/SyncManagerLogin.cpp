@@ -7,6 +7,7 @@
 #include "foundation/Define.h"
 #include "foundation/Log.h"
 #include "foundation/SettingsStore.h"
+#include "net/Analytics.h"
 #include "net/KelWWW.h"
 #include "net/RequestId.h"
 #include "net/ServerEnvelope.h"
@@ -77,7 +78,11 @@ void SyncManager::SwitchAccountIfNeeded(const std::string& socialId) {
 }
 
 void SyncManager::ServerLogin(BoolEventHandler callback, bool syncFollows) {
-    auto report = std::make_shared<Report>(std::move(callback));
+    // Every server login's outcome is an analytics event, reported with the login's own answer.
+    auto report = std::make_shared<Report>([callback = std::move(callback)](bool ok) {
+        Analytics::Instance().LogEvent("login", {{"method", "social"}, {"success", ok ? 1LL : 0LL}});
+        if (callback) callback(ok);
+    });
     auto& http = HttpClient::Instance();
     // Real seconds: the wait goes on while the game's clock is slowed or paused.
     const auto timer = http.AfterRealTime(kProfileWait, [report] { (*report)(false); });

@@ -6,6 +6,7 @@
 #include "data/GameData.h"
 #include "device/KelMisc.h"
 #include "foundation/Log.h"
+#include "net/Analytics.h"
 #include "net/KelWWW.h"
 #include "net/RequestId.h"
 #include "net/ServerEnvelope.h"
@@ -116,6 +117,7 @@ void SyncManager::SyncUserOnce(bool isForce, StageSyncMode stageSyncMode, BoolEv
             const bool wasPending =
                 pending_ && pending_->endpoint == kSyncUserPath && pending_->params == sentParams;
             if (!applied && !answer.message.empty()) Log::Error(Log::Text("Sync refused : ", answer.message));
+            Analytics::Instance().LogEvent("Sync_User", {{"success", applied ? 1LL : 0LL}});
             switch (outcome) {
                 case Outcome::Applied: {
                     userPacket = UserPacket::FromJson(*packetIt);

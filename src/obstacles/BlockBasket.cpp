@@ -34,6 +34,7 @@ void BlockBasket::coHit(const HitArgs& hit) {
             show.PlayChainedSound("BLOCK_BASKET_POP", delay);
             show.ShowEffect("EFFECT_BLOCK_BASKET_HIT", position, ColorIndex, 0);
             healthRealtime -= 1;
+            View().ShowCounter(healthRealtime, 0);
         }
         View().Play("BlockBasket", 0);
         if (left <= 0) DoDie(0);

@@ -30,7 +30,10 @@ public:
     int NormalHitLimit() const override { return 2; }
     int PowerHitDamage() const override { return 2; }
     int Score() const override { return 2500; }
-    void Placed() override { View().SetSprite("obstacleBlockBasket", ColorIndex, 0); }
+    void Placed() override {
+        View().SetSprite("obstacleBlockBasket", ColorIndex, 0);
+        View().ShowCounter(healthRealtime, 0);
+    }
     std::vector<std::pair<std::string, int>> State() const override { return {{"counter", healthRealtime}}; }
 
     // The number the counter shows: it follows `health` as the hits are shown.

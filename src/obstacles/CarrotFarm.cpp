@@ -15,8 +15,12 @@ Vector2 CarrotFarm::CarrotOffset(int index) {
     return {(index % 3 - 1) * 40.0f, (1 - index / 3) * 40.0f};
 }
 
-int CarrotFarm::CarrotsShown() const {
-    return static_cast<int>(std::count(shown.begin(), shown.end(), true));
+int CarrotFarm::ShownMask() const {
+    int mask = 0;
+    for (size_t i = 0; i < shown.size(); ++i) {
+        if (shown[i]) mask |= 1 << i;
+    }
+    return mask;
 }
 
 void CarrotFarm::coHit(const HitArgs& hit) {
@@ -43,7 +47,7 @@ void CarrotFarm::coHit(const HitArgs& hit) {
             from = Vector3(context->Origin() + position + CarrotOffset(index));
             context->Later(hit.delay, [this, index] {
                 shown[index] = false;
-                View().SetSprite("obstacleCarrotFarm", CarrotsShown(), 0);
+                View().SetSprite("obstacleCarrotFarm", ShownMask(), 0);
             });
         }
         DecreaseGoal(from, Mission(), hit.delay, true);

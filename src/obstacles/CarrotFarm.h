@@ -27,7 +27,7 @@ public:
     int NormalHitLimit() const override { return 2; }
     int PowerHitDamage() const override { return 2; }
     int Score() const override { return 250; }
-    void Placed() override { View().SetSprite("obstacleCarrotFarm", CarrotsShown(), 0); }
+    void Placed() override { View().SetSprite("obstacleCarrotFarm", ShownMask(), 0); }
     std::vector<std::pair<std::string, int>> State() const override {
         return {{"carrots", static_cast<int>(carrots.size())}};
     }
@@ -45,7 +45,9 @@ protected:
     void coDoDie(float delay) override;
 
 private:
-    int CarrotsShown() const;
+    // The picture entry: the carrots still drawn as bits (carrot i is bit i), so the farm shows
+    // which carrot was pulled.
+    int ShownMask() const;
 };
 
 }  // namespace pomerel

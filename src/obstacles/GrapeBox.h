@@ -18,11 +18,12 @@ public:
     }
     std::unique_ptr<BlockObstacleImpl> Clone() const override { return std::make_unique<GrapeBox>(*this); }
 
+    // Where grape `index` hangs, from the middle of the crate: a two-by-two bunch.
+    static Vector2 GrapeOffset(int index) { return {index % 2 ? 12.0f : -12.0f, index < 2 ? 12.0f : -12.0f}; }
+
 protected:
     // A two-by-two bunch.
-    Vector2 PartOffset(int index) const override {
-        return {index % 2 ? 12.0f : -12.0f, index < 2 ? 12.0f : -12.0f};
-    }
+    Vector2 PartOffset(int index) const override { return GrapeOffset(index); }
     std::string_view LookSprite() const override { return "obstacleGraph"; }
     std::string_view PartEffect() const override { return "EFFECT_GRAPE_BOX_HIT"; }
     void ShowPartGone() override;

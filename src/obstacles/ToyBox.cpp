@@ -21,10 +21,14 @@ std::unique_ptr<BlockObstacleImpl> ToyBox::Make(const LevelModel::CellModel& cel
 }
 
 Vector2 ToyBox::PartOffset(int index) const {
+    return ToyOffset(static_cast<int>(partColors.size()), index);
+}
+
+Vector2 ToyBox::ToyOffset(int toys, int index) {
     // Two rows: three toys on top and the rest below (two each for four toys).
-    const int top = partColors.size() == 5 ? 3 : 2;
+    const int top = toys == 5 ? 3 : 2;
     const int row = index < top ? 0 : 1;
-    const int inRow = row == 0 ? top : static_cast<int>(partColors.size()) - top;
+    const int inRow = row == 0 ? top : toys - top;
     const int i = row == 0 ? index : index - top;
     const float spacing = 40.0f;
     return {(static_cast<float>(i) - static_cast<float>(inRow - 1) / 2) * spacing, row == 0 ? 22.0f : -22.0f};

@@ -21,6 +21,8 @@ public:
     std::unique_ptr<BlockObstacleImpl> Clone() const override { return std::make_unique<ToyBox>(*this); }
 
     Vector2Int Size() const override { return {2, 2}; }
+    // Where toy `index` of a box of `toys` sits, from the middle of the box.
+    static Vector2 ToyOffset(int toys, int index);
 
 protected:
     Vector2 PartOffset(int index) const override;

@@ -21,7 +21,11 @@ TEST(AppOptionsTest, ServerDataDirAndOffline) {
     EXPECT_EQ(o.serverUrl, "http://127.0.0.1:4000");
     EXPECT_EQ(o.dataDir, "/tmp/p");
     EXPECT_TRUE(o.offline);
+    EXPECT_FALSE(o.adsFail);
+    EXPECT_TRUE(Parse({"--ads-fail"}).adsFail);
     EXPECT_EQ(Parse({}).serverUrl, "") << "the build settings decide";
+    EXPECT_EQ(Parse({"--language", "de_AT"}).language, "de_AT");
+    EXPECT_EQ(Parse({}).language, "") << "the system's language";
 }
 
 TEST(AppOptionsTest, ABadServerOrFolderIsAnErrorThatSaysWhy) {
@@ -34,6 +38,10 @@ TEST(AppOptionsTest, ABadServerOrFolderIsAnErrorThatSaysWhy) {
         {{"--server"}, "--server needs a server address"},
         {{"--data-dir", ""}, "--data-dir needs a folder"},
         {{"--data-dir"}, "--data-dir needs a folder"},
+        {{"--language", "../../etc/passwd"}, "--language ../../etc/passwd: expected a language code"},
+        {{"--language", "/tmp/x"}, "expected a language code"},
+        {{"--language", ""}, "expected a language code"},
+        {{"--language"}, "--language needs a language code"},
     };
     for (const auto& c : cases) {
         const auto o = Parse(c.args);

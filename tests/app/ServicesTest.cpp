@@ -15,6 +15,7 @@
 #include "foundation/Log.h"
 #include "foundation/SettingsStore.h"
 #include "level/LevelManager.h"
+#include "monetization/AdsManager.h"
 #include "net/SyncManager.h"
 #include "platform/HttpClient.h"
 
@@ -58,6 +59,7 @@ TEST_F(ServicesTest, TheServersRemoteConfigurationIsAppliedAndKeptForALaunchWith
         ASSERT_TRUE(PumpUntil([] { return ConfigManager::Instance().AB_GROUP == "Wiring"; }));
         EXPECT_EQ(ConfigManager::Instance().REVIEW_POPUP_LEVEL, 33);
         EXPECT_TRUE(std::filesystem::exists(dir / "game" / "settings.db"));
+        EXPECT_TRUE(AdsManager::Instance().Started()) << "the ads start with the build settings' ids";
         // The game ends here: its client lets go of the kept-alive connection before the server stops.
         SingletonRegistry::ResetAllForTests();
     }
@@ -70,6 +72,8 @@ TEST_F(ServicesTest, TheServersRemoteConfigurationIsAppliedAndKeptForALaunchWith
     EXPECT_TRUE(log.Contains("missing.json is missing"));
     EXPECT_TRUE(log.Contains("No game server address: playing offline"));
     EXPECT_TRUE(log.Contains("Fetch encountered an error."));
+    EXPECT_FALSE(AdsManager::Instance().Started());
+    EXPECT_TRUE(log.Contains("no ad application id"));
     EXPECT_EQ(ConfigManager::Instance().AB_GROUP, "Wiring");
 }
 

@@ -13,8 +13,8 @@ fi
 rm -rf "$out" && mkdir -p "$out/data" || exit 1
 cd "$out" || exit 1
 cat >mid-level.auto <<'AUTO'
-wait 1
-tap ButtonPlay
+expect StartPopup
+tap btnStart
 wait 1.5
 tapcell 8 6
 wait 0.2
@@ -27,10 +27,11 @@ wait 1
 tap btnClaim
 wait 2
 tap btnClose
-wait 1
+expect Title 10
 back
+expect ExitPopup
 wait 0.5
-tap ButtonQuitYes
+tap btnQuit
 wait 5
 AUTO
 failed=0

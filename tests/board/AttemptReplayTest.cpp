@@ -2,6 +2,8 @@
 // replay played on a timeline of its own ending as the attempt did.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 
 #include "board/AttemptReplay.h"
 #include "board/Board.h"
@@ -20,12 +22,25 @@ std::string LevelFile(int number) {
     return LevelResources::ReadText(LevelResources::LevelName(number)).value_or("");
 }
 
-LevelModel ShippedLevel(int number) {
-    auto level = LevelText::ReadLevel(LevelFile(number));
+LevelModel ReadLevel(const std::string& text, int number) {
+    auto level = LevelText::ReadLevel(text);
     EXPECT_TRUE(level.has_value());
     level->id = number;
     LevelManager::ApplyScores(*level);
     return *level;
+}
+
+LevelModel ShippedLevel(int number) {
+    return ReadLevel(LevelFile(number), number);
+}
+
+// A board of 30 moves with an empty middle column, long enough for a booster, a free item and a
+// hammer before it is won (what was once the third shipped level, kept here as it was).
+std::string LongLevelText() {
+    std::ifstream in(std::string(POMEREL_SOURCE_DIR) + "/tests/board/fixtures/empty_column_level.txt");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return std::move(text).str();
 }
 
 // Plays the board as a device does: the clock moves by frames (and has run for a while before the
@@ -46,7 +61,7 @@ void PlayByFrames(Board& board, Timeline& clock, const std::function<void(Board&
 }
 
 TEST(AttemptReplayTest, AnAttemptPlayedByFramesPlaysAgainToTheSameEnd) {
-    const LevelModel level = ShippedLevel(3);
+    const LevelModel level = ReadLevel(LongLevelText(), 3);
     Timeline clock;
     clock.AdvanceBy(123.4567);  // the game's clock has run before the level began
     Attempt attempt(987654321, &clock);
@@ -77,7 +92,7 @@ TEST(AttemptReplayTest, AnAttemptPlayedByFramesPlaysAgainToTheSameEnd) {
                            [](const AttemptInput& i) { return i.tool == UserItemType::Hammer; }),
               inputs.end());
 
-    const ReplayRecord replay = ReplayRecord::Of(board.Play(), KelMisc::Md5Sum(LevelFile(3)));
+    const ReplayRecord replay = ReplayRecord::Of(board.Play(), KelMisc::Md5Sum(LongLevelText()));
     std::string why;
     const auto read = ReplayRecord::Read(replay.Text(), why);
     ASSERT_TRUE(read) << why;

@@ -261,6 +261,17 @@ TEST_F(OwnKindsTest, ACarrotFarmLosesTwoCarrotsToABombOneToTheHammerAndTwoAMoveT
     EXPECT_EQ(Goal(MissionType::Carrot), 7);
     EXPECT_EQ(recorder.Count("sound", "FARM_CARROT"), 2);
     EXPECT_GE(Score() - score, 2 * 250);
+    // The farm's picture names the carrots still drawn, so the two pulled go from their own places.
+    const auto looks = recorder.Find("sprite", "obstacleCarrotFarm");
+    ASSERT_FALSE(looks.empty());
+    int drawn = 0;
+    for (int i = 0; i < CarrotFarm::kCarrots; ++i) {
+        const bool shown = (looks.back().value >> i & 1) != 0;
+        drawn += shown;
+        const bool pulled = std::find(farm->carrots.begin(), farm->carrots.end(), i) == farm->carrots.end();
+        EXPECT_EQ(shown, !pulled) << "carrot " << i;
+    }
+    EXPECT_EQ(drawn, 7);
 
     ASSERT_TRUE(Use(UserItemType::Hammer, 3, 1));
     EXPECT_EQ(farm->health, 6);
@@ -302,6 +313,10 @@ TEST_F(OwnKindsTest, ABlockBasketTakesTwoFromARocketOneFromTheHammerAndOnlyItsCo
     ASSERT_TRUE(Tap(0, 0));  // the rocket: two pops, the counter from 3 to 1
     EXPECT_EQ(basket->health, 1);
     EXPECT_EQ(basket->healthRealtime, 1);
+    // The counter on the basket follows every pop: 4 when placed, then 3, 2, 1.
+    std::vector<int> counted;
+    for (const auto& e : recorder.Find("counter", "")) counted.push_back(e.value);
+    EXPECT_EQ(counted, (std::vector<int>{4, 3, 2, 1}));
     EXPECT_EQ(recorder.Count("sound", "BLOCK_BASKET_POP"), 3);
     EXPECT_EQ(recorder.Count("effect", "EFFECT_BLOCK_BASKET_HIT"), 3);
 

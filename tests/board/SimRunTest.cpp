@@ -82,10 +82,13 @@ TEST(SimRun, AwkwardBoardsPlayToTheirEnd) {
 TEST(SimRun, TheSameSeedPlaysTheSameGames) {
     const std::string level = std::string(POMEREL_RESOURCES) + "/Levels/level_5.txt";
     auto strip = [](std::string s) { return s.substr(0, s.find("\"tapsPerSecond\"")); };
-    const SimOutput a = RunSim("play --level-file " + level + " --runs 4 --seed 11 --bot random --json");
-    const SimOutput b = RunSim("play --level-file " + level + " --runs 4 --seed 11 --bot random --json");
-    ASSERT_EQ(a.status, 0) << a.text;
-    EXPECT_EQ(strip(a.text), strip(b.text));
+    for (const char* bot : {"random", "lookahead"}) {
+        const std::string play = "play --level-file " + level + " --runs 4 --seed 11 --bot " + bot + " --json";
+        const SimOutput a = RunSim(play);
+        const SimOutput b = RunSim(play);
+        ASSERT_EQ(a.status, 0) << a.text;
+        EXPECT_EQ(strip(a.text), strip(b.text)) << bot;
+    }
 }
 
 TEST(SimRun, ScenarioTapsGiveWhatTheRulesGive) {

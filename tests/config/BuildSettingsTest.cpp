@@ -22,7 +22,7 @@ TEST(BuildSettingsTest, TheShippedFilePointsAtALocalServerAndNamesEveryService) 
     EXPECT_EQ(settings.socialLoginBundleId, "com.korvanta.fb.pomerel");
     for (const std::string* field :
          {&settings.bundleId, &settings.appVersion, &settings.supportEmail, &settings.storeReviewUrl,
-          &settings.storePageUrl, &settings.shortStoreUrl, &settings.youtubeUrl, &settings.appStoreId,
+          &settings.storePageUrl, &settings.shortStoreUrl, &settings.youtubeUrl, &settings.socialPageUrl, &settings.appStoreId,
           &settings.pushApplicationId, &settings.pushSenderId, &settings.adApplicationId,
           &settings.adBannerId, &settings.adRewardedVideoId, &settings.adInterstitialMainId,
           &settings.adInterstitialGameId, &settings.adInterstitialBackId, &settings.adNativeId,

@@ -38,9 +38,9 @@ for shot in editor_04-built.png editor_07-loaded.png editor_10-won.png editor_11
     fi
 done
 "$sim" levels download --server "$url" --name "$player" --out levels 2>/dev/null || { echo "FAIL: no download"; exit 1; }
-play=$("$sim" play --level-file levels/level_15.txt --runs 20 --seed 1 --bot greedy --json) || { echo "FAIL: the saved level does not play"; exit 1; }
+play=$("$sim" play --level-file levels/level_12.txt --runs 20 --seed 1 --bot greedy --json) || { echo "FAIL: the saved level does not play"; exit 1; }
 echo "$play"
 case "$play" in
     *'"wins":0,'*) echo "FAIL: the saved level was never won"; exit 1 ;;
 esac
-echo "level 15 built, saved, loaded, test-played and downloaded; screenshots in $out"
+echo "level 12 built, saved, loaded, test-played and downloaded; screenshots in $out"

@@ -11,19 +11,35 @@ namespace pomerel {
 namespace {
 
 TEST(AutomationScript, ReadsEveryStepAndNamesTheLinesItCannotRead) {
+    // A step the store registers, which takes its product.
+    AutomationScript::RegisterStep("purchase", {true, [](const std::string&, std::string&) { return true; }});
     auto script = AutomationScript::Parse(
         "# a comment\n\ntap ButtonPlay\ntapcell 3 4\nback\nwait 1.5\nscreenshot out.png\nquit\n"
-        "tap\nwait soon\ntapcell 1\njump\n");
-    ASSERT_EQ(script.steps.size(), 6u);
+        "tap\nwait soon\ntapcell 1\njump\npurchase com.korvanta.pomerel.iap.coin2\npurchase\n");
+    ASSERT_EQ(script.steps.size(), 7u);
     EXPECT_EQ(script.steps[0].argument, "ButtonPlay");
     EXPECT_EQ(script.steps[1].x, 3);
     EXPECT_EQ(script.steps[1].y, 4);
     EXPECT_EQ(script.steps[3].seconds, 1.5);
     EXPECT_EQ(script.steps[4].argument, "out.png");
     EXPECT_EQ(script.steps[5].kind, AutomationStep::Kind::Quit);
-    ASSERT_EQ(script.errors.size(), 4u);
+    EXPECT_EQ(script.steps[6].kind, AutomationStep::Kind::Extra);
+    EXPECT_EQ(script.steps[6].verb, "purchase");
+    EXPECT_EQ(script.steps[6].argument, "com.korvanta.pomerel.iap.coin2");
+    ASSERT_EQ(script.errors.size(), 5u);
     EXPECT_NE(script.errors[0].find("line 9"), std::string::npos);
     EXPECT_NE(script.errors[3].find("jump"), std::string::npos);
+}
+
+TEST(AutomationScript, ExpectTakesANameAndAnOptionalTimeOfFiveSecondsByDefault) {
+    auto script = AutomationScript::Parse("expect WinPopup\nexpect Stage 15\nexpect\nexpect Game soon\n");
+    ASSERT_EQ(script.steps.size(), 2u);
+    EXPECT_EQ(script.steps[0].kind, AutomationStep::Kind::Expect);
+    EXPECT_EQ(script.steps[0].argument, "WinPopup");
+    EXPECT_EQ(script.steps[0].seconds, 5);
+    EXPECT_EQ(script.steps[1].argument, "Stage");
+    EXPECT_EQ(script.steps[1].seconds, 15);
+    EXPECT_EQ(script.errors.size(), 2u);
 }
 
 // A scene with two buttons, one of them under a cover.
@@ -76,6 +92,29 @@ TEST(AutomationRunner, TapsByNameThroughTheRealInputAndWaitsFrameByFrame) {
     EXPECT_TRUE(log.Contains("tap ButtonHidden: covered by Cover"));
     EXPECT_TRUE(log.Contains("tap ButtonNone: no such button on screen"));
     EXPECT_TRUE(log.Contains("tapcell 1 1: no board on screen"));
+}
+
+TEST(AutomationRunner, RunsTheStepsServicesRegisterAndFailsThemWithTheirReason) {
+    std::vector<std::string> heard;
+    AutomationScript::RegisterStep("ring", {true, [&](const std::string& bell, std::string& why) {
+        heard.push_back(bell);
+        if (bell == "cracked") why = "that bell does not ring";
+        return bell != "cracked";
+    }});
+    const auto script = AutomationScript::Parse("ring big\nring\nring cracked\nring a b\n");
+    ASSERT_EQ(script.steps.size(), 2u);
+    EXPECT_EQ(script.errors.size(), 2u) << "a registered step takes exactly its argument";
+
+    LogCapture log;
+    SceneDirector& director = SceneDirector::Instance();
+    director.RegisterScene("Test", [] { return std::make_unique<TwoButtons>(); });
+    director.LoadScene("Test");
+    Timeline::Main().RunFor(0.1);
+    AutomationRunner runner(script, director, {});
+    EXPECT_FALSE(runner.Update(Timeline::kFrame));
+    EXPECT_EQ(heard, (std::vector<std::string>{"big", "cracked"}));
+    EXPECT_EQ(runner.Failures(), 3);
+    EXPECT_TRUE(log.Contains("line 3: ring cracked: that bell does not ring"));
 }
 
 TEST(Animator, PlaysNamedStatesRaisesEventsAndLogsAnUnknownStateOnce) {

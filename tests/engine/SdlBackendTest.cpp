@@ -116,6 +116,24 @@ TEST_F(SdlBackend, TintsAndSeeThroughBandsLookAsModulatedAndBlendedButAreMadeOnc
     EXPECT_EQ(window->Renderer().SolidCount(), 1u);
 }
 
+TEST_F(SdlBackend, AGreyPictureIsItsLuminanceAndHalfGreyLiesBetween) {
+    SceneDirector& director = SceneDirector::Instance();
+    auto* block = director.SceneLayer().Create<Image>("Block", "block_1");  // the red block
+    block->size = {300, 300};
+    block->position = {90, 90};  // the window's centre on the red body, away from the white heart
+    const SDL_Color colour = CentrePixel(*window, director);
+    ASSERT_GT(colour.r, colour.g + 60) << "red";
+    block->grayscale = 1;
+    const SDL_Color grey = CentrePixel(*window, director);
+    EXPECT_EQ(grey.r, grey.g);
+    EXPECT_EQ(grey.g, grey.b);
+    EXPECT_NEAR(grey.r, (colour.r * 299 + colour.g * 587 + colour.b * 114) / 1000, 3);
+    block->grayscale = 0.5f;
+    const SDL_Color half = CentrePixel(*window, director);
+    EXPECT_NEAR(half.r, (colour.r + grey.r) / 2, 4);
+    EXPECT_NEAR(half.g, (colour.g + grey.g) / 2, 4);
+}
+
 TEST_F(SdlBackend, TextInOtherScriptsComesFromTheFallbackFonts) {
     auto& fonts = window->Renderer().Fonts();
     ASSERT_TRUE(fonts.HasFonts());

@@ -128,6 +128,31 @@ TEST(Tween, PathFollowsThePointsAtEvenSpeed) {
     EXPECT_EQ(node.position, (Vector2{100, 100}));
 }
 
+TEST(Tween, ArcBendsTowardsItsControlPointAndEndsAtItsTarget) {
+    Node node;
+    node.position = {0, 0};
+    auto t = Tweens::Arc(node, {50, 100}, {100, 0}, 1.0);
+    t->SetEase(Ease::Linear);
+    Advance(0.5);
+    // Halfway along a quadratic curve: half way across, and half the control point's height up.
+    EXPECT_NEAR(node.position.x, 50, 0.5);
+    EXPECT_NEAR(node.position.y, 50, 0.5);
+    T().RunUntilIdle();
+    EXPECT_EQ(node.position, (Vector2{100, 0}));
+}
+
+TEST(Tween, ArcWithAnOvershootingEaseDrawsBackBeforeItSetsOff) {
+    Node node;
+    node.position = {0, 0};
+    float leastX = 0;
+    auto t = Tweens::Arc(node, {50, 100}, {100, 0}, 1.0);
+    t->SetEase(Ease::InBack);
+    t->OnUpdate([&] { leastX = std::min(leastX, node.position.x); });
+    T().RunUntilIdle();
+    EXPECT_LT(leastX, -1.f);
+    EXPECT_EQ(node.position, (Vector2{100, 0}));
+}
+
 TEST(Tween, PunchAndShakeSwingAndComeBackToTheStart) {
     Node node;
     node.scale = {1, 1};

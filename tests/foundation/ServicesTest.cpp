@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <random>
 
 #include "foundation/EventChannel.h"
 #include "foundation/EventManager.h"
 #include "foundation/KelSingleton.h"
 #include "foundation/Random.h"
 #include "foundation/SettingsStore.h"
+#include "foundation/Twister64.h"
 #include "foundation/Vibrator.h"
 
 namespace pomerel {
@@ -86,6 +88,15 @@ TEST(Random, SameSeedSameDrawsAndRangesAreFair) {
         float v = r.Value();
         EXPECT_GE(v, 0.0f);
         EXPECT_LE(v, 1.0f);
+    }
+}
+
+TEST(Random, TheEngineGivesTheNumbersOfTheStandardTwister) {
+    // Every recorded game depends on these numbers: several seeds, past many renewals of the state.
+    for (uint64_t seed : {uint64_t{0}, uint64_t{1}, uint64_t{42}, uint64_t{1000003}, ~uint64_t{0}}) {
+        Twister64 ours(seed);
+        std::mt19937_64 standard(seed);
+        for (int i = 0; i < 5000; ++i) ASSERT_EQ(ours(), standard()) << "seed " << seed << ", draw " << i;
     }
 }
 

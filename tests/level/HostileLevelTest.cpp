@@ -6,6 +6,7 @@
 #include <fstream>
 #include <limits>
 
+#include "ShippedMoves.h"
 #include "TempDir.h"
 #include "config/ConfigManager.h"
 #include "foundation/Log.h"
@@ -186,7 +187,7 @@ TEST_F(HostileLevelManager, ARemoteLevelThatCannotBePlayedGivesWayToTheShippedOn
         LogCapture log;
         LevelModel* level = manager.GetLevelData(3);
         ASSERT_NE(level, nullptr);
-        EXPECT_EQ(level->move, 30);  // the shipped level 3
+        EXPECT_EQ(level->move, ShippedMoves(3));
         ASSERT_EQ(log.Lines().size(), 1u);
         EXPECT_TRUE(log.Contains("STAGES 3"));
         EXPECT_TRUE(log.Contains(c.reason));
@@ -216,8 +217,8 @@ TEST_F(HostileLevelManager, RemoteMoveLimitsOutsideTheRulesAreIgnored) {
     EXPECT_EQ(config.STAGE_MOVES, (std::map<std::string, int32_t>{{"1", 12}, {"6", 1000}}));
     EXPECT_EQ(log.Count("Remote value STAGE_MOVES"), 5);
     EXPECT_TRUE(log.Contains("of level 5 is 4294967308; a level has 1 to 1000 moves, so it is ignored"));
-    // The shipped level 3 keeps its own 30 moves; level 1 plays with the remote 12.
-    EXPECT_EQ(manager.GetLevelData(3)->move, 30);
+    // The shipped level 3 keeps its own moves; level 1 plays with the remote 12.
+    EXPECT_EQ(manager.GetLevelData(3)->move, ShippedMoves(3));
     EXPECT_EQ(manager.GetLevelData(1)->move, 12);
 }
 

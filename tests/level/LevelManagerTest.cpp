@@ -5,6 +5,7 @@
 #include <fstream>
 #include <map>
 
+#include "ShippedMoves.h"
 #include "TempDir.h"
 #include "config/ConfigManager.h"
 #include "foundation/Log.h"
@@ -73,23 +74,24 @@ TEST_F(LevelManagerTest, TreesScoreByTheCellsNotTheCount) {
     EXPECT_EQ(LevelManager::ComputeScores(level)[0], 5500);
 }
 
+// The hand-made first level: 20 moves, 15 red and 15 yellow blocks to collect.
 TEST_F(LevelManagerTest, ShippedLevelComesWithFreshThresholdsAndIsCached) {
-    LevelModel* level = manager.GetLevelData(7);
+    LevelModel* level = manager.GetLevelData(1);
     ASSERT_NE(level, nullptr);
-    EXPECT_EQ(level->id, 7);
-    EXPECT_EQ(level->move, 25);
-    EXPECT_EQ(level->scores, (std::vector<int32_t>{15000, 25000, 31000}));  // the text says 100, 200, 300
+    EXPECT_EQ(level->id, 1);
+    EXPECT_EQ(level->move, 20);
+    EXPECT_EQ(level->scores, (std::vector<int32_t>{15000, 23000, 29000}));  // the text says 100, 200, 300
 
     // Asked again: the same record, nothing reapplied.
     level->move = 3;
-    config.STAGE_MOVES["7"] = 12;
-    EXPECT_EQ(manager.GetLevelData(7), level);
+    config.STAGE_MOVES["1"] = 12;
+    EXPECT_EQ(manager.GetLevelData(1), level);
     EXPECT_EQ(level->move, 3);
 }
 
 TEST_F(LevelManagerTest, RemoteMovesApplyToShippedLevels) {
-    config.STAGE_MOVES["7"] = 12;
-    LevelModel* level = manager.GetLevelData(7);
+    config.STAGE_MOVES["1"] = 12;
+    LevelModel* level = manager.GetLevelData(1);
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(level->move, 12);
     EXPECT_EQ(level->scores, (std::vector<int32_t>{15000, 19000, 23000}));  // thresholds use the 12 moves
@@ -112,7 +114,7 @@ TEST_F(LevelManagerTest, RemoteLevelThatDoesNotReadFallsBackToTheShippedOne) {
     LogCapture log;
     LevelModel* level = manager.GetLevelData(3);
     ASSERT_NE(level, nullptr);
-    EXPECT_EQ(level->move, 30);  // the shipped level 3
+    EXPECT_EQ(level->move, ShippedMoves(3));
     EXPECT_EQ(log.Lines().size(), 1u);
     EXPECT_TRUE(log.Contains("STAGES 3"));
 }
@@ -120,7 +122,7 @@ TEST_F(LevelManagerTest, RemoteLevelThatDoesNotReadFallsBackToTheShippedOne) {
 TEST_F(LevelManagerTest, LevelWithoutResourceIsNone) {
     manager.SetLevelData(LevelModel::NewLevel(5));
     LogCapture log;
-    EXPECT_EQ(manager.GetLevelData(1999), nullptr);
+    EXPECT_EQ(manager.GetLevelData(2001), nullptr);  // the editor's number, past the shipped levels
     EXPECT_FALSE(manager.levelData.has_value());
     EXPECT_TRUE(log.Lines().empty());
 }

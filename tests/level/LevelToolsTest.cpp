@@ -57,12 +57,21 @@ protected:
 };
 
 TEST_F(LevelToolsTest, FmtGivesBackTheGamesBytes) {
+    std::vector<fs::path> levels;
     for (const auto& entry : fs::directory_iterator(fs::path(POMEREL_RESOURCES) / "Levels")) {
-        if (entry.path().filename().string().rfind("level_", 0) != 0) continue;
-        SCOPED_TRACE(entry.path().string());
-        const SimRun run = Sim({"level-fmt", entry.path().string()});
+        if (entry.path().filename().string().rfind("level_", 0) == 0) levels.push_back(entry.path());
+    }
+    ASSERT_FALSE(levels.empty());
+    std::sort(levels.begin(), levels.end());
+    // One process a level: an even sample of 40 when the game ships many (every level is written
+    // back byte for byte in-process by ShippedLevels.ReadAndWriteBackUnchanged).
+    const size_t step = std::max<size_t>(1, levels.size() / 40);
+    for (size_t i = 0; i < levels.size(); i += step) {
+        const fs::path& path = levels[i];
+        SCOPED_TRACE(path.string());
+        const SimRun run = Sim({"level-fmt", path.string()});
         EXPECT_EQ(run.status, 0) << run.err;
-        EXPECT_EQ(run.out, ReadAll(entry.path()));
+        EXPECT_EQ(run.out, ReadAll(path));
         EXPECT_EQ(run.err, "");
     }
 }
@@ -77,9 +86,9 @@ TEST_F(LevelToolsTest, FmtWritesAnyLevelTheGameWay) {
 }
 
 TEST_F(LevelToolsTest, InfoPrintsOneLine) {
-    const SimRun run = Sim({"level-info", Level(7)});
+    const SimRun run = Sim({"level-info", Level(1)});  // the hand-made first level
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, R"({"id":7,"move":25,"scores":[15000,25000,31000],"usableColors":[1,2,3,4,5]})"
+    EXPECT_EQ(run.out, R"({"id":1,"move":20,"scores":[15000,23000,29000],"usableColors":[1,2,3,4]})"
                        "\n");
 }
 

@@ -36,6 +36,26 @@ std::map<int, fs::path> ShippedLevels() {
     return levels;
 }
 
+// What one cell of a placed piece gives its goal, in hundredths: a piece of 2 x 2 cells gives its share from each
+// cell (a carrot farm nine carrots, a toy box one toy a health point, a large tree or a basket one).
+int GivenByCell(const LevelModel::CellModel& cell) {
+    using B = LevelModel::BlockLayerType;
+    switch (cell.blockLayer) {
+        case B::CarrotFarm: return 9 * 100 / 4;
+        case B::ToyBox: return cell.Health() * 100 / 4;
+        case B::TreeL:
+        case B::BlockBasket: return 100 / 4;
+        case B::GrapeBox: return 4 * 100;
+        default: return 100;
+    }
+}
+
+// Kinds that make what their goal counts for as long as they stand.
+bool IsSpawner(LevelModel::BlockLayerType layer) {
+    using B = LevelModel::BlockLayerType;
+    return layer == B::Crab || layer == B::BalloonNest || layer == B::EggRabbit || layer == B::Hen;
+}
+
 TEST(ShippedLevels, ReadAndWriteBackUnchanged) {
     const auto levels = ShippedLevels();
     ASSERT_GE(levels.size(), 8u);
@@ -73,15 +93,22 @@ TEST(ShippedLevels, KeepTheBoardsRules) {
                 EXPECT_EQ(cell.coverLayer, LevelModel::CoverLayerType::None) << i;
             }
         }
-        // Goals of a layer ask for no more pieces than the level places.
+        // Goals of a layer ask for exactly what the pieces placed give, unless a spawner on the
+        // board makes more of it without end.
         for (const auto& [type, count] : level->missions) {
             if (static_cast<int>(type) <= 6) continue;  // colours come from the top without end
-            int placed = 0;
+            int given = 0;  // in hundredths: a cell of a larger piece gives a share
+            bool endless = false;
             for (const auto& cell : level->cells) {
-                placed += cell.BlockLayerMission() == type;
-                placed += cell.CoverLayerMission() == type;
+                if (cell.isHole) continue;
+                if (cell.CoverLayerMission() == type) given += 100;
+                if (cell.BlockLayerMission() != type) continue;
+                endless |= IsSpawner(cell.blockLayer);
+                given += GivenByCell(cell);
             }
-            EXPECT_EQ(placed, count) << NameOf(type);
+            if (!endless) {
+                EXPECT_EQ(given, count * 100) << NameOf(type);
+            }
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/SceneDirector.h"
+#include "engine/Shutdown.h"
 #include "engine/TweenManager.h"
 #include "foundation/Timeline.h"
 #include "screens/meta/Indicator.h"
@@ -13,6 +14,13 @@ namespace {
 
 Timeline& T() {
     return Timeline::Main();
+}
+
+TEST(Indicator, QuittingAfterTheOverlayHasGoneLeavesTheIndicatorNothingToTouch) {
+    Indicator::Instance().Show(true);
+    // The director takes its layers down first, the indicator goes with the other singletons after.
+    ShutDownEngine();
+    EXPECT_FALSE(Indicator::HasInstance());
 }
 
 TEST(Indicator, LoadingAndNetworkIndicatorsShowAndHide) {

@@ -71,13 +71,13 @@ TEST_F(Keyboard, TabRingsEachPressableButtonInTurnAndEnterPressesIt) {
 
 TEST_F(Keyboard, APopupTakesTheRingAndTheBackKeyStillReachesIt) {
     EXPECT_EQ(Run("key Tab\n"), 0);
-    KelPopup::Create<KelPopup>("POPUP_QUIT", Scene());
+    KelPopup::Create<KelPopup>("POPUP_EXIT", Scene());
     EXPECT_EQ(Run("wait 0.5\n"), 0);
     EXPECT_EQ(Focus().Focused(), nullptr) << "the scene's ring does not stay under a popup";
     EXPECT_EQ(Run("key Tab\n"), 0);
     ASSERT_NE(Focus().Focused(), nullptr);
-    EXPECT_EQ(Focus().Focused()->name, "ButtonQuitYes");
-    EXPECT_EQ(Run("key Tab\nkey Enter\nwait 0.6\n"), 0);  // "Stay"
+    EXPECT_EQ(Focus().Focused()->name, "btnShopBuy");  // the offer above the two answers
+    EXPECT_EQ(Run("key Tab\nkey Tab\nkey Enter\nwait 0.6\n"), 0);  // past "Quit" to "Stay"
     EXPECT_EQ(KelPopup::GetPopupCount(), 0);
     EXPECT_FALSE(SceneDirector::Instance().QuitRequested());
     EXPECT_EQ(Run("key Escape\nwait 0.6\n"), 0);

@@ -114,7 +114,7 @@ TEST_F(Title, WithdrawingConsentAsksForItAgain) {
 TEST_F(Title, TheBackKeyAsksBeforeQuitting) {
     ASSERT_EQ(Play("wait 0.2\nback\nwait 0.6\n", "Title"), 0);
     EXPECT_EQ(KelPopup::GetPopupCount(), 1);
-    EXPECT_EQ(Play("tap ButtonQuitYes\n"), 0);
+    EXPECT_EQ(Play("tap btnQuit\n"), 0);
     EXPECT_TRUE(SceneDirector::Instance().QuitRequested());
 }
 

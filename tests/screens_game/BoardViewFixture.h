@@ -33,6 +33,7 @@ public:
     void SetSprite(std::string_view s, int e, double d) override {
         a_->SetSprite(s, e, d), b_->SetSprite(s, e, d);
     }
+    void ShowCounter(int v, double d) override { a_->ShowCounter(v, d), b_->ShowCounter(v, d); }
     void Place(Vector2 p) override { a_->Place(p), b_->Place(p); }
     void MoveTo(Vector2 t, double du, PieceEase e, double d) override {
         a_->MoveTo(t, du, e, d), b_->MoveTo(t, du, e, d);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "board/Board.h"
+#include "data/GameData.h"
 #include "engine/Automation.h"
 #include "engine/HeadlessRenderer.h"
 #include "engine/SceneDirector.h"
@@ -22,6 +23,7 @@
 #include "screens/game/BoardView.h"
 #include "screens/game/GameScene.h"
 #include "screens/game/GameScreens.h"
+#include "screens/meta/KelPopup.h"
 #include "screens/meta/MetaScreens.h"
 
 namespace pomerel::test {
@@ -33,6 +35,7 @@ protected:
         Random::Main().Seed(1);
         LevelBooks::PlayLogSender() = [this](const PlayLogRecord& r) { logs.push_back(r); };
         GameScene::WinCount() = 0;
+        GameData::Instance().AddDailyBonusTimeADay();  // today's bonus taken: leaving shows the title
         SceneDirector::Instance().SetCanvasSize({720, 1280});
         // The engine's pictures, and the level screen's own in a folder of their own.
         std::vector<std::string> sprites;
@@ -77,6 +80,18 @@ protected:
         AutomationRunner runner(script, SceneDirector::Instance(), {});
         runner.Update(0);
         return runner.Failures() == 0;
+    }
+    // Starts the level on the start popup and reads its tutorial pages away, if it has any.
+    bool Begin() {
+        if (!Tap("btnStart")) return false;
+        Frames(2.0);
+        for (int page = 0; page < 3 && KelPopup::GetPopupCount() > 0 &&
+                           KelPopup::Popups().back()->TypeName() == "TutorialPopup";
+             ++page) {
+            if (!Tap("btnClose")) return false;
+            Frames(0.5);
+        }
+        return true;
     }
     Board* GameBoard() {
         auto* scene = dynamic_cast<GameScene*>(SceneDirector::Instance().CurrentScene());

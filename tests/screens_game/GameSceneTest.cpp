@@ -5,7 +5,13 @@
 #include "BoardViewFixture.h"
 #include "GameSceneFixture.h"
 #include "TempDir.h"
+#include <thread>
+
 #include "audio/AudioDevice.h"
+#include "config/BuildSettings.h"
+#include "monetization/AdsManager.h"
+#include "platform/LocalAdNetwork.h"
+#include "screens/meta/LocalAdScreens.h"
 #include "audio/RecordingAudioDevice.h"
 #include "board/Cell.h"
 #include "board/SolidBlock.h"
@@ -48,8 +54,8 @@ TEST_P(BadLevelFile, ShowsWhyAndGoesOnWithAPlayableLevel) {
 
     Open();
     if (GetParam().onPlay) {
-        ASSERT_EQ(TopPanel(), "StartPanel");
-        ASSERT_TRUE(Tap("ButtonPlay"));
+        ASSERT_EQ(TopPanel(), "StartPopup");
+        ASSERT_TRUE(Tap("btnStart"));
         Frames(0.3);
     }
     ASSERT_EQ(TopPanel(), "LevelProblemPanel");
@@ -57,9 +63,8 @@ TEST_P(BadLevelFile, ShowsWhyAndGoesOnWithAPlayableLevel) {
     EXPECT_NE(PanelText().find("Playing level 1 instead"), std::string::npos) << PanelText();
     ASSERT_TRUE(Tap("ButtonOk"));
     Frames(0.3);
-    ASSERT_EQ(TopPanel(), "StartPanel");
-    ASSERT_TRUE(Tap("ButtonPlay"));
-    Frames(2.0);
+    ASSERT_EQ(TopPanel(), "StartPopup");
+    ASSERT_TRUE(Begin());
     ASSERT_NE(GameBoard(), nullptr);
     EXPECT_TRUE(GameBoard()->IsTouchable);
     EXPECT_EQ(LevelManager::Instance().CurrentLevel, 1);
@@ -82,18 +87,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GameSceneTest, ArmedActionItemDimsTheOthersAndASecondClickDisarms) {
     GameScene& scene = Open();
-    ASSERT_TRUE(Tap("ButtonPlay"));
-    Frames(2.0);
-    ASSERT_TRUE(Tap("ButtonItemHammer"));
+    ASSERT_TRUE(Begin());
+    ASSERT_TRUE(Tap("btnItemHammer"));
     EXPECT_EQ(GameBoard()->ActiveActionItem, UserItemType::Hammer);
     EXPECT_EQ(scene.actionItemButtons[0]->State(), ItemButtonState::Active);
     for (int i = 1; i < 4; ++i)
         EXPECT_EQ(scene.actionItemButtons[static_cast<size_t>(i)]->State(), ItemButtonState::Inactive);
     EXPECT_TRUE(scene.blackCoverTop->active && scene.blackCoverGame->active);
     // The others cannot be pressed while the hammer is armed; the hammer's own button disarms.
-    Tap("ButtonItemVertical");
+    Tap("btnItemVertical");
     EXPECT_EQ(GameBoard()->ActiveActionItem, UserItemType::Hammer);
-    ASSERT_TRUE(Tap("ButtonItemHammer"));
+    ASSERT_TRUE(Tap("btnItemHammer"));
     Frames(0.1);
     EXPECT_EQ(GameBoard()->ActiveActionItem, UserItemType::None);
     EXPECT_EQ(KelPopup::GetPopupCount(), 0);
@@ -101,7 +105,7 @@ TEST_F(GameSceneTest, ArmedActionItemDimsTheOthersAndASecondClickDisarms) {
 
     // Armed again and used on a cell: one hammer fewer, and the buttons come back.
     const int before = GameData::Instance().ItemCount(UserItemType::Hammer);
-    ASSERT_TRUE(Tap("ButtonItemHammer"));
+    ASSERT_TRUE(Tap("btnItemHammer"));
     ASSERT_TRUE(scene.boardView->TapCell(0, 0));
     Frames(4.0);
     EXPECT_EQ(GameData::Instance().ItemCount(UserItemType::Hammer), before - 1);
@@ -119,8 +123,7 @@ TEST_F(GameSceneTest, GoalCounterDropsWhenItsIconLandsAndTicksAtZero) {
     LevelManager::Instance().SetLevelData(level);
     LevelManager::Instance().CurrentLevel = 1;
     GameScene& scene = Open();
-    ASSERT_TRUE(Tap("ButtonPlay"));
-    Frames(2.0);
+    ASSERT_TRUE(Begin());
     // The three 1s in the bottom-left corner.
     ASSERT_TRUE(scene.boardView->TapCell(0, 0));
     Frames(0.05);
@@ -134,8 +137,7 @@ TEST_F(GameSceneTest, GoalCounterDropsWhenItsIconLandsAndTicksAtZero) {
 
 TEST_F(GameSceneTest, BackKeyPausesAndResumes) {
     Open();
-    ASSERT_TRUE(Tap("ButtonPlay"));
-    Frames(2.0);
+    ASSERT_TRUE(Begin());
     SceneDirector::Instance().BackKey();
     Frames(0.1);
     EXPECT_EQ(TopPanel(), "PausePopup");
@@ -155,15 +157,19 @@ TEST_F(GameSceneTest, OutOfMovesOffersARetryThatStartsAFreshBoard) {
                   {}, 1, {}, /*generate=*/true));
     LevelManager::Instance().CurrentLevel = 1;
     GameScene& scene = Open();
-    ASSERT_TRUE(Tap("ButtonPlay"));
-    Frames(2.0);
+    ASSERT_TRUE(Begin());
     ASSERT_TRUE(scene.boardView->TapCell(0, 0));
     Frames(4.0);
-    EXPECT_EQ(TopPanel(), "RetryPanel");
+    // Giving up on the extra moves leads to the retry form of the start popup.
+    ASSERT_EQ(TopPanel(), "NoMovesPopup");
+    EXPECT_TRUE(logs.empty());
+    ASSERT_TRUE(Tap("btnClose"));
+    Frames(1.0);
+    EXPECT_EQ(TopPanel(), "StartPopup");
     EXPECT_EQ(scene.gameBoard, nullptr);
     ASSERT_EQ(logs.size(), 1u);
     EXPECT_FALSE(logs[0].isWin);
-    ASSERT_TRUE(Tap("ButtonRetry"));
+    ASSERT_TRUE(Tap("btnReplay"));
     Frames(2.0);
     ASSERT_NE(GameBoard(), nullptr);
     EXPECT_TRUE(GameBoard()->IsTouchable);
@@ -172,8 +178,7 @@ TEST_F(GameSceneTest, OutOfMovesOffersARetryThatStartsAFreshBoard) {
 
 TEST_F(GameSceneTest, TheBoardsSoundsReachTheSoundServiceAtTheirTimes) {
     GameScene& scene = Open();
-    ASSERT_TRUE(Tap("ButtonPlay"));
-    Frames(2.0);
+    ASSERT_TRUE(Begin());
     auto& device = dynamic_cast<RecordingAudioDevice&>(AudioDevice::Current());
     EXPECT_EQ(device.MusicStarts().back().name, "BGM");
     // Level 1's rocket, bomb and rainbow touch: the rainbow with a bomb.
@@ -190,6 +195,47 @@ TEST_F(GameSceneTest, TheBoardsSoundsReachTheSoundServiceAtTheirTimes) {
     EXPECT_NEAR(at("ITEM_COMBINE"), 0.0, 1.0 / 30);
     EXPECT_NEAR(at("RECORD"), 0.4, 1.0 / 30);
     EXPECT_NEAR(at("TRAIL_EFFECT"), 0.65, 1.0 / 30);
+}
+
+}  // namespace
+}  // namespace pomerel::test
+
+namespace pomerel::test {
+namespace {
+
+TEST_F(GameSceneTest, TheHudAndTheBoardRiseAboveTheBannerWhileItShows) {
+    LocalAdNetwork::Options options;
+    options.loadSeconds = 0;
+    auto network = std::make_shared<LocalAdNetwork>(options);
+    network->SetDisplay(std::make_shared<LocalAdScreens>());
+    network->SetFailLoads(true);
+    BuildSettings::Instance().Load(std::filesystem::path(POMEREL_RESOURCES) / "settings.json");
+    AdsManager::Instance().Start(network, AdUnits::FromBuildSettings(BuildSettings::Instance()));
+    auto settle = [&] {
+        while (!network->Settled()) std::this_thread::yield();
+        Frames(0.2);  // the ads' poll takes what the network said
+    };
+
+    // A banner that does not load leaves no empty band.
+    GameScene& scene = Open();
+    settle();
+    EXPECT_TRUE(AdsManager::Instance().isBannerShow);
+    EXPECT_FALSE(AdsManager::Instance().BannerShown());
+    SceneDirector::Instance().Layout();
+    EXPECT_FLOAT_EQ(scene.uiBottom->WorldCenter().y, -640 + 90);
+
+    network->SetFailLoads(false);
+    scene.RequestBanner();
+    settle();
+    ASSERT_TRUE(AdsManager::Instance().BannerShown());
+    SceneDirector::Instance().Layout();
+    EXPECT_FLOAT_EQ(scene.uiBottom->WorldCenter().y, -640 + 100 + 90);
+    EXPECT_FLOAT_EQ(scene.gameParent->position.y, -20 + 50);
+
+    GameData::Instance().SetIsAdsFree(true);
+    SceneDirector::Instance().Layout();
+    EXPECT_FLOAT_EQ(scene.uiBottom->WorldCenter().y, -640 + 90);
+    EXPECT_FLOAT_EQ(scene.gameParent->position.y, -20);
 }
 
 }  // namespace

@@ -1,6 +1,13 @@
 // The level screen's books: what a board's attempt changes in the player's data.
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
 #include "../board/BoardFixture.h"
+#include "TempDir.h"
 #include "data/GameData.h"
+#include "net/PlayLog.h"
+#include "platform/LocalAnalytics.h"
 #include "screens/game/LevelBooks.h"
 
 namespace pomerel::test {
@@ -57,6 +64,61 @@ TEST_F(LevelBooksTest, ALossStoresNothing) {
     EXPECT_EQ(books.LastResult().state, GameState::Lose);
     EXPECT_EQ(data.Level(), 1);
     EXPECT_EQ(data.GetStageScore(1), 0);
+}
+
+TEST_F(LevelBooksTest, NoPlayLogGoesWithoutConsent) {
+    std::vector<PlayLogRecord> sent;
+    LevelBooks::PlayLogSender() = [&](const PlayLogRecord& r) { sent.push_back(r); };
+    Start(DrawLevel({"", "", "", "", "", "", "", "2323", "1123"}, {}, 1, Goals({{MissionType::Block_1, 5}})));
+    auto& data = GameData::Instance();
+    data.SetIsGDPRAccept(false);
+    books.SendPlayLog(*board, false);
+    EXPECT_TRUE(sent.empty());
+    data.SetIsGDPRAccept(true);
+    books.SendPlayLog(*board, false);
+    EXPECT_EQ(sent.size(), 1u);
+    LevelBooks::PlayLogSender() = nullptr;
+}
+
+// The analytics of an attempt come from the level screen's books: the start with the boosters
+// spent, the end, and on a win from the frontier the new level.
+TEST_F(LevelBooksTest, AnAttemptIsReportedToAnalytics) {
+    TempDir dir;
+    LocalAnalytics::Options options;
+    options.logFile = dir / "analytics.jsonl";
+    AnalyticsService::Install(std::make_shared<LocalAnalytics>(options));
+    auto& data = GameData::Instance();
+    data.SetLevel(19);
+    data.SetItemCount(UserItemType::BoostBomb, 2);
+    auto level = DrawLevel({"", "", "", "", "", "", "", "", "11__44"}, {}, 1, Goals({{MissionType::Block_1, 2}}));
+    level.id = 19;
+    Start(level, true, {UserItemType::BoostBomb});
+    Tap(0, 0);
+    board.reset();
+    auto lost = DrawLevel({"", "", "", "", "", "", "", "2323", "1123"}, {}, 1, Goals({{MissionType::Block_1, 5}}));
+    lost.id = 20;
+    Start(lost);
+    Tap(0, 0);
+    AnalyticsService::Install(nullptr);
+
+    std::vector<std::string> records;
+    std::ifstream in(options.logFile);
+    for (std::string line; std::getline(in, line);) {
+        const auto r = nlohmann::ordered_json::parse(line);
+        records.push_back(r["kind"].get<std::string>() + " " + r["name"].get<std::string>() + " " +
+                          r.value("params", nlohmann::ordered_json::object()).dump());
+    }
+    const std::vector<std::string> expected = {
+        R"(event spend_virtual_currency {"virtual_currency_name":"BoostBomb","value":1,"level":19})",
+        R"(event level_start {"level_name":"19"})",
+        R"(property Level {"value":"20"})",
+        R"(event level_up {"level":20})",
+        R"(attribution af_level_achieved {"af_level":"20"})",
+        R"(event level_end {"level_name":"19","success":"true"})",
+        R"(event level_start {"level_name":"20"})",
+        R"(event level_end {"level_name":"20","success":"false"})",
+    };
+    EXPECT_EQ(records, expected);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // The plain obstacles, metal jails and vines on the level screen: every picture a piece starts with
 // or turns into is one the game ships, and every effect they show is one the view draws.
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <utility>
 
@@ -91,7 +94,7 @@ TEST_F(GameSceneTest, AFreedCloversIconRestsBeforeItFlies) {
     LevelManager::Instance().SetLevelData(level);
     LevelManager::Instance().CurrentLevel = 1;
     GameScene& scene = Open();
-    ASSERT_TRUE(Tap("ButtonPlay"));
+    ASSERT_TRUE(Begin());
     Frames(2.0);
     // The 1s beside the clover at (2,0).
     ASSERT_TRUE(scene.boardView->TapCell(0, 0));
@@ -102,6 +105,51 @@ TEST_F(GameSceneTest, AFreedCloversIconRestsBeforeItFlies) {
     EXPECT_EQ(scene.missionPanel->CountOf(MissionType::Clover)->Text(), "1");
     Frames(0.5);
     EXPECT_EQ(scene.missionPanel->CountOf(MissionType::Clover)->Text(), "0");
+}
+
+// Every icon in flight: the least it was scaled, and the farthest any strayed from the straight line
+// between where it was born and its counter.
+struct FlightWatch {
+    float leastScale = 1, mostBend = 0;
+    std::map<const Node*, Vector2> born;
+    void Look(Node& ui, Vector2 to) {
+        for (const auto& child : ui.Children()) {
+            if (child->name != "GoalFlight" || child->IsDestroyed()) continue;
+            const Vector2 from = born.emplace(child.get(), child->position).first->second;
+            leastScale = std::min(leastScale, child->scale.x);
+            const Vector2 way = to - from, off = child->position - from;
+            const float length = way.Length();
+            if (length > 0) mostBend = std::max(mostBend, std::abs(way.x * off.y - way.y * off.x) / length);
+        }
+    }
+};
+
+TEST_F(GameSceneTest, APulledCarrotGrowsOutOfTheFarmAndFliesOnABendToItsCounter) {
+    LevelModel level = DrawLevel({"123123123", "231231231", "312312312", "123123123", "231231231",
+                                  "312312312", "123123123", "231231231", "b12312312"},
+                                 {}, 20, {}, /*generate=*/true);
+    for (int i : {1, 2, 10, 11}) {
+        level.cells[static_cast<size_t>(i)].blockLayer = BlockLayerType::CarrotFarm;
+        level.cells[static_cast<size_t>(i)].SetGroup(1);
+    }
+    level.missions = {};
+    level.missions.SetValue(MissionType::Carrot, 9);
+    LevelManager::Instance().SetLevelData(level);
+    LevelManager::Instance().CurrentLevel = 1;
+    GameScene& scene = Open();
+    ASSERT_TRUE(Tap("btnStart"));
+    Frames(2.0);
+    ASSERT_TRUE(scene.boardView->TapCell(0, 0));  // the bomb beside the farm: two carrots
+    const Vector2 to = scene.uiParent->WorldToLocal(scene.missionPanel->IconOf(MissionType::Carrot)->WorldCenter());
+    FlightWatch watch;
+    for (int frame = 0; frame < 150; ++frame) {
+        Frame();
+        watch.Look(*scene.uiParent, to);
+    }
+    EXPECT_EQ(watch.born.size(), 2u);  // the two carrots
+    EXPECT_LT(watch.leastScale, 0.5f);  // it grew from nothing
+    EXPECT_GT(watch.mostBend, 80.f);    // an arc, not a straight line
+    EXPECT_EQ(scene.missionPanel->CountOf(MissionType::Carrot)->Text(), "7");
 }
 
 }  // namespace

@@ -18,9 +18,10 @@ namespace pomerel::test {
 namespace {
 
 const char* kHeader =
-    "# Level 1 played from the first tap to the win panel: a rocket made and fired, the ready-placed\n"
-    "# rocket, bomb and rainbow fired together (the rainbow turns the yellow blocks into bombs, which then\n"
-    "# go off one by one), show time, and the win panel.  Run it with the game started on level 1:\n"
+    "# Level 1 played from the first tap to the win popup: its two tutorial pages read, a rocket made and\n"
+    "# fired, the ready-placed rocket, bomb and rainbow fired together (the rainbow turns the yellow blocks\n"
+    "# into bombs, which then go off one by one), show time, the win popup and on to level 2.  Run it with\n"
+    "# the game started on level 1:\n"
     "#   pomerel --level-file resources/Levels/level_1.txt --automation tests/screens_game/level1_win.auto\n"
     "# Screenshots are written to the working folder.  Written by screens_game_plan_level1.\n";
 
@@ -130,11 +131,19 @@ TEST_F(Planner, Level1) {
     GameScreens::SetLevelFile(std::string(POMEREL_SOURCE_DIR) + "/resources/Levels/level_1.txt");
     Open();
     Frames(1.0);
-    out << "wait 1\n";
-    ASSERT_TRUE(Tap("ButtonPlay"));
-    out << "tap ButtonPlay\n";
+    out << "expect StartPopup\nwait 1\n";
+    ASSERT_TRUE(Tap("btnStart"));
+    out << "tap btnStart\n";
     Frames(2.0);
-    out << "wait 2\nscreenshot START\n";
+    out << "wait 2\n";
+    // Level 1's tutorial has two pages.
+    for (int page = 0; page < 2; ++page) {
+        ASSERT_EQ(KelPopup::Popups().back()->TypeName(), "TutorialPopup");
+        ASSERT_TRUE(Tap("btnClose"));
+        Frames(0.5);
+        out << "expect TutorialPopup\ntap btnClose\nwait 0.5\n";
+    }
+    out << "screenshot START\n";
     // A rocket.
     for (int phase = 0; phase < 2; ++phase) {
         const int lo = phase == 0 ? 5 : 7, hi = phase == 0 ? 6 : 8;
@@ -168,7 +177,7 @@ TEST_F(Planner, Level1) {
     double waited = 0;
     while (GameScene::WinCount() == 0 && waited < 60) Frame(), waited += Timeline::kFrame;
     out << "wait " << std::ceil((waited + 1.0) * 10) / 10
-        << "\nscreenshot WIN\ntap ButtonNext\nwait 1\nquit\n";
+        << "\nexpect WinPopup\nscreenshot WIN\ntap btnContinue\nexpect StartPopup 15\nquit\n";
     // The screenshots go to the working folder of the run.
     std::string script = out.str();
     for (const char* shot : {"START", "MID", "WIN"}) {

@@ -1,8 +1,8 @@
 #!/bin/sh
 # Plays level 1 to the win panel in the real game under a virtual display from the keyboard alone:
 # the mouse script of level1_win.auto turned into keys (each cell tap becomes arrow keys that walk
-# the board's cursor from where it stands, then Enter; each button tap becomes Tab, which rings the
-# first button of the panel on top, then Enter).  Saves a screenshot of the focus ring and one of
+# the board's cursor from where it stands, then Enter; each button tap becomes Tab pressed until the
+# ring stands on that button (tabto), then Enter).  Saves a screenshot of the focus ring and one of
 # the cursor.  Usage: level1_keys_smoke.sh POMEREL MOUSESCRIPT LEVEL OUTDIR
 set -u
 game=$1 mouse=$2 level=$3 out=$4
@@ -24,7 +24,7 @@ awk 'BEGIN { cx = 4; cy = 4; cells = 0; buttons = 0 }
     next
 }
 /^tap / {
-    print "key Tab"
+    print "tabto " $2
     if (buttons++ == 0) print "wait 0.1\nscreenshot keys_focus.png"
     print "key Enter"
     next

@@ -1,6 +1,7 @@
 // A database written by the first released server (its schema and rows exactly as it left them)
 // is brought up to date by the migrations of today's server on start, with nothing lost.
 #include <gtest/gtest.h>
+#include <httplib.h>
 #include <sqlite3.h>
 
 #include <fstream>
@@ -14,6 +15,7 @@
 #include "core/ServerKey.h"
 #include "core/TimeText.h"
 #include "device/KelMisc.h"
+#include "storage/Schema.h"
 
 namespace pomerel::test {
 namespace {
@@ -211,6 +213,129 @@ TEST_P(ServerMigration, TodaysServerUpgradesADatabaseOfTheFirstRelease) {
     EXPECT_EQ(jo["user_packet"]["level"], 9) << "the migration must never lower a level";
     // A new account takes the next number, after the ones the old server made.
     EXPECT_EQ(client.Login("Kai")["user_packet"]["userID"], 3);
+}
+
+// A database as the server wrote it before the store (schema steps 1 to 3, an account and its
+// records) gets the store's tables and keeps everything else.
+TEST_P(ServerMigration, TodaysDatabaseGetsTheStoresTables) {
+    TestDatabase database(GetParam());
+    if (!database.SkipReason().empty()) GTEST_SKIP() << database.SkipReason();
+    std::filesystem::create_directories(database.DataDir());
+    std::ofstream(database.DataDir() / "pomerel-server.key") << kKeyHex << "\n";
+    const server::Credentials credentials(server::TokenSigner(*server::ServerKey::FromHex(kKeyHex)),
+                                          [] { return int64_t{0}; });
+    const bool sqlite = GetParam() == "sqlite";
+    const auto& steps = sqlite ? server::Schema::SqliteSteps() : server::Schema::PostgresSteps();
+    const std::string rows =
+        std::string(steps[1]) + steps[2] +
+        "INSERT INTO schema_migrations (version, applied_at) VALUES (1, '2026-11-30T00:00:00Z'),"
+        " (2, '2026-12-20T00:00:00Z'), (3, '2026-12-28T00:00:00Z');"
+        "INSERT INTO accounts (social_id, name, is_admin, level, coin, chest_used, boost_rocket, boost_bomb,"
+        " boost_rainbow, action_hammer, action_rocket_h, action_rocket_v, action_shuffle, stage_md5,"
+        " created_at, last_sync) VALUES ('" +
+        credentials.SocialIdFor("Lu") +
+        "', 'Lu', 0, 12, 1234, 0, 1, 2, 3, 4, 5, 6, 7, '', '2026-12-30T00:00:00Z', '2026-12-31T00:00:00Z');"
+        "INSERT INTO stage_proofs (user_id, level, proven, score, stars, replay, saved_at) VALUES"
+        " (1, 11, 1, 5000, 3, '{}', '2026-12-31T00:00:00Z');";
+    RunScript(database.Url(), (sqlite ? kFirstSqliteSchema : kFirstPostgresSchema) + rows);
+
+    ServerProcess server(database.Url(), database.DataDir());
+    GameClient client(server.Port());
+    const auto login = client.Login("Lu");
+    ASSERT_EQ(StatusOf(login), 0) << login.dump();
+    EXPECT_EQ(login["user_packet"]["userID"], 1);
+    EXPECT_EQ(login["user_packet"]["coin"], 1234);
+    EXPECT_EQ(login["user_packet"]["level"], 12);
+
+    auto bought = client.Http().Post("/sandbox-store/purchase",
+                                     httplib::Params{{"buyer", "lu-phone"}, {"product", "com.korvanta.pomerel.iap.coin6"}});
+    ASSERT_TRUE(bought && bought->status == 200);
+    const auto purchase = nlohmann::json::parse(bought->body);
+    ASSERT_TRUE(purchase.contains("receipt")) << bought->body;
+    const auto verdict = client.Call("/Store/verify_receipt",
+                                     {{"sessionToken", login["sessionToken"]}, {"receipt", purchase["receipt"]}});
+    EXPECT_EQ(StatusOf(verdict), 0) << verdict.dump();
+    EXPECT_EQ(StatusOf(client.Call("/Store/verify_receipt",
+                                   {{"deviceID", "lu-phone"}, {"receipt", purchase["receipt"]}})),
+              8);
+}
+
+// The release before the analytics records and the game services: the first schema and its
+// stage_proofs (step 3), as that server left them.
+constexpr const char* kStep3Sqlite = R"(
+CREATE TABLE stage_proofs (
+    user_id INTEGER NOT NULL REFERENCES accounts(user_id),
+    level INTEGER NOT NULL,
+    proven INTEGER NOT NULL,
+    score INTEGER NOT NULL,
+    stars INTEGER NOT NULL,
+    replay TEXT NOT NULL,
+    saved_at TEXT NOT NULL,
+    PRIMARY KEY (user_id, level, proven));
+)";
+constexpr const char* kStep3Postgres = R"(
+CREATE TABLE stage_proofs (
+    user_id BIGINT NOT NULL REFERENCES accounts(user_id),
+    level INTEGER NOT NULL,
+    proven INTEGER NOT NULL,
+    score BIGINT NOT NULL,
+    stars INTEGER NOT NULL,
+    replay TEXT NOT NULL,
+    saved_at TEXT NOT NULL,
+    PRIMARY KEY (user_id, level, proven));
+)";
+
+TEST_P(ServerMigration, TheLevelReportAndTheGameServicesStartOnADatabaseOfTheLastRelease) {
+    TestDatabase database(GetParam());
+    if (!database.SkipReason().empty()) GTEST_SKIP() << database.SkipReason();
+    std::filesystem::create_directories(database.DataDir());
+    std::ofstream(database.DataDir() / "pomerel-server.key") << kKeyHex << "\n";
+    const server::Credentials credentials(server::TokenSigner(*server::ServerKey::FromHex(kKeyHex)),
+                                          [] { return int64_t{0}; });
+    const bool sqlite = GetParam() == "sqlite";
+    std::string rows =
+        "INSERT INTO schema_migrations (version, applied_at) VALUES (1, '2026-11-30T00:00:00Z'),"
+        " (2, '2026-12-20T00:00:00Z'), (3, '2026-12-28T00:00:00Z');"
+        "INSERT INTO accounts (social_id, name, is_admin, level, coin, chest_used, boost_rocket, boost_bomb,"
+        " boost_rainbow, action_hammer, action_rocket_h, action_rocket_v, action_shuffle, stage_md5,"
+        " created_at, last_sync) VALUES ('" +
+        credentials.SocialIdFor("Ivy") +
+        "', 'Ivy', 0, 120, 50, 0, 0, 0, 0, 0, 0, 0, 0, '', '2026-11-30T00:00:00Z', '2026-12-01T00:00:00Z');";
+    // Three plays of level 7 the old server logged: two wins, 10, 12 and 14 moves.
+    for (const auto& [moved, win] : std::vector<std::pair<int, int>>{{10, 1}, {12, 0}, {14, 1}}) {
+        rows += "INSERT INTO play_logs (received_at, device_id, bundle_id, app_version, ab_group, stage, score,"
+                " moved, move_left, extra_move, boost_rocket, boost_bomb, boost_rainbow, action_hammer,"
+                " action_rocket_h, action_rocket_v, action_shuffle, is_win, win_count) VALUES"
+                " ('2026-12-29T00:00:00Z', 'd', 'b', '1.0.0', 'Default', 7, 9000, " +
+                std::to_string(moved) + ", 2, 0, 0, 0, 0, 0, 0, 0, 0, " + std::to_string(win) + ", 1);";
+    }
+    RunScript(database.Url(), std::string(sqlite ? kFirstSqliteSchema : kFirstPostgresSchema) +
+                                  (sqlite ? kStep3Sqlite : kStep3Postgres) + rows);
+
+    ServerProcess server(database.Url(), database.DataDir());
+    GameClient client(server.Port());
+    const auto login = client.Login("Ivy");
+    ASSERT_EQ(StatusOf(login), 0) << login.dump();
+    EXPECT_EQ(login["user_packet"]["level"], 120);
+    const nlohmann::json session = {{"sessionToken", login["sessionToken"]}, {"userID", 1}};
+    auto call = [&](const std::string& path, nlohmann::json fields) {
+        fields.update(session);
+        return StatusOf(client.Call(path, fields));
+    };
+    EXPECT_EQ(call("/GameCenter/report_score", {{"leaderboardID", "LclDANKdCdTWLpLL"}, {"score", 120}}), 0);
+    EXPECT_EQ(call("/GameCenter/report_achievements",
+                   {{"achievements", {{{"id", "LclXslHEzyL0c8nh"}, {"progress", 100}}}}}),
+              0);
+    EXPECT_EQ(StatusOf(client.Call("/Analytics/events",
+                                   {{"installID", "old-phone"},
+                                    {"events", {{{"seq", 1}, {"kind", "event"}, {"name", "level_start"},
+                                                 {"params", {{"level_name", "7"}}}}}}})),
+              0);
+
+    std::string report;
+    ASSERT_EQ(server.Admin({"report", "levels"}, &report), 0) << report;
+    EXPECT_NE(report.find("    7        1        3        2     66.7%      12.00                0"), std::string::npos)
+        << report;
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ServerMigration, testing::Values("sqlite", "postgresql"),

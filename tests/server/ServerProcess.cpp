@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 
@@ -85,13 +86,21 @@ bool ServerProcess::Running() const {
     return waitpid(pid_, &status, WNOHANG) == 0;
 }
 
-int ServerProcess::Admin(const std::vector<std::string>& words) const {
+int ServerProcess::Admin(const std::vector<std::string>& words, std::string* output) const {
     std::vector<std::string> args = {Binary().string(), "admin"};
     args.insert(args.end(), words.begin(), words.end());
     args.insert(args.end(), {"--db", db_, "--data-dir", dataDir_.string()});
-    const int pid = Spawn(args, dataDir_ / "admin.log");
+    const auto log = dataDir_ / "admin.log";
+    std::filesystem::remove(log);
+    const int pid = Spawn(args, log);
     int status = 0;
     waitpid(pid, &status, 0);
+    if (output) {
+        std::ifstream in(log);
+        std::stringstream text;
+        text << in.rdbuf();
+        *output = text.str();
+    }
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 

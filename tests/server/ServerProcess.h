@@ -21,8 +21,8 @@ public:
     // Ends the server at once (SIGKILL, as a crash or a lost machine would), then waits for it.
     void Kill();
 
-    // Runs "pomerel-server admin <words>" on the same database; its exit code.
-    int Admin(const std::vector<std::string>& words) const;
+    // Runs "pomerel-server admin <words>" on the same database; its exit code (and what it printed).
+    int Admin(const std::vector<std::string>& words, std::string* output = nullptr) const;
 
     static std::filesystem::path Binary();
 

@@ -16,10 +16,11 @@ struct SimOutput {
     std::string text;
 };
 
-// stderr joins the output unless `quiet`; a run that does not end within a minute is a hang, stopped
-// by `timeout` with status 124.
-inline SimOutput RunSim(const std::string& arguments, bool quiet = false) {
-    const std::string command = "timeout 60 " + std::string(POMEREL_BINARY_DIR) + "/tools/sim/pomerel-sim " +
+// stderr joins the output unless `quiet`; a run that does not end within `limit` seconds (a minute
+// unless a test plays many levels) is a hang, stopped by `timeout` with status 124.
+inline SimOutput RunSim(const std::string& arguments, bool quiet = false, int limit = 60) {
+    const std::string command = "timeout " + std::to_string(limit) + " " + std::string(POMEREL_BINARY_DIR) +
+                                "/tools/sim/pomerel-sim " +
                                 arguments + (quiet ? " 2>/dev/null" : " 2>&1");
     SimOutput out;
     FILE* pipe = popen(command.c_str(), "r");

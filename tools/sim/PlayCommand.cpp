@@ -1,9 +1,11 @@
-// play (--level N | --level-file FILE) [--runs R] [--seed S] [--bot random|greedy]
-//      [--boosters rocket,bomb,rainbow] [--record FILE] [--json]
-// Plays the level R times with a bot and prints what happened.  The same seed gives the same
+// play (--level N | --level-file FILE) [--runs R] [--seed S] [--bot random|greedy|lookahead]
+//      [--boosters rocket,bomb,rainbow] [--record FILE] [--plays FILE] [--json]
+// Plays the level R times with a bot and prints what happened.  --plays writes one line a run, in
+// the play log's own fields, so that a server can be fed the plays as the game would report them.  The same seed gives the same
 // results; only tapsPerSecond, a measurement, changes from run to run.
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <fstream>
@@ -12,6 +14,7 @@
 #include "SimBot.h"
 #include "SimCommand.h"
 #include "SimGame.h"
+#include "SimRuns.h"
 #include "foundation/EnumNames.h"
 #include "foundation/Log.h"
 #include "foundation/Random.h"
@@ -28,16 +31,12 @@ bool ParseCount(const std::string& text, uint64_t& value) {
 
 }  // namespace
 
-// The seed of one run, so a replay can start any run on its own.
-uint64_t RunSeed(uint64_t seed, uint64_t run) {
-    return seed * 1000003u + run;
-}
-
 int RunPlay(const SimArgs& args) {
     uint64_t runs = 100, seed = 1;
     BotKind bot = BotKind::Greedy;
     std::vector<UserItemType> boosters;
     std::string record;
+    std::string playsFile;
     bool json = false;
     const auto& a = args.args;
     for (size_t i = 0; i < a.size(); ++i) {
@@ -53,13 +52,15 @@ int RunPlay(const SimArgs& args) {
         } else if (a[i] == "--seed" && hasValue) {
             if (!ParseCount(a[++i], seed)) return Failure(args, "--seed", "needs a whole number");
         } else if (a[i] == "--bot" && hasValue) {
-            if (!ParseBot(a[++i], bot)) return Failure(args, "--bot", "is random or greedy");
+            if (!ParseBot(a[++i], bot)) return Failure(args, "--bot", "is random, greedy or lookahead");
         } else if (a[i] == "--boosters" && hasValue) {
             auto parsed = ParseBoosters(a[++i]);
             if (!parsed) return Failure(args, "--boosters", "is a list of rocket, bomb and rainbow");
             boosters = *parsed;
         } else if (a[i] == "--record" && hasValue) {
             record = a[++i];
+        } else if (a[i] == "--plays" && hasValue) {
+            playsFile = a[++i];
         } else {
             return UsageError(args);
         }
@@ -70,36 +71,35 @@ int RunPlay(const SimArgs& args) {
 
     // The board's diagnostics ("Shuffle", "No Groups, change color") are not the simulator's output.
     LogCapture quiet;
-    uint64_t wins = 0, taps = 0, movesUsed = 0;
-    int64_t scoreSum = 0;
-    uint64_t stars[4] = {};
-    uint64_t refused = 0;
-    double progressSum = 0;
+    std::ofstream plays;
+    if (!playsFile.empty()) {
+        plays.open(playsFile, std::ios::binary | std::ios::trunc);
+        if (!plays) return Failure(args, playsFile, "cannot be written");
+    }
+    auto boostersOf = [&](UserItemType type) { return std::count(boosters.begin(), boosters.end(), type); };
+    RunTally tally;
     nlohmann::ordered_json replay;
     const auto started = std::chrono::steady_clock::now();
     for (uint64_t run = 0; run < runs; ++run) {
-        SimGame game;
         const uint64_t runSeed = RunSeed(seed, run);
-        if (!game.Start(*level, runSeed, boosters)) {
-            ++refused;
-            continue;
+        std::vector<SimTap> taps;
+        const SimResult result = PlayOnce(*level, runSeed, bot, boosters, run == 0 ? &taps : nullptr);
+        tally.Add(result);
+        if (plays.is_open() && !result.refused) {
+            plays << nlohmann::ordered_json{{"stage", level->id},
+                                            {"score", result.score},
+                                            {"moved", result.movesUsed},
+                                            {"moveLeft", result.movesLeft},
+                                            {"boostRocket", boostersOf(UserItemType::BoostRocket)},
+                                            {"boostBomb", boostersOf(UserItemType::BoostBomb)},
+                                            {"boostRainbow", boostersOf(UserItemType::BoostRainbow)},
+                                            {"isWin", result.state == GameState::Win ? 1 : 0}}
+                         .dump()
+                  << '\n';
         }
-        Random botRandom(runSeed ^ 0x9E3779B97F4A7C15ull);
-        nlohmann::ordered_json recorded = nlohmann::ordered_json::array();
-        // A level ends within its moves; the bound only guards against a board that never ends.
-        for (int tap = 0; tap < 10000 && game.WaitForTap(); ++tap) {
-            const SimTap chosen = ChooseTap(game, bot, game.LegalTaps(), botRandom);
-            if (run == 0) recorded.push_back({{"tap", chosen.Text()}, {"time", game.Now()}});
-            game.Tap(chosen);
-            ++taps;
-        }
-        const SimResult result = game.Finish();
-        wins += result.state == GameState::Win;
-        movesUsed += result.movesUsed;
-        scoreSum += result.score;
-        progressSum += result.goalProgress;
-        ++stars[std::clamp(result.stars, 0, 3)];
-        if (run == 0) {
+        if (run == 0 && !result.refused) {
+            nlohmann::ordered_json recorded = nlohmann::ordered_json::array();
+            for (const SimTap& tap : taps) recorded.push_back({{"tap", tap.Text()}, {"time", tap.time}});
             replay["level"] = LevelText::WriteLevel(*level);
             replay["seed"] = runSeed;
             nlohmann::ordered_json names = nlohmann::ordered_json::array();
@@ -110,27 +110,26 @@ int RunPlay(const SimArgs& args) {
         }
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    if (plays.is_open() && !plays.flush()) return Failure(args, playsFile, "cannot be written");
 
     if (!record.empty()) {
         std::ofstream out(record, std::ios::binary | std::ios::trunc);
         out << replay.dump(1) << '\n';
         if (!out) return Failure(args, record, "cannot be written");
     }
-    const uint64_t played = runs - refused;
-    if (played == 0) {
-        return Failure(args, "level", quiet.Lines().empty() ? std::string("cannot be played") : quiet.Lines().front());
-    }
+    const uint64_t played = tally.Played();
+    if (played == 0) return Failure(args, "level", tally.refusal.empty() ? "cannot be played" : tally.refusal);
     nlohmann::ordered_json out;
     out["level"] = level->id;
     out["runs"] = runs;
-    out["wins"] = wins;
-    out["winRate"] = static_cast<double>(wins) / played;
-    out["avgMovesUsed"] = static_cast<double>(movesUsed) / played;
-    out["stars"] = {stars[0], stars[1], stars[2], stars[3]};
-    out["avgScore"] = static_cast<double>(scoreSum) / played;
-    out["goalProgress"] = progressSum / static_cast<double>(played);
-    out["taps"] = taps;
-    out["tapsPerSecond"] = seconds > 0 ? static_cast<double>(taps) / seconds : 0.0;
+    out["wins"] = tally.wins;
+    out["winRate"] = tally.WinRate();
+    out["avgMovesUsed"] = tally.AvgMovesUsed();
+    out["stars"] = {tally.stars[0], tally.stars[1], tally.stars[2], tally.stars[3]};
+    out["avgScore"] = tally.AvgScore();
+    out["goalProgress"] = tally.GoalProgress();
+    out["taps"] = tally.taps;
+    out["tapsPerSecond"] = seconds > 0 ? static_cast<double>(tally.taps) / seconds : 0.0;
     if (json) {
         std::cout << out.dump() << '\n';
     } else {

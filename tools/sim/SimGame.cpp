@@ -72,32 +72,47 @@ std::string SimTap::Text() const {
 
 bool SimGame::Start(const LevelModel& level, uint64_t seed, const std::vector<UserItemType>& boosters) {
     board_.reset();
-    Timeline::ResetMain();
+    clock_ = std::make_unique<Timeline>();
     // The attempt draws from its own source, seeded as the run asks; the simulator keeps no books, so
     // the boosters and action items it is asked to use need no stock.
-    Attempt attempt(seed);
+    Attempt attempt(seed, clock_.get());
     attempt.SelectedBoostItems = boosters;
-    sawNoShuffle_ = false;
     board_ = std::make_unique<Board>(level, std::move(attempt), nullptr);
-    noShuffle_ = board_->OnNoShuffle.Subscribe([this] { sawNoShuffle_ = true; });
+    Watch();
     return board_->StartGame();
 }
 
+void SimGame::Watch() {
+    sawNoShuffle_ = false;
+    noShuffle_ = board_->OnNoShuffle.Subscribe([this] { sawNoShuffle_ = true; });
+}
+
+std::unique_ptr<SimGame> SimGame::Fork() const {
+    if (!board_ || Over() || !board_->IsSettled()) return nullptr;
+    auto fork = std::make_unique<SimGame>();
+    fork->clock_->AdvanceTo(clock_->Now());
+    fork->board_ = board_->Fork(nullptr, fork->clock_.get());
+    if (!fork->board_) return nullptr;
+    fork->Watch();
+    return fork;
+}
+
 double SimGame::Now() const {
-    return Timeline::Main().Now();
+    return clock_->Now();
 }
 
 bool SimGame::Over() const {
     return board_->GameState() != GameState::Playing || sawNoShuffle_;
 }
 
-bool SimGame::WaitForTap(double timeLimit) {
-    Timeline& timeline = Timeline::Main();
+bool SimGame::WaitForTap(double timeLimit, bool stopAtEnd) {
+    Timeline& timeline = *clock_;
     while (true) {
         if (sawNoShuffle_ && board_->GameState() == GameState::Playing) {
             // The level screen ends a board that cannot be shuffled as lost.
             board_->Lose();
         }
+        if (stopAtEnd && Over()) return false;
         if (!Over() && board_->IsTouchable && !board_->isShuffling && !board_->IsBusy() &&
             !LegalTaps().empty()) {
             return true;
@@ -138,7 +153,7 @@ bool SimGame::Tap(const SimTap& tap) {
 }
 
 SimResult SimGame::Finish() {
-    Timeline::Main().RunUntilIdle();
+    clock_->RunUntilIdle();
     if (sawNoShuffle_) board_->Lose();
     SimResult result;
     const AttemptResult end = board_->Play().Result();

@@ -1,7 +1,9 @@
 #pragma once
 
-// One headless play of a level for the play, tap and replay commands: builds the board, runs the
-// timeline from event to event until the board takes a tap, makes taps, and reads the result.
+// One headless play of a level for the play, tap, replay, generate and report commands: builds the
+// board on a clock of its own, runs that clock from event to event until the board takes a tap, makes
+// taps, and reads the result.  Each game has its own clock and random source, so games on different
+// threads never meet.
 
 #include <cstdint>
 #include <memory>
@@ -33,6 +35,8 @@ struct SimResult {
     int movesUsed = 0;
     std::vector<std::pair<MissionType, int>> goalsLeft;
     bool refused = false;  // the level could not be built
+    std::string refusal;   // why, as the board says it
+    int taps = 0;
     double goalProgress = 0;  // collected over what there was to collect, at most 1
 };
 
@@ -42,8 +46,9 @@ public:
     // (with the reason logged) when the level cannot be played.
     bool Start(const LevelModel& level, uint64_t seed, const std::vector<UserItemType>& boosters);
 
-    // Runs the timeline until the board takes a tap (true) or the level is over and settled (false).
-    bool WaitForTap(double timeLimit = 36000);
+    // Runs the clock until the board takes a tap (true) or the level is over and settled (false).
+    // With `stopAtEnd` it returns false as soon as the level is won or lost, leaving show time unplayed.
+    bool WaitForTap(double timeLimit = 36000, bool stopAtEnd = false);
     // The taps the board would accept now, one per group (its first cell), with tools none.
     std::vector<SimTap> LegalTaps();
     // Makes the tap now if the board accepts it; a tool is granted and armed first.
@@ -51,11 +56,18 @@ public:
     // Runs everything still pending (show time included) and reads the result.
     SimResult Finish();
 
+    // A copy of this game, taking taps now, to play forward without touching this one (a bot's
+    // lookahead).  Null unless the game is waiting for a tap.
+    std::unique_ptr<SimGame> Fork() const;
+
     Board& board() { return *board_; }
     double Now() const;
     bool Over() const;
 
 private:
+    void Watch();
+
+    std::unique_ptr<Timeline> clock_ = std::make_unique<Timeline>();
     std::unique_ptr<Board> board_;
     Subscription noShuffle_;
     bool sawNoShuffle_ = false;

@@ -91,6 +91,20 @@ void SdlRenderer::DrawSprite(std::string_view sprite, const Quad& quad, const Uv
     Geometry(texture, quad, uv, color);
 }
 
+void SdlRenderer::DrawSpriteGrey(std::string_view sprite, const Quad& quad, const UvRect& uv, Color color,
+                                  float amount) {
+    const auto& entry = sprites_.Get(sprite);
+    SDL_Texture* grey = sprites_.Grey(entry);
+    if (grey == nullptr) {
+        DrawSprite(sprite, quad, uv, color);
+        return;
+    }
+    // The grey copy underneath, the colours over it as strong as the amount leaves them.
+    SDL_SetTextureBlendMode(grey, SDL_BLENDMODE_BLEND);
+    Geometry(grey, quad, uv, color);
+    if (amount < 0.998f) DrawSprite(sprite, quad, uv, color.WithAlpha(color.a * (1 - amount)));
+}
+
 SDL_Texture* SdlRenderer::Solid(SDL_Color c, int w, int h) {
     const auto key =
         std::make_tuple((Uint32{c.r} << 24) | (Uint32{c.g} << 16) | (Uint32{c.b} << 8) | c.a, w, h);

@@ -35,6 +35,8 @@ public:
 
     Vector2 SpriteSize(std::string_view sprite) override;
     void DrawSprite(std::string_view sprite, const Quad& quad, const UvRect& uv, Color color) override;
+    void DrawSpriteGrey(std::string_view sprite, const Quad& quad, const UvRect& uv, Color color,
+                        float amount) override;
     void FillQuad(const Quad& quad, Color color) override;
     void FillGradient(const Quad& quad, Color top, Color bottom) override;
     Vector2 MeasureText(const FontSpec& font, std::string_view utf8) override;

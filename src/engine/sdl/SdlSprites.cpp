@@ -44,6 +44,10 @@ void SdlSprites::Drop(Entry& entry) {
         it = tinted_.erase(it);
     }
     tintCount_.erase(entry.texture);
+    if (auto grey = greys_.find(entry.texture); grey != greys_.end()) {
+        SDL_DestroyTexture(grey->second);
+        greys_.erase(grey);
+    }
     if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
     if (entry.pixels != nullptr) SDL_FreeSurface(entry.pixels);
     entry.texture = nullptr, entry.pixels = nullptr;
@@ -100,6 +104,28 @@ SDL_Texture* SdlSprites::Tinted(const Entry& entry, uint32_t rgb) {
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     ++count;
     tinted_.emplace(key, texture);
+    return texture;
+}
+
+SDL_Texture* SdlSprites::Grey(const Entry& entry) {
+    if (entry.texture == nullptr || entry.pixels == nullptr) return nullptr;
+    if (auto it = greys_.find(entry.texture); it != greys_.end()) return it->second;
+    SDL_Surface* copy = SDL_DuplicateSurface(entry.pixels);
+    if (copy == nullptr) return nullptr;
+    for (int y = 0; y < copy->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(copy->pixels) + y * copy->pitch);
+        for (int x = 0; x < copy->w; ++x) {
+            const Uint32 p = row[x];
+            // Rec. 601 luma in whole numbers.
+            const Uint32 l = (((p >> 16) & 0xff) * 299 + ((p >> 8) & 0xff) * 587 + (p & 0xff) * 114) / 1000;
+            row[x] = (p & 0xff000000u) | (l << 16) | (l << 8) | l;
+        }
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, copy);
+    SDL_FreeSurface(copy);
+    if (texture == nullptr) return nullptr;
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    greys_.emplace(entry.texture, texture);
     return texture;
 }
 

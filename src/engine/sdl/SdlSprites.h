@@ -45,6 +45,9 @@ public:
     // for; the plain texture when the picture already has too many tints (a colour that keeps
     // changing is better modulated while drawing than copied every frame).
     SDL_Texture* Tinted(const Entry& entry, uint32_t rgb);
+    // The picture in greys (its luminance, alpha kept), made the first time it is asked for;
+    // nullptr without pixels.
+    SDL_Texture* Grey(const Entry& entry);
     void SetScale(float pixelsPerUnit);
     // A new scene's first frame: every picture is marked unused, the frame is drawn, and the
     // pictures it did not draw (the last scene's) are let go, so memory holds one scene's pictures
@@ -74,6 +77,7 @@ private:
     std::set<std::string, std::less<>> reported_;
     std::map<std::pair<SDL_Texture*, uint32_t>, SDL_Texture*> tinted_;
     std::map<SDL_Texture*, int> tintCount_;
+    std::map<SDL_Texture*, SDL_Texture*> greys_;
 };
 
 }  // namespace pomerel

@@ -23,13 +23,13 @@ const char* IconOf(UserItemType type) {
 const char* NameOf(UserItemType type) {
     switch (type) {
         case UserItemType::Hammer:
-            return "ButtonItemHammer";
+            return "btnItemHammer";
         case UserItemType::Horizontal:
-            return "ButtonItemHorizontal";
+            return "btnItemHorizontal";
         case UserItemType::Vertical:
-            return "ButtonItemVertical";
+            return "btnItemVertical";
         default:
-            return "ButtonItemShuffle";
+            return "btnItemShuffle";
     }
 }
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "level/LevelEnumNames.h"
 
+#include "foundation/Translate.h"
 #include "screens/meta/SpritePool.h"
 
 namespace pomerel::GameArt {
@@ -143,6 +144,37 @@ std::string MissionSprite(MissionType type) {
             return "game/metal_jail_1";
         case MissionType::Vine:
             return "game/vine_1";
+        // The pieces with rules of their own show what the player collects from them.
+        case MissionType::Carrot:
+            return "game/carrot";
+        case MissionType::ToyBox:
+            return "game/toy_1";
+        case MissionType::GrapeBox:
+            return "game/grape_1";
+        case MissionType::Egg:
+            return "game/chick_egg_0";
+        case MissionType::Doll:
+            return "game/doll_s";
+        case MissionType::RabbitJump:
+            return "game/rabbit_jump";
+        case MissionType::Cuckoo:
+            return "game/cuckoo_open";
+        case MissionType::GoldCarrot:
+            return "game/carrot_case_open";
+        case MissionType::Mole:
+            return "game/mole_up";
+        case MissionType::Paint:
+            return "game/paint_1";
+        case MissionType::ColorChanger:
+            return "game/chameleon_3";
+        case MissionType::Mud:
+            return "game/mud";
+        case MissionType::GoldStone:
+            return "game/gold_stone_2";
+        case MissionType::Pistachio:
+            return "game/pistachio_1";
+        case MissionType::BlockBasket:
+            return "game/block_basket_0";
         default:
             return "game/disc";
     }
@@ -150,60 +182,61 @@ std::string MissionSprite(MissionType type) {
 
 namespace {
 // The goals of the plain obstacles and the metal jail and vine, as a player reads them.
-const char* PlainLabel(MissionType type) {
+std::string PlainLabel(MissionType type) {
     switch (type) {
         case MissionType::ColorBox:
-            return "coloured boxes";
+            return Tr("coloured boxes");
         case MissionType::Balloon:
-            return "balloons";
+            return Tr("balloons");
         case MissionType::ColorBalloon:
-            return "coloured balloons";
+            return Tr("coloured balloons");
         case MissionType::Bush:
-            return "rabbits";
+            return Tr("rabbits");
         case MissionType::Chick:
-            return "chicks";
+            return Tr("chicks");
         case MissionType::MetalBox:
-            return "metal boxes";
+            return Tr("metal boxes");
         case MissionType::PopCorn:
-            return "pop corn";
+            return Tr("pop corn");
         case MissionType::Seal:
-            return "seals";
+            return Tr("seals");
         case MissionType::Tree:
-            return "trees";
+            return Tr("trees");
         case MissionType::Sponge:
-            return "sponges";
+            return Tr("sponges");
         case MissionType::Brocoli:
-            return "broccoli";
+            return Tr("broccoli");
         case MissionType::Clover:
-            return "clovers";
+            return Tr("clovers");
         case MissionType::CornCan:
-            return "corn cans";
+            return Tr("corn cans");
         case MissionType::MetalJail:
-            return "metal jails";
+            return Tr("metal jails");
         case MissionType::Vine:
-            return "vines";
+            return Tr("vines");
         default:
-            return nullptr;
+            return {};
     }
 }
 }  // namespace
 
 std::string MissionLabel(MissionType type, int count) {
-    static const char* colours[] = {"red", "yellow", "green", "blue", "purple", "orange"};
+    const std::string colours[] = {Tr("red blocks"),    Tr("yellow blocks"), Tr("green blocks"),
+                                   Tr("blue blocks"),   Tr("purple blocks"), Tr("orange blocks")};
     const int value = static_cast<int>(type);
     std::string what;
     if (value >= 1 && value <= 6) {
-        what = std::string(colours[value - 1]) + " blocks";
+        what = colours[value - 1];
     } else if (type == MissionType::Box) {
-        what = "boxes";
+        what = Tr("boxes");
     } else if (type == MissionType::Bubble) {
-        what = "bubbles";
-    } else if (const char* plain = PlainLabel(type)) {
+        what = Tr("bubbles");
+    } else if (std::string plain = PlainLabel(type); !plain.empty()) {
         what = plain;
     } else {
         what = std::string(NameOf(type));
     }
-    return std::to_string(count) + " " + what;
+    return Tr("{0} {1}", {std::to_string(count), what});
 }
 
 void RegisterSprites() {

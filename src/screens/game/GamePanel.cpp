@@ -32,11 +32,16 @@ void GamePanel::Setup(std::string kind, std::string title, std::string text, std
     heading->position = {0, -64};
     heading->color = Color::Bytes(120, 60, 20);
     heading->bestFit = true;
+    // The text the player must read (why a level did not load) wraps and never shrinks below 28.
+    const bool longText = text.size() > 60;
+    if (longText) frame->size.y += 160;
     auto* body = frame->Create<Label>("Text", std::move(text), 34);
-    body->size = {500, 130};
+    body->size = {500, longText ? 290.f : 130.f};
     body->position = {0, choices_.empty() ? -30.f : 30.f};
     body->color = Color::Bytes(90, 60, 110);
     body->bestFit = true;
+    body->wrap = true;
+    body->minFontSize = 28;
     const float spread = choices_.size() > 1 ? 130.f : 0.f;
     for (size_t i = 0; i < choices_.size(); ++i) {
         const bool primary = i == 0;
@@ -44,7 +49,7 @@ void GamePanel::Setup(std::string kind, std::string title, std::string text, std
                                              primary ? "button_green" : "button_orange");
         button->size = {choices_.size() > 1 ? 230.f : 300.f, 96};
         button->position = {(static_cast<float>(i) * 2 - static_cast<float>(choices_.size() - 1)) * spread,
-                            -130};
+                            -frame->size.y / 2 + 80};
         button->type = ImageType::Sliced;
         button->SetBorder(40);
         if (!primary) button->soundType = ButtonSoundType::Close;

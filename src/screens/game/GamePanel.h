@@ -8,9 +8,8 @@
 
 namespace pomerel {
 
-// The level screen's plain panels until their full popups exist: a title, a line of text and one or
-// two buttons, each with its action.  The start, retry, win, pause, show-time and action-item hint
-// panels are all this one popup with other words.
+// The level screen's plain panel: a title, a text and one or two buttons, each with its action.  It
+// says why a level could not be loaded.
 class GamePanel : public KelPopup {
 public:
     struct Choice {

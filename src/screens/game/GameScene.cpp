@@ -10,14 +10,17 @@
 #include "engine/SceneDirector.h"
 #include "engine/Tweens.h"
 #include "foundation/Random.h"
+#include "config/ConfigManager.h"
 #include "foundation/Timeline.h"
 #include "foundation/Translate.h"
 #include "level/LevelManager.h"
+#include "monetization/AdsManager.h"
 #include "screens/game/ActionItemButton.h"
 #include "screens/game/BoardView.h"
 #include "screens/game/GameArt.h"
 #include "screens/game/GamePanel.h"
 #include "screens/game/GameScreens.h"
+#include "screens/game/TutorialPopup.h"
 #include "screens/game/GoalPanel.h"
 #include "screens/game/ScoreBarView.h"
 #include "screens/meta/KelPopup.h"
@@ -44,6 +47,7 @@ GameScene::GameScene() : MetaScene("Game") {}
 GameScene::~GameScene() {
     AutomationRunner::CellTapper() = nullptr;
     subscriptions_.clear();
+    bannerChanged_.Reset();
     books.Detach();
     // The board first: its pieces' pictures belong to the view.
     gameBoard.reset();
@@ -76,7 +80,7 @@ void GameScene::BuildTop() {
     uiTop->anchorMin = {0, 1}, uiTop->anchorMax = {1, 1};
     uiTop->pivot = {0.5f, 1};
     uiTop->size = {0, 250};
-    txtLevel = uiTop->Create<Label>("txtLevel", "Level", 36);
+    txtLevel = uiTop->Create<Label>("txtLevel", Tr("Level"), 36);
     txtLevel->anchorMin = txtLevel->anchorMax = {0.5f, 1};
     txtLevel->size = {260, 50};
     txtLevel->position = {-210, -36};
@@ -87,7 +91,7 @@ void GameScene::BuildTop() {
     moves->position = {-250, -150};
     moves->type = ImageType::Sliced;
     moves->SetBorder(22);
-    auto* caption = moves->Create<Label>("MovesCaption", "Moves", 26);
+    auto* caption = moves->Create<Label>("MovesCaption", Tr("Moves"), 26);
     caption->size = {140, 34};
     caption->position = {0, 44};
     txtMoveCount = moves->Create<Label>("txtMoveCount", "0", 72);
@@ -99,7 +103,7 @@ void GameScene::BuildTop() {
     scoreBar = uiTop->Create<ScoreBarView>();
     scoreBar->anchorMin = scoreBar->anchorMax = {0.5f, 1};
     scoreBar->position = {80, -212};
-    btnPause = uiTop->Create<Button>("ButtonPause", "game/btn_round");
+    btnPause = uiTop->Create<Button>("btnPause", "game/btn_round");
     btnPause->anchorMin = btnPause->anchorMax = {0.5f, 1};
     btnPause->size = {84, 84};
     btnPause->position = {300, -52};
@@ -133,7 +137,7 @@ void GameScene::BuildBottom() {
         item->button->AddListener([this, i] { OnClickItem(i); });
         actionItemButtons[static_cast<size_t>(i)] = item;
     }
-    btnFreeBoost = uiBottom->Create<Button>("ButtonFreeBoost", "game/btn_round");
+    btnFreeBoost = uiBottom->Create<Button>("btnFreeBoost", "game/btn_round");
     btnFreeBoost->anchorMin = btnFreeBoost->anchorMax = {0.5f, 1};
     btnFreeBoost->size = {96, 96};
     btnFreeBoost->position = {290, 70};
@@ -150,26 +154,28 @@ void GameScene::BuildBottom() {
 void GameScene::Subscribe(Board& board) {
     subscriptions_.clear();
     subscriptions_.push_back(board.OnGameBegin.Subscribe([this] {
-        // No tutorials yet: the free boost is offered as the level begins.
-        isFreeBoostActive = true;
-        btnFreeBoost->active = true;
-        btnFreeBoost->SetScale(0.2f);
-        Tweens::Eased(Tweens::Scale(*btnFreeBoost, 1.f, 0.35), Ease::OutBack);
+        // A tutorial level explains itself first; the free boost is offered once it is read.
+        const std::string page = TutorialPopup::TemplateOf(gameBoard ? gameBoard->Play().CurrentLevel : 0);
+        if (page.empty()) {
+            ShowFreeBoost();
+        } else {
+            OpenTutorial(page);
+        }
     }));
     subscriptions_.push_back(
         board.OnMoveCountChanged.Subscribe([this](int value) { OnMoveCountChanged(value); }));
     subscriptions_.push_back(board.OnNoMoves.Subscribe([this] {
-        // Until the extra-moves offer exists, running out of moves goes straight to the retry panel.
+        // The last move's effects settle before the offer.
         runner_.Start([](GameScene* self) -> Task {
             co_await Wait(1.0);
-            self->OpenRetryPanel();
+            self->OpenNoMovesPopup();
         }(this));
     }));
     subscriptions_.push_back(board.OnNoShuffle.Subscribe([this] {
         if (gameBoard) gameBoard->Lose();
         runner_.Start([](GameScene* self) -> Task {
             co_await Wait(2.0);
-            self->OpenRetryPanel();
+            self->OpenRetryPopup();
         }(this));
     }));
     subscriptions_.push_back(board.OnShowTimeBegin.Subscribe([this] { OnShowTimeBegin(); }));
@@ -209,7 +215,10 @@ void GameScene::OnEnter() {
     // In editing mode the editor comes first; its test button starts the game.
     const bool editing = GameData::Instance().isEditing;
     btnEditor->active = editing;
-    if (!editing || !GameScreens::OpenEditor(*this)) ShowStartPanel();
+    if (!editing || !GameScreens::OpenEditor(*this)) ShowStartPopup(false);
+    bannerChanged_ = AdsManager::OnBannerChanged.Subscribe([this] { ApplyBannerInset(); });
+    RequestBanner();
+    ApplyBannerInset();
 }
 
 void GameScene::OnSceneKey(Key key) {
@@ -241,14 +250,37 @@ void GameScene::OnClickEditor() {
     if (GameData::Instance().isEditing) GameScreens::OpenEditor(*this);
 }
 
+void GameScene::RequestBanner() {
+    if (GameData::Instance().IsAdsFree()) return;
+    AdsManager& ads = AdsManager::Instance();
+    if (!ConfigManager::Instance().ADS_BANNER_ENABLED) {
+        ads.HideBanner();
+        return;
+    }
+    ads.ShowBanner();
+    ads.InitBanner();
+}
+
+void GameScene::ApplyBannerInset() {
+    const AdsManager& ads = AdsManager::Instance();
+    const float inset =
+        ads.BannerShown() ? static_cast<float>(ads.GetBannerHeight()) * GameData::Instance().screenRate : 0;
+    // The HUD is stretched over the screen; its bottom edge moves up, its top stays.
+    uiParent->size.y = -inset;
+    uiParent->position.y = inset / 2;
+    gameParent->position.y += (inset - bannerInset_) / 2;
+    bannerInset_ = inset;
+}
+
 void GameScene::RefreshItemButtons() {
     for (ActionItemButton* button : actionItemButtons) button->SetValue();
 }
 
 void GameScene::OnApplicationPause(bool paused) {
     if (!gameBoard || gameBoard->GameState() != GameState::Playing) return;
-    if (!paused && doNotShowPausePopup) {
-        doNotShowPausePopup = false;
+    // A video of this screen takes the focus and gives it back: neither pauses the level.
+    if (doNotShowPausePopup) {
+        if (!paused) doNotShowPausePopup = false;
         return;
     }
     // Losing focus (or coming back from elsewhere) mid-level pauses the game.

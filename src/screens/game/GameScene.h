@@ -20,16 +20,19 @@
 namespace pomerel {
 
 class ActionItemButton;
+class ActionItemPopup;
 class Board;
 class BoardView;
 class GamePanel;
 class GoalPanel;
 class ScoreBarView;
+class ShowTimePopup;
+class TutorialPopup;
 
 // The level screen (scene "Game"): the HUD around the board (level, moves left, goals, score bar,
 // the four action items, the free boost, pause), the board of the current attempt, and the routing
-// of a level's end to its panels.  The panels for start, retry, win, pause and show time are plain
-// ones until the full popups are built.
+// of a level's start and end to its popups (start and retry, tutorials, out of moves, show time,
+// win, pause, the action-item hint and shop).
 class GameScene : public MetaScene {
 public:
     GameScene();
@@ -53,12 +56,20 @@ public:
     void OnClickItemShuffle() { OnClickItem(3); }
     void OnClickFreeBoost();
     void OnClickEditor();  // editing mode: back to the level editor
+    // Five or three moves more: a "+N" flies to the moves counter, which then counts up, and play
+    // goes on.
+    void AddExtraMove(int count);
     void OnMoveCountChanged(int value);
     void OnMissionProgressChanged(Vector3 startPosition, MissionType missionType, float delay, bool flyAnim);
     void OnShowTimeBegin();
     void OnShowTimeEnd();
     void OnActionItemPerform(UserItemType type);
     void CloseActionItemPopup();
+    // Asks for the advertising banner (unless the player is ad-free or banners are switched off).
+    void RequestBanner();
+    // Keeps the HUD clear of the banner: while it is on screen the HUD's bottom rises by its height
+    // and the board by half of it; both go back when it goes (the player became ad-free, say).
+    void ApplyBannerInset();
 
     // Where a level that cannot be read or played sends the player: this message (also logged), then
     // a playable level.
@@ -97,8 +108,9 @@ public:
     ItemType freeBoostItem = ItemType::RocketH;
     bool isFreeBoostActive = false;
     bool doNotShowPausePopup = false;
-    WeakNode<GamePanel> actionItemPopup;
-    WeakNode<GamePanel> showTimePopup;
+    WeakNode<ActionItemPopup> actionItemPopup;
+    WeakNode<ShowTimePopup> showTimePopup;
+    WeakNode<TutorialPopup> tutorialPopup;
 
 protected:
     void OnBack() override;
@@ -109,10 +121,13 @@ private:
     void BuildBottom();
     void Subscribe(Board& board);
     void RefreshItemButtons();
-    // GameSceneFlow.cpp: start, end and panels.
-    void ShowStartPanel();
-    void OpenRetryPanel();
-    void OpenWinPanel();
+    // GameSceneFlow.cpp: start, end and popups.
+    void ShowStartPopup(bool retry);
+    void OpenRetryPopup();
+    void OpenNoMovesPopup();
+    void OpenWinPopup();
+    void OpenTutorial(const std::string& page);
+    void ShowFreeBoost();
     void DestroyBoard();
     void PlayLog(bool isWin);
     GamePanel* OpenPanel(const std::string& kind);
@@ -129,6 +144,8 @@ private:
     Vector2 GameToUi(Vector2 gamePoint);
 
     std::vector<Subscription> subscriptions_;
+    Subscription bannerChanged_;
+    float bannerInset_ = 0;
     std::map<MissionType, int> flying_;  // goal icons in the air, per goal
     TaskRunner runner_;
 };

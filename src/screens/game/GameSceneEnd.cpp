@@ -1,12 +1,16 @@
-// The end of a level on the level screen: show time, the win and retry panels, pause, and the play
-// log of each finished attempt.
+// The end of a level on the level screen: show time, the win popup, the out-of-moves offer, the
+// retry popup, pause, and the play log of each finished attempt.
 #include "audio/MusicManager.h"
-#include "audio/SFXManager.h"
 #include "board/Board.h"
 #include "data/GameData.h"
+#include "foundation/Translate.h"
 #include "level/LevelManager.h"
-#include "screens/game/GamePanel.h"
+#include "monetization/AdsManager.h"
 #include "screens/game/GameScene.h"
+#include "screens/game/NoMovesPopup.h"
+#include "screens/game/PausePopup.h"
+#include "screens/game/ShowTimePopup.h"
+#include "screens/game/WinPopup.h"
 
 namespace pomerel {
 
@@ -19,25 +23,23 @@ void GameScene::OnShowTimeBegin() {
     // The level is won: nothing is left to boost.
     isFreeBoostActive = false;
     btnFreeBoost->active = false;
-    GamePanel* panel = OpenPanel("ShowTimePopup");
-    if (!panel) return;
-    SFXManager::Instance().PlayEffect("UI_SHOW_TIME");
-    panel->Setup("ShowTimePopup", "Show time!", "Your moves left turn into rockets.",
-                 {{"ButtonSkip", "Skip", [this] {
-                       if (gameBoard) gameBoard->SkipShowTime();
-                   }}});
-    panel->SetCompact(true);
-    showTimePopup = panel;
+    auto* popup = KelPopup::Create<ShowTimePopup>("POPUP_GAME_SHOW_TIME", *popupParent);
+    if (!popup) return;
+    popup->Init(gameBoard ? gameBoard->Play().CurrentLevel : LevelManager::Instance().CurrentLevel);
+    popup->onSkip = [this] {
+        if (gameBoard) gameBoard->SkipShowTime();
+    };
+    showTimePopup = popup;
 }
 
 void GameScene::OnShowTimeEnd() {
-    if (GamePanel* panel = showTimePopup.Get(); panel && !panel->IsClosed()) panel->Close();
+    if (ShowTimePopup* popup = showTimePopup.Get(); popup && !popup->IsClosed()) popup->Close();
     showTimePopup = {};
     if (GameData::Instance().isEditing) return;
-    OpenWinPanel();
+    OpenWinPopup();
 }
 
-void GameScene::OpenWinPanel() {
+void GameScene::OpenWinPopup() {
     PlayLog(true);
     ++WinCount();
     MusicManager::Instance().Stop(true);
@@ -46,50 +48,49 @@ void GameScene::OpenWinPanel() {
     const int level = gameBoard ? gameBoard->Play().CurrentLevel : LevelManager::Instance().CurrentLevel;
     const int stars = gameBoard ? gameBoard->Score().StarCount : 0;
     const int score = gameBoard ? gameBoard->Score().Score : 0;
-    GamePanel* panel = OpenPanel("WinPanel");
-    if (!panel) return;
-    SFXManager::Instance().PlayEffect("UI_CLEAR");
-    std::string starText = std::string(static_cast<size_t>(stars), '*');
-    panel->Setup("WinPanel", "Level " + std::to_string(level) + " complete!",
-                 "Score " + std::to_string(score) + "   Stars " + std::to_string(stars) + "/3",
-                 {{"ButtonNext", "Next",
-                   [this, level] {
-                       DestroyBoard();
-                       LevelManager::Instance().SetLevelData(std::nullopt);
-                       LevelManager::Instance().CurrentLevel = level + 1;
-                       ShowStartPanel();
-                   }},
-                  {"ButtonReplay", "Replay", [this] { StartGame(); }}},
-                 0);
+    auto* popup = KelPopup::Create<WinPopup>("POPUP_COMPLETE", *popupParent);
+    if (popup) popup->Init(level, score, stars, books.EarnStarCount());
 }
 
-void GameScene::OpenRetryPanel() {
+void GameScene::OpenNoMovesPopup() {
+    if (!gameBoard) return;
+    auto* popup = KelPopup::Create<NoMovesPopup>("POPUP_NO_MOVES", *popupParent);
+    if (!popup) {
+        OpenRetryPopup();
+        return;
+    }
+    std::vector<std::pair<MissionType, int>> left;
+    if (LevelModel* level = LevelManager::Instance().CurrentLevelData()) {
+        for (const auto& [type, count] : level->missions) {
+            left.emplace_back(type, std::max(0, gameBoard->Missions().GetMissionCount(type)));
+        }
+    }
+    popup->Init(gameBoard->Play().CurrentLevel, left, gameBoard->Play().ExtraMove);
+    popup->onClose = [this](int moves) {
+        if (moves > 0) {
+            AddExtraMove(moves);
+        } else {
+            OpenRetryPopup();
+        }
+    };
+}
+
+void GameScene::OpenRetryPopup() {
     PlayLog(false);
     DestroyBoard();
     MusicManager::Instance().Stop(true);
     isFreeBoostActive = false;
     btnFreeBoost->active = false;
-    GamePanel* panel = OpenPanel("RetryPanel");
-    if (!panel) return;
-    SFXManager::Instance().PlayEffect("UI_FAIL");
-    panel->Setup("RetryPanel", "Out of moves",
-                 "Try level " + std::to_string(LevelManager::Instance().CurrentLevel) + " again?",
-                 {{"ButtonRetry", "Retry", [this] { StartGame(); }}}, 0);
+    ShowStartPopup(true);
 }
 
 void GameScene::OnClickPause() {
+    // One popup at a time: a second tap, the back key and a lost focus in the same frame open one.
     if (KelPopup::GetPopupCount() > 0) return;
-    GamePanel* panel = OpenPanel("PausePopup");
-    if (!panel) return;
-    SFXManager::Instance().PlayEffect("UI_COMMON_POPUP");
-    panel->Setup("PausePopup", "Paused", "Level " + std::to_string(LevelManager::Instance().CurrentLevel),
-                 {{"ButtonResume", "Resume", [this] { RefreshItemButtons(); }},
-                  {"ButtonRestart", "Restart",
-                   [this] {
-                       if (gameBoard && gameBoard->GameState() == GameState::Playing) PlayLog(false);
-                       StartGame();
-                   }}},
-                 0);
+    auto* popup = KelPopup::Create<PausePopup>("POPUP_PAUSE", *popupParent);
+    if (!popup) return;
+    if (!GameData::Instance().IsAdsFree()) popup->SetBannerInset(static_cast<float>(AdsManager::Instance().GetBannerHeight()));
+    popup->onClose = [this] { RefreshItemButtons(); };
 }
 
 void GameScene::PlayLog(bool isWin) {

@@ -25,36 +25,53 @@ float FlightJitter() {
     return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24) * 0.25f;
 }
 // How a goal's icon travels from the piece to its counter: the colours, the doll (and, as this game
-// chose, the boxes and bubbles) go straight there in 0.5 s and a little; the rabbit jumps in 0.8 s;
-// the animals, the clover, the cuckoo, the nuts and the carrots show for a moment where they were
-// freed, then go in 0.8 s.  Other goals have no flying icon: their counter drops after the wait.
+// chose, the boxes and bubbles) go there in 0.5 s and a little; the rabbit jumps in 0.8 s; the
+// animals, the clover, the cuckoo and the nuts show for a moment where they were freed, then go in
+// 0.8 s; a carrot grows out of the ground first, an egg rises from its rabbit.  Other goals have no
+// flying icon: their counter drops after the wait.
 struct Flight {
+    enum class Start { Off, Rest, Grow, Rise };
     bool flies = false;
-    bool rests = false;    // waits 0.25 s and a little before it sets off
+    Start start = Start::Off;
     double seconds = 0.5;  // the flight (a little more for the quick ones)
 };
 
 Flight FlightOf(MissionType type) {
+    using Start = Flight::Start;
     const int value = static_cast<int>(type);
     if ((value >= 1 && value <= 6) || type == MissionType::Doll || type == MissionType::Box ||
         type == MissionType::Bubble)
-        return {true, false, 0.5};
+        return {true, Start::Off, 0.5};
     switch (type) {
         case MissionType::RabbitJump:
-            return {true, false, 0.8};
-        case MissionType::Bush:
+            return {true, Start::Off, 0.8};
         case MissionType::Carrot:
-        case MissionType::Chick:
+            return {true, Start::Grow, 0.8};
         case MissionType::Egg:
+            return {true, Start::Rise, 0.8};
+        case MissionType::Bush:
+        case MissionType::Chick:
         case MissionType::Seal:
         case MissionType::Cuckoo:
         case MissionType::GoldStone:
         case MissionType::Clover:
         case MissionType::Pistachio:
-            return {true, true, 0.8};
+            return {true, Start::Rest, 0.8};
         default:
             return {};
     }
+}
+
+// The point the flight bends towards: off the straight line by a third of its length, on the side
+// the piece lies (a piece right of its counter swings out to the right), so icons leaving the board
+// together fan out instead of stacking on one line.
+Vector2 ArcControl(Vector2 from, Vector2 to) {
+    const Vector2 way = to - from;
+    const float length = way.Length();
+    if (length < 1) return to;
+    Vector2 side{-way.y / length, way.x / length};
+    if ((side.x < 0) != (from.x < to.x)) side = side * -1.f;
+    return from + way * 0.5f + side * (length / 3);
 }
 
 }  // namespace
@@ -104,6 +121,7 @@ void GameScene::RaiseGoalCount(MissionType type, int value) {
 }
 
 void GameScene::FlyGoalIcon(Vector3 startPosition, MissionType type, float delay) {
+    using Start = Flight::Start;
     const Flight way = FlightOf(type);
     auto launch = [this, startPosition, type, way] {
         Image* target = missionPanel->IconOf(type);
@@ -112,12 +130,26 @@ void GameScene::FlyGoalIcon(Vector3 startPosition, MissionType type, float delay
         icon->size = {60, 60};
         icon->sortOrder = 20;
         icon->position = GameToUi({startPosition.x, startPosition.y});
+        // What the icon does where it was freed before it flies.
+        double wait = 0;
+        if (way.start == Start::Rest) {
+            wait = 0.25 + FlightJitter();
+        } else if (way.start == Start::Grow) {
+            icon->SetScale(0.f);
+            Tweens::Eased(Tweens::Scale(*icon, 1.f, 0.4), Ease::OutBack);
+            wait = 0.4 + FlightJitter();
+        } else if (way.start == Start::Rise) {
+            Tweens::Eased(Tweens::MoveY(*icon, icon->position.y + 60, 0.3), Ease::OutQuad);
+            wait = 0.3 + 0.25 + FlightJitter();
+        }
+        const double seconds = way.start != Start::Off || way.seconds > 0.5 ? way.seconds
+                                                                               : way.seconds + FlightJitter();
         const Vector2 to = uiParent->WorldToLocal(target->WorldCenter());
-        const double wait = way.rests ? 0.25 + FlightJitter() : 0;
-        const double seconds = way.rests || way.seconds > 0.5 ? way.seconds : way.seconds + FlightJitter();
         auto shrink = Tweens::Eased(Tweens::Scale(*icon, 0.85f, seconds), Ease::InQuad);
-        auto flight = Tweens::Eased(Tweens::Move(*icon, to, seconds), Ease::InBack);
         shrink->SetDelay(wait);
+        // The arc is bent from where the icon will be when it sets off (an egg has risen by then).
+        const Vector2 from = icon->position + Vector2{0, way.start == Start::Rise ? 60.f : 0.f};
+        auto flight = Tweens::Eased(Tweens::Arc(*icon, ArcControl(from, to), to, seconds), Ease::InBack);
         flight->SetDelay(wait);
         flight->OnComplete([this, icon, type] {
             icon->Destroy();

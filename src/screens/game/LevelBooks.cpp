@@ -5,8 +5,11 @@
 #include "config/ConfigManager.h"
 #include "data/GameData.h"
 #include "foundation/Define.h"
+#include "foundation/EnumNames.h"
 #include "foundation/Log.h"
 #include "level/LevelManager.h"
+#include "net/Analytics.h"
+#include "net/GameCenterManager.h"
 #include "net/PlayLog.h"
 #include "net/StageSyncMode.h"
 #include "net/SyncManager.h"
@@ -26,9 +29,12 @@ void LevelBooks::Attach(Board& board) {
     levelMd5_ = LevelManager::Instance().levelDataMd5;
     // The boosters chosen for the attempt are placed once the board is built.
     subscriptions_.push_back(board.OnGameBegin.Subscribe([&board] {
-        for (UserItemType booster : board.Play().SelectedBoostItems) TakeStock(booster);
+        const int level = board.Play().Result().level;
+        for (UserItemType booster : board.Play().SelectedBoostItems) TakeStock(booster, level);
+        if (!GameData::Instance().isEditing) Analytics::Instance().LogLevelStart(level);
     }));
-    subscriptions_.push_back(board.OnActionItemPerform.Subscribe([](UserItemType tool) { TakeStock(tool); }));
+    subscriptions_.push_back(board.OnActionItemPerform.Subscribe(
+        [&board](UserItemType tool) { TakeStock(tool, board.Play().Result().level); }));
     subscriptions_.push_back(
         board.OnAttemptEnd.Subscribe([this, &board](const AttemptResult& r) { OnEnd(board, r); }));
 }
@@ -40,19 +46,32 @@ void LevelBooks::Detach() {
     levelMd5_.clear();
 }
 
-void LevelBooks::TakeStock(UserItemType type) {
+void LevelBooks::TakeStock(UserItemType type, int level) {
     auto& data = GameData::Instance();
     data.SetItemCount(type, data.ItemCount(type) - 1);
+    if (!data.isEditing) Analytics::Instance().LogSpendVirtualCurrency(std::string(NameOf(type)), 1, level);
 }
 
 void LevelBooks::OnEnd(const Board& board, const AttemptResult& result) {
     last_ = result;
-    if (!result.Won()) return;
     auto& data = GameData::Instance();
     // A test play from the editor leaves no record.
     if (data.isEditing) return;
+    auto& analytics = Analytics::Instance();
     const int level = result.level;
-    if (level >= data.Level() && level <= Define::LEVEL_MAX) data.SetLevel(level + 1);
+    if (!result.Won()) {
+        analytics.LogLevelEnd(level, false);
+        return;
+    }
+    if (level >= data.Level() && level <= Define::LEVEL_MAX) {
+        const int reached = level + 1;
+        data.SetLevel(reached);
+        analytics.SetUserProperty("Level", std::to_string(reached));
+        analytics.LogLevelUp(reached);
+        GameCenterManager::Instance().ReportLeaderboardLevel(reached);
+        GameCenterManager::Instance().ReportLevelAchievement(reached);
+        if (reached == 20) analytics.LogAttribution("af_level_achieved", {{"af_level", "20"}});
+    }
     earnStarCount_ = result.stars - data.GetStageStar(level);
     // A win that beats the record goes to the server with its replay, which proves it there.
     if (!levelMd5_.empty() &&
@@ -63,11 +82,14 @@ void LevelBooks::OnEnd(const Board& board, const AttemptResult& result) {
     // without it keeps its results on the device.
     if (SyncManager::HasInstance())
         SyncManager::Instance().SyncUser(false, StageSyncMode::DirtyOnly, nullptr);
+    analytics.LogLevelEnd(level, true);
 }
 
 void LevelBooks::SendPlayLog(const Board& board, bool isWin) const {
     auto& data = GameData::Instance();
-    if (data.isEditing) return;
+    // The play log carries the device's id: a player who withdrew consent sends none, as with the
+    // analytics records.
+    if (data.isEditing || !data.IsGDPRAccept()) return;
     const AttemptResult r = board.Play().Result();
     PlayLogRecord record;
     record.stage = r.level;

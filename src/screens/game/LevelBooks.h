@@ -32,7 +32,8 @@ public:
     // The attempt's result as the board last reported it.
     const AttemptResult& LastResult() const { return last_; }
 
-    // Sends the play log of the board's attempt as it stands (a win, a loss, or a restart).
+    // Sends the play log of the board's attempt as it stands (a win, a loss, or a restart); nothing
+    // in editing mode or without the player's consent to data processing.
     void SendPlayLog(const Board& board, bool isWin) const;
 
     // The play log goes out through this (tests replace it).
@@ -40,7 +41,7 @@ public:
 
 private:
     void OnEnd(const Board& board, const AttemptResult& result);
-    static void TakeStock(UserItemType type);
+    static void TakeStock(UserItemType type, int level);
 
     std::vector<Subscription> subscriptions_;
     AttemptResult last_;

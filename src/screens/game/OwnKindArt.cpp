@@ -1,4 +1,5 @@
-// The pictures of the obstacle kinds with rules of their own, by the board's picture names and entries.
+// The pictures of the obstacle kinds with rules of their own, by the board's picture names and entries
+// (the pieces drawn in parts, the toy and grape boxes and the carrot farm, are PieceParts').
 #include <string>
 
 #include "screens/game/GameArt.h"
@@ -11,29 +12,15 @@ std::string Numbered(const char* prefix, int entry, int low, int high) {
     return std::string(prefix) + std::to_string(entry < low ? low : entry > high ? high : entry);
 }
 
-// A box of parts: parts × 1000, then colour × 100 and the parts left when solid, else the parts
-// still on it as bits.
-std::string PartsLook(const char* prefix, int entry, bool withSize) {
-    const int parts = entry / 1000;
-    const int rest = entry % 1000;
-    std::string name = prefix;
-    if (withSize) name += std::to_string(parts) + "_";
-    if (rest >= 100) return name + "c" + std::to_string(rest / 100) + "_" + std::to_string(rest % 100);
-    return name + "m" + std::to_string(rest);
-}
-
 }  // namespace
 
 std::string OwnKindSprite(std::string_view modelSprite, int entry) {
-    if (modelSprite == "obstacleCarrotFarm") return Numbered("game/carrot_farm_", entry, 0, 9);
     if (modelSprite == "obstaclePaint") return Numbered("game/paint_", entry, 0, 6);
     if (modelSprite == "obstacleCarrotCase")
         return entry ? "game/carrot_case_open" : "game/carrot_case_closed";
     if (modelSprite == "obstacleCuckoo") return entry ? "game/cuckoo_open" : "game/cuckoo_closed";
     if (modelSprite == "obstacleMole") return entry ? "game/mole_up" : "game/mole_down";
     if (modelSprite == "obstacleTreeL") return Numbered("game/tree_l_", entry, 1, 3);
-    if (modelSprite == "obstacleToyBox") return PartsLook("game/toy_box_", entry, true);
-    if (modelSprite == "obstacleGraph") return PartsLook("game/grape_box_", entry, false);
     if (modelSprite == "obstacleChameleon") return Numbered("game/chameleon_", entry, 1, 6);
     if (modelSprite == "obstacleMud") return "game/mud";
     if (modelSprite == "obstacleMudBottle") return "game/mud_bottle";

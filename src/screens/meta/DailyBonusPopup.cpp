@@ -18,12 +18,6 @@ namespace {
 
 constexpr Color kInk = Color::Bytes(90, 60, 110);
 
-std::string Format(std::string text, int value) {
-    const auto at = text.find("{0}");
-    if (at != std::string::npos) text.replace(at, 3, std::to_string(value));
-    return text;
-}
-
 std::string RewardSprite(ChestItemType type) {
     switch (type) {
         case ChestItemType::BooostRocket:
@@ -65,7 +59,7 @@ DailyBonusPopup::DailyBonusPopup() : KelPopup("DailyBonusPopup") {
         tile->size = last ? Vector2{560, 130} : Vector2{170, 150};
         tile->position = last ? Vector2{0, -200} : Vector2{-190.f + 190.f * static_cast<float>(i % 3),
                                                            190.f - 170.f * static_cast<float>(i / 3)};
-        auto* label = tile->Create<Label>("DayLabel", Format(Tr("Day {0}"), i + 1), 24);
+        auto* label = tile->Create<Label>("DayLabel", Tr("Day {0}", {std::to_string(i + 1)}), 24);
         label->anchorMin = label->anchorMax = {0.5f, 1};
         label->size = {160, 30};
         label->position = {0, -20};
@@ -74,7 +68,7 @@ DailyBonusPopup::DailyBonusPopup() : KelPopup("DailyBonusPopup") {
         picture->size = {60, 60};
         picture->preserveAspect = true;
         picture->position = {0, 2};
-        auto* reward = tile->Create<Label>("Reward", Format(Tr("x{0}"), cycle[static_cast<size_t>(i)].value), 26);
+        auto* reward = tile->Create<Label>("Reward", Tr("x{0}", {std::to_string(cycle[static_cast<size_t>(i)].value)}), 26);
         reward->anchorMin = reward->anchorMax = {0.5f, 0};
         reward->size = {160, 32};
         reward->position = {0, 22};
@@ -142,7 +136,7 @@ void DailyBonusPopup::OnClickDouble() {
         if (life.expired() || !watched || credited_) return;
         value_ *= 2;
         auto* label = rewards_[static_cast<size_t>(day_ - 1)];
-        label->SetText(Format(Tr("x{0}"), value_));
+        label->SetText(Tr("x{0}", {std::to_string(value_)}));
         Tweens::PunchScale(*label, {0.7f, 0.7f}, 0.5, 4, 1);
         Claimed(true);
     });

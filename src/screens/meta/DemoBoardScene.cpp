@@ -6,6 +6,7 @@
 #include "engine/Tweens.h"
 #include "foundation/Random.h"
 #include "foundation/Timeline.h"
+#include "foundation/Translate.h"
 #include "screens/meta/Indicator.h"
 #include "screens/meta/SceneWidgets.h"
 #include "screens/meta/SpritePool.h"
@@ -18,7 +19,7 @@ DemoBoardScene::~DemoBoardScene() {
 
 void DemoBoardScene::Build() {
     SceneWidgets::AddBackdrop(*this);
-    SceneWidgets::AddHeader(*this, "Level 1");
+    SceneWidgets::AddHeader(*this, LevelTitle(1));
     board = Create<Node>("Board");
     board->size = {kCell * 9, kCell * 9};
     board->position = {0, -20};
@@ -40,7 +41,7 @@ void DemoBoardScene::Build() {
         block->AddListener([this, i] { OnClickBlock(i); });
         blocks[static_cast<size_t>(i)] = block;
     }
-    auto* back = SceneWidgets::AddButton(*this, "ButtonBack", "button_orange", "Back", {0, 0});
+    auto* back = SceneWidgets::AddButton(*this, "ButtonBack", "button_orange", Tr("Back"), {0, 0});
     back->anchorMin = back->anchorMax = {0.5f, 0};
     back->position = {0, 90};
     back->soundType = ButtonSoundType::Close;

@@ -7,6 +7,7 @@
 #include "engine/TextField.h"
 #include "engine/Toggle.h"
 #include "engine/Tweens.h"
+#include "foundation/Translate.h"
 #include "screens/meta/KelAnimation.h"
 
 namespace pomerel {
@@ -48,7 +49,7 @@ DemoPopup::DemoPopup() : KelPopup("DemoPopup") {
     auto* sound = frame->Create<Toggle>("ToggleSound", "toggle_on", "toggle_off", true);
     sound->size = {120, 64};
     sound->position = {-170, -80};
-    auto* soundText = frame->Create<Label>("SoundText", "Sound", 36);
+    auto* soundText = frame->Create<Label>("SoundText", Tr("Sound"), 36);
     soundText->size = {240, 64};
     soundText->position = {20, -80};
     soundText->align = TextAlign::Left;
@@ -59,12 +60,12 @@ DemoPopup::DemoPopup() : KelPopup("DemoPopup") {
     field->position = {0, -170};
     field->type = ImageType::Sliced;
     field->SetBorder(24);
-    field->Placeholder()->SetText("Your name");
+    field->Placeholder()->SetText(Tr("Your name"));
     field->characterLimit = 16;
 
-    auto* ok = AddButton(*frame, "ButtonOk", "button_green", "OK", {0, -300}, {300, 104});
+    auto* ok = AddButton(*frame, "btnOk", "button_green", Tr("OK"), {0, -300}, {300, 104});
     ok->AddListener([this] { OnClickClose(); });
-    auto* close = AddButton(*frame, "ButtonClose", "button_close", "", {270, 370}, {96, 96});
+    auto* close = AddButton(*frame, "btnClose", "button_close", "", {270, 370}, {96, 96});
     close->type = ImageType::Simple;
     close->soundType = ButtonSoundType::Close;
     close->AddListener([this] { OnClickClose(); });
@@ -78,19 +79,6 @@ void DemoPopup::OnShow() {
 
 void DemoPopup::OnClickClose() {
     PlayClose("Popup - Complete Close");
-}
-
-QuitPopup::QuitPopup() : KelPopup("QuitPopup") {
-    Node* frame = BuildFrame("Quit?", {560, 420});
-    auto* text = frame->Create<Label>("Question", "Leave the game for now?", 38);
-    text->size = {480, 80};
-    text->position = {0, 30};
-    text->color = Color::Bytes(90, 60, 110);
-    auto* yes = AddButton(*frame, "ButtonQuitYes", "button_orange", "Quit", {-130, -110}, {220, 96});
-    yes->AddListener([] { SceneDirector::Instance().RequestQuit(); });
-    auto* no = AddButton(*frame, "ButtonQuitNo", "button_green", "Stay", {130, -110}, {220, 96});
-    no->soundType = ButtonSoundType::Close;
-    no->AddListener([this] { PlayClose("Popup - Quit Close"); });
 }
 
 }  // namespace pomerel

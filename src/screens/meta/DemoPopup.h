@@ -23,15 +23,4 @@ protected:
     void OnShow() override;
 };
 
-// A yes / no question before leaving the game.
-class QuitPopup : public KelPopup {
-public:
-    QuitPopup();
-    std::string TypeName() const override { return "QuitPopup"; }
-    void OnBackButtonPressed() override { PlayClose("Popup - Quit Close"); }
-
-protected:
-    void OnShow() override { animator.Play("Popup - Quit Open"); }
-};
-
 }  // namespace pomerel

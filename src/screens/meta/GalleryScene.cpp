@@ -2,6 +2,7 @@
 
 #include "engine/GridList.h"
 #include "screens/meta/DemoPopup.h"
+#include "screens/meta/ExitPopup.h"
 #include "screens/meta/Indicator.h"
 #include "screens/meta/SceneWidgets.h"
 #include "screens/meta/SpritePool.h"
@@ -62,7 +63,7 @@ void GalleryScene::OnClickPopup() {
 }
 
 void GalleryScene::OnBack() {
-    KelPopup::Create<QuitPopup>("POPUP_QUIT", *this);
+    KelPopup::Create<ExitPopup>("POPUP_EXIT", *this);
 }
 
 }  // namespace pomerel

@@ -8,6 +8,7 @@
 #include "foundation/Random.h"
 #include "foundation/ReducedMotion.h"
 #include "foundation/Timeline.h"
+#include "foundation/Translate.h"
 
 namespace pomerel {
 namespace {
@@ -33,8 +34,8 @@ Node* MakeSpinner(Node& parent, std::string name, float size) {
 Indicator::Indicator() {
     Node& overlay = SceneDirector::Instance().OverlayLayer();
     canvas = overlay.Create<Node>("Indicator");
-    canvasHandle_ = canvas;
     canvas->Stretch();
+    canvasLife_ = canvas;
 
     imgWhite = canvas->Create<Image>("White");
     imgWhite->Stretch();
@@ -65,23 +66,32 @@ Indicator::Indicator() {
     imgTutorial = objFade->Create<Image>("Tutorial");
     imgTutorial->size = {520, 520};
     imgTutorial->preserveAspect = true;
-    auto* loading = objFade->Create<Label>("Loading", "Loading...", 44);
+    auto* loading = objFade->Create<Label>("Loading", Tr("Loading..."), 44);
     loading->size = {600, 80};
     loading->position = {0, -420};
     objFade->active = false;
     fadeAnimator_ = std::make_unique<Animator>(*objFade);
     animFade = fadeAnimator_.get();
 
+    // The message on a dark pill, so it reads over light popups and the board alike.
+    messageBack_ = canvas->Create<Image>("MessageBack", "cell");
+    messageBack_->size = {680, 140};
+    messageBack_->type = ImageType::Sliced;
+    messageBack_->SetBorder(20);
+    messageBack_->color = Color::Bytes(0x3A, 0x24, 0x66, 235);
+    messageBack_->alpha = 0;
     txtMessage = canvas->Create<Label>("Message", "", 44);
-    txtMessage->size = {660, 120};
+    txtMessage->size = {640, 120};
     txtMessage->alpha = 0;
+    txtMessage->wrap = true;
+    txtMessage->bestFit = true;
+    txtMessage->minFontSize = 34;
 }
 
 Indicator::~Indicator() {
     runner_.StopAll();
     fadeAnimator_.reset();
-    // The director's unloading at the game's end may have taken the overlay (and this canvas) first.
-    if (Node* own = canvasHandle_.Get()) own->DestroyImmediate();
+    if (Node* alive = canvasLife_.Get(); alive != nullptr && SceneDirector::HasInstance()) alive->DestroyImmediate();
 }
 
 void Indicator::Show(bool black) {
@@ -155,6 +165,11 @@ void Indicator::ShowMessage(std::string msg, double duration) {
     txtMessage->position = {0, 0};
     Tweens::Move(*txtMessage, {0, -100}, duration)->SetEase(Ease::InBack);
     Tweens::Fade(*txtMessage, 0, duration)->SetEase(Ease::Linear);
+    Tweens::Kill(*messageBack_);
+    messageBack_->alpha = 1;
+    messageBack_->position = {0, 0};
+    Tweens::Move(*messageBack_, {0, -100}, duration)->SetEase(Ease::InBack);
+    Tweens::Fade(*messageBack_, 0, duration)->SetEase(Ease::Linear);
 }
 
 }  // namespace pomerel

@@ -59,7 +59,8 @@ public:
 private:
     Indicator();
     std::unique_ptr<Animator> fadeAnimator_;
-    WeakNode<Node> canvasHandle_;  // gone once the director has unloaded its overlay
+    WeakNode<Node> canvasLife_;  // the director's shut-down may have taken the canvas already
+    Image* messageBack_;
     TaskRunner runner_;
     bool fading_ = false;
 };

@@ -5,6 +5,9 @@
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Label.h"
+#include "data/GameData.h"
+#include "foundation/Translate.h"
+#include "screens/meta/Indicator.h"
 
 namespace pomerel {
 
@@ -90,6 +93,50 @@ Button* KelPopup::AddButton(Node& parent, std::string n, std::string sprite, std
         text->bestFit = true;
     }
     return button;
+}
+
+Label* KelPopup::AddText(Node& parent, std::string n, std::string text, Vector2 pos, Vector2 sz, float fontSize) {
+    auto* label = parent.Create<Label>(std::move(n), std::move(text), fontSize);
+    label->size = sz;
+    label->position = pos;
+    label->color = Color::Bytes(90, 60, 110);
+    label->bestFit = true;
+    label->wrap = true;
+    label->minFontSize = std::min(fontSize, 28.f);
+    return label;
+}
+
+Label* KelPopup::AddCoinCounter(Node& parent, Vector2 pos, float fontSize) {
+    auto* coin = parent.Create<Image>("Coin", "coin");
+    coin->size = {fontSize * 1.3f, fontSize * 1.3f};
+    coin->position = {pos.x - 130, pos.y};
+    auto* count = parent.Create<Label>("txtUserCoin", "0", fontSize);
+    count->size = {220, fontSize * 1.4f};
+    count->position = {pos.x + 10, pos.y};
+    count->align = TextAlign::Left;
+    count->color = Color::Bytes(120, 60, 20);
+    count->SetNumber(GameData::Instance().Coin());
+    return count;
+}
+
+Button* KelPopup::AddCloseButton(Node& frame, std::function<void()> onClick) {
+    auto* close = frame.Create<Button>("btnClose", "button_close");
+    close->anchorMin = close->anchorMax = {1, 1};
+    close->size = {92, 92};
+    close->position = {-30, -30};
+    close->soundType = ButtonSoundType::Close;
+    close->AddListener(std::move(onClick));
+    return close;
+}
+
+bool KelPopup::PurchaseAnswered(bool wentThrough) {
+    Indicator::Instance().Hide();
+    if (!wentThrough) Indicator::Instance().ShowMessage(Tr("The purchase did not go through."), 2);
+    return wentThrough;
+}
+
+void KelPopup::LogEvent(std::string_view event) {
+    Log::Error(Log::Text("Analytics : ", event));
 }
 
 }  // namespace pomerel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -75,6 +76,21 @@ protected:
     Node* BuildFrame(std::string_view title, Vector2 frameSize);
     Button* AddButton(Node& parent, std::string name, std::string sprite, std::string caption,
                       Vector2 position, Vector2 size = {240, 96});
+    // A line of body text (34 units unless told), wrapped and shrunk to fit its box but never below
+    // 28 units.
+    Label* AddText(Node& parent, std::string name, std::string text, Vector2 position, Vector2 size,
+                   float fontSize = 34);
+    // The player's coins: a coin and the count beside it, centred near `position`.
+    Label* AddCoinCounter(Node& parent, Vector2 position, float fontSize = 40);
+    // The round close button in the frame's top right corner ("btnClose").
+    Button* AddCloseButton(Node& frame, std::function<void()> onClick);
+
+public:
+    // After a purchase answered: hides the loading indicator and, when it did not go through,
+    // tells the player so.  Returns whether it went through.
+    static bool PurchaseAnswered(bool wentThrough);
+    // An event for the analytics service, by name (one log line until that service listens).
+    static void LogEvent(std::string_view event);
 
 private:
     void Show();

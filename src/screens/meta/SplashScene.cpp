@@ -14,6 +14,7 @@
 #include "foundation/Log.h"
 #include "foundation/SettingsStore.h"
 #include "foundation/Timeline.h"
+#include "net/GameCenterManager.h"
 #include "platform/SocialLogin.h"
 #include "screens/meta/Indicator.h"
 #include "screens/meta/KelAnimation.h"
@@ -134,8 +135,8 @@ bool SplashScene::LoadNextService(int step) {
             Log::Error("SFXManager Loaded");
             return true;
         case 7:
-            // GameCenterManager: the leaderboard service is made here, and logs "GameCenterManager
-            // Loaded", once the game has one.
+            GameCenterManager::Instance().Touch();
+            Log::Error("GameCenterManager Loaded");
             return true;
         default:
             return false;

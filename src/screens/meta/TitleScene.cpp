@@ -20,6 +20,7 @@
 #include "screens/meta/DailyBonus.h"
 #include "screens/meta/DailyBonusPopup.h"
 #include "screens/meta/DemoPopup.h"
+#include "screens/meta/ExitPopup.h"
 #include "screens/meta/FBConnectedPopup.h"
 #include "screens/meta/GDPRPopup.h"
 #include "screens/meta/Indicator.h"
@@ -261,12 +262,7 @@ void TitleScene::OnClickAdmin() {
 }
 
 void TitleScene::OnBack() {
-    // The level screens' exit popup when the game has it, else the plain question.
-    if (PrefabPool::Instance().Has("POPUP_EXIT")) {
-        KelPopup::Create<KelPopup>("POPUP_EXIT", *popupParent);
-    } else {
-        KelPopup::Create<QuitPopup>("POPUP_QUIT", *popupParent);
-    }
+    KelPopup::Create<ExitPopup>("POPUP_EXIT", *popupParent);
 }
 
 }  // namespace pomerel

@@ -1,0 +1,58 @@
+#include "screens/meta/ExitPopup.h"
+
+#include "engine/Button.h"
+#include "audio/SFXManager.h"
+#include "data/GameData.h"
+#include "engine/Image.h"
+#include "engine/Label.h"
+#include "engine/SceneDirector.h"
+#include "foundation/Translate.h"
+#include "screens/meta/NativeAdElement.h"
+#include "screens/meta/SpecialOfferPopup.h"
+
+namespace pomerel {
+
+ExitPopup::ExitPopup() : KelPopup("ExitPopup") {
+    Node* frame = BuildFrame(Tr("Quit?"), {600, 640});
+    txtUserCoin = AddCoinCounter(*frame, {40, 200}, 40);
+    AddText(*frame, "txtQuestion", Tr("Leave the game for now?"), {0, 110}, {500, 80}, 38);
+    nativeAdElement = frame->Create<NativeAdElement>();
+    nativeAdElement->position = {0, -30};
+    auto* quit = AddButton(*frame, "btnQuit", "button_orange", Tr("Quit"), {-130, -200}, {230, 96});
+    quit->AddListener([this] { OnClickQuit(); });
+    auto* stay = AddButton(*frame, "btnStay", "button_green", Tr("Stay"), {130, -200}, {230, 96});
+    stay->soundType = ButtonSoundType::Close;
+    stay->AddListener([this] { OnClickClose(); });
+    AddCloseButton(*frame, [this] { OnClickClose(); });
+    buy_ = NativeAdElement::OnClickBuy.Subscribe([this] { OnClickBuySpecialShop(); });
+}
+
+void ExitPopup::OnShow() {
+    animator.Play("Popup - Quit Open");
+    SFXManager::Instance().PlayEffect("UI_COMMON_POPUP");
+}
+
+void ExitPopup::OnClickQuit() {
+    SceneDirector::Instance().Quit();
+}
+
+void ExitPopup::OnClickClose() {
+    if (IsClosed() || animator.IsPlaying("Popup - Quit Close")) return;
+    PlayClose("Popup - Quit Close");
+}
+
+void ExitPopup::OnClickBuySpecialShop() {
+    if (IsClosed() || Popups().back() != this) return;
+    nativeAdElement->SetTouchEnable(false);
+    WeakNode<ExitPopup> self(this);
+    SpecialOfferPopup::OpenAndBuy(*Parent(), [self](bool bought) {
+        ExitPopup* popup = self.Get();
+        if (!popup) return;
+        popup->nativeAdElement->SetTouchEnable(true);
+        if (!bought) return;
+        popup->txtUserCoin->SetNumber(GameData::Instance().Coin());
+        LogEvent("ExitPopup_Native_Buy_Ok");
+    });
+}
+
+}  // namespace pomerel

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "screens/meta/KelPopup.h"
+
+namespace pomerel {
+
+// The coin shop: coin packs, item bundles (the first is the one-time beginner's bundle), removing
+// ads, restoring purchases and ten coins for a video.  The store grants a purchase itself; the shop
+// shows the result and counts the coins up.  onClose(true) when anything was bought or won here.
+class ShopPopup : public KelPopup {
+public:
+    struct Product {
+        const char* handler;    // "Bundle2": the button is btnBundle2, its panel rtBundle2
+        const char* constant;   // "IAP_BUNDLE_2": the panel's name in the remote shop order
+        const char* productId;
+        int coins;
+        int items;              // of each of the seven
+    };
+    static const std::vector<Product>& Products();
+
+    ShopPopup();
+    std::string TypeName() const override { return "ShopPopup"; }
+    void OnBackButtonPressed() override { OnClickClose(); }
+    // Buys the product whose handler name is `handler` ("Coin2", "AdsFree", ...).
+    void Buy(const std::string& handler);
+    void OnPurchasePerformed(bool isSuccess, const std::string& productId);
+    void OnClickRewardAds();
+    void OnClickRestore();
+    void OnClickClose();
+
+    std::function<void(bool bought)> onClose;
+    bool isInProgress = false;
+    bool isBuy = false;
+    Label* txtUserCoin;
+    Node* objAdsFree;
+    Button* objRestore;
+    Node* objBeginnerBundle;
+    Node* objRewardAds;
+    Node* list;
+
+protected:
+    void OnShow() override;
+
+private:
+    void CountCoinsUp(int from);
+    int shownCoins_ = 0;
+};
+
+}  // namespace pomerel
