@@ -57,6 +57,12 @@ def doll(svg, grad, write):
         f'<path d="M24 47 L32 51 L40 47 L40 55 L32 51 L24 55 Z" fill="#5BCB4B" stroke="#22661E" stroke-width="2"/>'
         f'<ellipse cx="25" cy="24" rx="6" ry="3" fill="#FFFFFF" opacity="0.6"/>')
     write("game/doll_s", svg(64, 64, body, grad("d", light, pink)))
+    # The large doll: the same bunny, twice the size, in lavender with a yellow bow, so the two are
+    # told apart at a glance.
+    lavender, pale, deep = "#B9A4F0", "#E4DBFF", "#6A4FB8"
+    large = (body.replace(outline, deep).replace("#FF6FA3", "#9B7BEA").replace("#E0457F", "#7A57D6")
+             .replace("#5BCB4B", "#FFC93C").replace("#22661E", "#A0700A"))
+    write("game/doll_l", svg(132, 132, f'<g transform="scale(2.0625)">{large}</g>', grad("d", pale, lavender)))
 
 
 def rabbit(svg, grad, write):

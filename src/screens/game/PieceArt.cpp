@@ -40,6 +40,7 @@ constexpr Row kRows[] = {
      "game/carrot_case_closed"},
     {PieceKind::Layer::Obstacle, static_cast<int>(BlockLayerType::Cuckoo), nullptr, "game/cuckoo_closed"},
     {PieceKind::Layer::Obstacle, static_cast<int>(BlockLayerType::BunnyDollS), nullptr, "game/doll_s"},
+    {PieceKind::Layer::Obstacle, static_cast<int>(BlockLayerType::BunnyDollL), nullptr, "game/doll_l"},
     {PieceKind::Layer::Obstacle, static_cast<int>(BlockLayerType::Mole), nullptr, "game/mole_up"},
     {PieceKind::Layer::Obstacle, static_cast<int>(BlockLayerType::TreeL), "obstacleTreeL", nullptr},
     {PieceKind::Layer::Obstacle, static_cast<int>(BlockLayerType::ToyBox), nullptr, "game/toy_box"},
