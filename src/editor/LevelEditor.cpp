@@ -242,18 +242,26 @@ void LevelEditor::Select(const PaletteEntry& entry) {
         ShowVariants(variants_->active && variants_->Find("EditorObject_" + entry.variants.front().name) ? nullptr : &entry);
         return;
     }
-    ShowVariants(nullptr);
     brush_ = entry.object;
+    // A tractor's or a basket's capacity comes from the health field of its variants.
+    if (healthField_ != nullptr && Parsed(healthField_->Text()) > 0) brush_->health = Parsed(healthField_->Text());
+    ShowVariants(nullptr);
     brushCaption_->SetText(Tr("Eraser"));
     ShowMessage(entry.name, 0.6);
 }
 
 void LevelEditor::ShowVariants(const PaletteEntry* family) {
     for (const auto& child : variants_->Children()) child->Destroy();
+    healthField_ = nullptr;
     variants_->active = family != nullptr;
     if (!family) return;
+    const auto kind = family->variants.front().object.blockObstacleType;
+    if (kind == LevelModel::BlockLayerType::Tractor || kind == LevelModel::BlockLayerType::BlockBasket) {
+        healthField_ = NumberField(*variants_, "fieldHealth", {300, 0}, 90);
+        healthField_->SetText(std::to_string(family->variants.front().object.health));
+    }
     const float step = 80;
-    const float first = -step * 0.5f * static_cast<float>(family->variants.size() - 1);
+    const float first = -step * 0.5f * static_cast<float>(family->variants.size() - 1) - (healthField_ ? 50.f : 0.f);
     for (size_t i = 0; i < family->variants.size(); ++i) {
         const PaletteEntry& variant = family->variants[i];
         auto* button = variants_->Create<Button>("EditorObject_" + variant.name, "cell");

@@ -69,6 +69,7 @@ private:
     Node* variants_ = nullptr;
     Node* columnPanel_ = nullptr;
     GridList* palette_ = nullptr;
+    TextField* healthField_ = nullptr;  // a tractor's or basket's capacity while its variants show
     std::array<TextField*, 6> colourGoals_{};
     std::array<Toggle*, 6> colours_{};
     std::array<Button*, 9> columns_{};

@@ -7,6 +7,7 @@
 #include "engine/Label.h"
 #include "data/GameData.h"
 #include "foundation/Translate.h"
+#include "net/Analytics.h"
 #include "screens/meta/Indicator.h"
 
 namespace pomerel {
@@ -136,7 +137,7 @@ bool KelPopup::PurchaseAnswered(bool wentThrough) {
 }
 
 void KelPopup::LogEvent(std::string_view event) {
-    Log::Error(Log::Text("Analytics : ", event));
+    Analytics::Instance().LogEvent(std::string(event));
 }
 
 }  // namespace pomerel

@@ -89,7 +89,7 @@ public:
     // After a purchase answered: hides the loading indicator and, when it did not go through,
     // tells the player so.  Returns whether it went through.
     static bool PurchaseAnswered(bool wentThrough);
-    // An event for the analytics service, by name (one log line until that service listens).
+    // An event for the analytics service, by name.
     static void LogEvent(std::string_view event);
 
 private:

@@ -232,7 +232,7 @@ void TitleScene::OnClickRewardAds() {
         KelAnimation::Instance().AnimateNumberUGUI(txtUserCoin, before, before + 10, 0.5, 1.0);
         SFXManager::Instance().PlayEffect("Popup - Complete Coin", 1.0);
         FlyCoins(5);
-        Log::Error("Reward_Title");
+        KelPopup::LogEvent("Reward_Title");
     });
 }
 
