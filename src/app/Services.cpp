@@ -61,12 +61,11 @@ void StartAnalytics(const GameServices::Options& options, const std::string& ser
     Analytics::Instance().Start(firstOpen);
 }
 
-// The sandbox store of the game's server, bought from with the device's id; the automation step
-// "purchase PRODUCT_ID" starts a purchase as a shop would.
+// The sandbox store of the game's server, bought from with the device's id (the splash connects
+// it); the automation step "purchase PRODUCT_ID" starts a purchase as a shop would.
 void StartStore(const std::string& server, const ClientInfo& client, const std::string& fail) {
     StoreService::Install(
         std::make_shared<SandboxStoreService>(server, client.RequestDeviceId(), client.country, fail));
-    StoreManager::Instance().SetupForGame();
     AutomationScript::RegisterStep("purchase", {true, [](const std::string& productId, std::string&) {
                                                StoreManager::Instance().PerformIAP(
                                                    productId, [](bool ok, const std::string& id) {

@@ -191,6 +191,16 @@ int GameData::ItemDiff(UserItemType type) const {
     return keys ? ReadInt(keys->diff, 0) : 0;
 }
 
+void GameData::Credit(ChestItemType type, int amount) {
+    if (type == ChestItemType::Coin) {
+        SetCoin(Coin() + amount);
+        return;
+    }
+    // The chest's item kinds share the numbers of the player's items.
+    const auto item = static_cast<UserItemType>(static_cast<int>(type));
+    SetItemCount(item, ItemCount(item) + amount);
+}
+
 void GameData::SetItemDiff(UserItemType type, int value) {
     if (const ItemKeys* keys = KeysOf(type)) WriteInt(keys->diff, value);
 }

@@ -84,6 +84,8 @@ public:
     // The same stocks by kind (Hammer ... BoostRainbow); None reads 0 and ignores writes.
     int ItemCount(UserItemType type) const;
     void SetItemCount(UserItemType type, int value);
+    // A reward of the chest or the daily bonus: `amount` coins, or that many of the item or booster.
+    void Credit(ChestItemType type, int amount);
     int ItemDiff(UserItemType type) const;
     void SetItemDiff(UserItemType type, int value);
 

@@ -1,10 +1,10 @@
 #include "editor/EditorDocument.h"
 
 #include <algorithm>
-#include <cmath>
 #include <set>
 
 #include "foundation/Define.h"
+#include "level/LevelManager.h"
 
 namespace pomerel {
 
@@ -277,55 +277,15 @@ std::optional<std::string> EditorDocument::Problem() const {
     return std::nullopt;
 }
 
-// The editor's own sum: a large tree adds its share once, on its anchor, where the level manager
-// counts every cell it covers when it recomputes a shipped level's scores.
+// The level manager's sum, but a large tree adds its share once, on its anchor, where the level
+// manager counts every cell it covers when it recomputes a shipped level's scores.
 std::vector<int32_t> EditorDocument::Scores() const {
-    int64_t a = 0;
-    for (const auto& [mission, value] : level_.missions) {
-        const auto type = static_cast<int32_t>(mission);
-        if (type < 1 || type > 38) continue;
-        switch (mission) {
-            case MissionType::Carrot:
-                a += int64_t{250} * value;
-                break;
-            case MissionType::Doll:
-            case MissionType::RabbitJump:
-            case MissionType::BlockBasket:
-                a += int64_t{2500} * value;
-                break;
-            case MissionType::ToyBox:
-            case MissionType::GrapeBox:
-                a += int64_t{1000} * value;
-                break;
-            case MissionType::Sponge:
-                a += int64_t{1500} * value;
-                break;
-            case MissionType::Tree:
-                for (int index = 0; index < kCells; ++index) {
-                    const auto& cell = level_.cells[static_cast<size_t>(index)];
-                    const bool anchor = AnchorOf(index) == -1 || AnchorOf(index) == index;
-                    if (!anchor) continue;
-                    if (cell.blockLayer == BlockLayerType::Tree) a += 500;
-                    if (cell.blockLayer == BlockLayerType::TreeL) a += 1250;
-                }
-                break;
-            default:
-                a += int64_t{500} * value;
-                break;
-        }
+    LevelModel counted = level_;
+    for (int index = 0; index < kCells; ++index) {
+        auto& cell = counted.cells[static_cast<size_t>(index)];
+        if (cell.blockLayer == BlockLayerType::TreeL && AnchorOf(index) != index) cell.blockLayer = BlockLayerType::None;
     }
-    const auto clamp = [](int64_t v) {
-        return static_cast<int32_t>(std::clamp<int64_t>(v, 0, std::numeric_limits<int32_t>::max()));
-    };
-    // The move shares are single-precision products, truncated towards zero.
-    const auto share = [&](float factor) {
-        return static_cast<int64_t>(std::trunc(static_cast<double>(static_cast<float>(level_.move) * factor)));
-    };
-    const int64_t one = clamp(a);
-    const int64_t two = std::min(one + share(0.2f) * Define::MOVE_COUNT_SCORE,
-                                 static_cast<int64_t>(std::trunc(static_cast<double>(one) * 2.5)));
-    const int64_t three = std::min(one + share(0.35f) * Define::MOVE_COUNT_SCORE, one * 4);
-    return {clamp(one), clamp(two), clamp(three)};
+    return LevelManager::ComputeScores(counted);
 }
 
 LevelModel EditorDocument::Finished() const {

@@ -16,6 +16,7 @@
 #include "screens/meta/DemoPopup.h"
 #include "screens/meta/KelPopup.h"
 #include "screens/meta/MetaScreens.h"
+#include "screens/meta/SceneRoutes.h"
 #include "screens/meta/StageScene.h"
 #include "data/GameData.h"
 #include "engine/Button.h"
@@ -133,8 +134,8 @@ TEST(LevelMapEntries, TheBannerRowsFollowThePlayersRowOrTheEndOfTheList) {
             EXPECT_EQ(entries[c.firstBanner - 1].id, static_cast<int>(c.firstBanner));
         }
     }
-    EXPECT_EQ(StageScene::OfferText(std::chrono::seconds(2 * 3600)), "2:00.00");
-    EXPECT_EQ(StageScene::OfferText(std::chrono::seconds(3600 + 5 * 60 + 9)), "1:05.09");
+    EXPECT_EQ(SceneRoutes::OfferText(std::chrono::seconds(2 * 3600)), "2:00.00");
+    EXPECT_EQ(SceneRoutes::OfferText(std::chrono::seconds(3600 + 5 * 60 + 9)), "1:05.09");
 }
 
 }  // namespace

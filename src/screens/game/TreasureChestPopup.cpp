@@ -72,7 +72,7 @@ TreasureChestPopup::TreasureChestPopup() : KelPopup("TreasureChestPopup") {
     for (int i = 0; i < 2; ++i) {
         const ChestItemType type = pool[static_cast<size_t>(i)];
         const int amount = type == ChestItemType::Coin ? 5 * Random::Main().Range(1, 4) : 1;
-        Credit(type, amount);
+        GameData::Instance().Credit(type, amount);
         auto* picture = rewards_->Create<Image>("itemImage" + std::to_string(i), PictureOf(type));
         picture->size = {120, 120};
         picture->position = {i == 0 ? -120.f : 120.f, 20};
@@ -87,16 +87,6 @@ TreasureChestPopup::TreasureChestPopup() : KelPopup("TreasureChestPopup") {
     }
     // The server hears of the new coins and items.
     SyncManager::Instance().SyncUser(false, StageSyncMode::DirtyOnly, nullptr);
-}
-
-void TreasureChestPopup::Credit(ChestItemType type, int amount) {
-    GameData& data = GameData::Instance();
-    if (type == ChestItemType::Coin) {
-        data.SetCoin(data.Coin() + amount);
-    } else {
-        const auto item = static_cast<UserItemType>(static_cast<int>(type));
-        data.SetItemCount(item, data.ItemCount(item) + amount);
-    }
 }
 
 void TreasureChestPopup::OnShow() {
@@ -157,7 +147,7 @@ void TreasureChestPopup::OnClickRewardAds() {
         }
         for (size_t i = 0; i < popup->itemCount.size(); ++i) {
             const auto [type, amount] = popup->itemCount[i];
-            Credit(type, amount);
+            GameData::Instance().Credit(type, amount);
             popup->itemValues[i]->SetText("x" + std::to_string(amount * 2));
             Tweens::PunchScale(*popup->itemValues[i], {0.5f, 0.5f}, 0.3, 2, 1);
         }

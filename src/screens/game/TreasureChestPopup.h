@@ -38,7 +38,6 @@ protected:
     void OnShow() override;
 
 private:
-    static void Credit(ChestItemType type, int amount);
     void Claim();
     Node* rewards_;
     TaskRunner runner_;

@@ -42,25 +42,4 @@ int DailyBonus::Open() {
     return day;
 }
 
-void DailyBonus::Credit(ChestItemType type, int value) {
-    auto& data = GameData::Instance();
-    switch (type) {
-        case ChestItemType::Coin:
-            data.SetCoin(data.Coin() + value);
-            break;
-        case ChestItemType::BooostRocket:
-            data.SetItemRocket(data.ItemRocket() + value);
-            break;
-        case ChestItemType::BoostBomb:
-            data.SetItemBomb(data.ItemBomb() + value);
-            break;
-        case ChestItemType::BoostRainbow:
-            data.SetItemRainbow(data.ItemRainbow() + value);
-            break;
-        default:
-            Log::Error(Log::Text("The daily bonus has no reward of type ", static_cast<int>(type)));
-            break;
-    }
-}
-
 }  // namespace pomerel

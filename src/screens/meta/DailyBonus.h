@@ -25,9 +25,6 @@ public:
     // Opens today: advances the cycle (day 1 after day 7 or on the first opening), stores the day at
     // once and makes the next bonus due 24 hours from now.  Returns the day, 1 to 7.
     static int Open();
-
-    // Today's reward in the player's stock: `value` coins or boosters.
-    static void Credit(ChestItemType type, int value);
 };
 
 }  // namespace pomerel

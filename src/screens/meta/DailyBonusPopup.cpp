@@ -11,6 +11,7 @@
 #include "monetization/AdsManager.h"
 #include "screens/meta/DailyBonus.h"
 #include "screens/meta/Indicator.h"
+#include "screens/meta/KelAnimation.h"
 
 namespace pomerel {
 
@@ -56,6 +57,8 @@ DailyBonusPopup::DailyBonusPopup() : KelPopup("DailyBonusPopup") {
     for (int i = 0; i < 7; ++i) {
         const bool last = i == 6;
         auto* tile = frame->Create<Image>("Day_" + std::to_string(i + 1), "cell");
+        tile->type = ImageType::Sliced;  // the wide seventh day keeps round corners
+        tile->SetBorder(24);
         tile->size = last ? Vector2{560, 130} : Vector2{170, 150};
         tile->position = last ? Vector2{0, -200} : Vector2{-190.f + 190.f * static_cast<float>(i % 3),
                                                            190.f - 170.f * static_cast<float>(i / 3)};
@@ -103,17 +106,6 @@ void DailyBonusPopup::OnShow() {
     SFXManager::Instance().PlayEffect("UI_COMMON_POPUP");
 }
 
-void DailyBonusPopup::CountCoinsTo(int coins, double delay) {
-    const float from = static_cast<float>(GameData::Instance().Coin());
-    auto life = Life();
-    Tweens::Delay(delay, [this, life, from, coins] {
-        if (life.expired()) return;
-        Tweens::Value(from, static_cast<float>(coins), 0.5, [this, life](float v) {
-            if (!life.expired()) txtUserCoin_->SetNumber(static_cast<int64_t>(v));
-        });
-    });
-}
-
 void DailyBonusPopup::Claimed(bool doubled) {
     btnClaim_->active = btnDouble_->active = btnRewardCoin_->active = false;
     checkMarks_[static_cast<size_t>(day_ - 1)]->active = true;
@@ -122,7 +114,8 @@ void DailyBonusPopup::Claimed(bool doubled) {
     animator.Play(doubled ? reward.doubledState : reward.claimState);
     Tweens::PunchScale(*tile, {0.2f, 0.2f}, 0.5, 4, 1);
     if (itemType_ == ChestItemType::Coin) {
-        CountCoinsTo(GameData::Instance().Coin() + value_, 0.5);
+        const int coins = GameData::Instance().Coin();
+        KelAnimation::Instance().AnimateNumberUGUI(txtUserCoin_, coins, coins + value_, 0.5, 0.5);
         SFXManager::Instance().PlayEffect("Popup - Complete Coin", 1.0);
     }
     btnClose_->active = true;
@@ -147,7 +140,7 @@ void DailyBonusPopup::OnClickRewardAds() {
     WatchVideo([this, life](bool watched) {
         if (life.expired() || !watched) return;
         auto& data = GameData::Instance();
-        CountCoinsTo(data.Coin() + 10, 1.0);
+        KelAnimation::Instance().AnimateNumberUGUI(txtUserCoin_, data.Coin(), data.Coin() + 10, 0.5, 1.0);
         SFXManager::Instance().PlayEffect("Popup - Complete Coin", 1.0);
         data.SetCoin(data.Coin() + 10);
         btnRewardCoin_->active = false;
@@ -157,7 +150,7 @@ void DailyBonusPopup::OnClickRewardAds() {
 void DailyBonusPopup::OnClickClose() {
     if (credited_) return;
     credited_ = true;
-    DailyBonus::Credit(itemType_, value_);
+    GameData::Instance().Credit(itemType_, value_);
     if (onClose) onClose();
     Close();
 }

@@ -32,7 +32,6 @@ protected:
 
 private:
     void Claimed(bool doubled);
-    void CountCoinsTo(int coins, double delay);
 
     std::array<Image*, 7> days_{};
     std::array<Node*, 7> checkMarks_{};

@@ -14,6 +14,7 @@
 #include "foundation/Log.h"
 #include "foundation/SettingsStore.h"
 #include "foundation/Timeline.h"
+#include "monetization/StoreManager.h"
 #include "net/GameCenterManager.h"
 #include "platform/SocialLogin.h"
 #include "screens/meta/Indicator.h"
@@ -39,28 +40,6 @@ std::string TodayUtc() {
 
 }  // namespace
 
-const std::vector<std::string>& SplashScene::ConsumableProducts() {
-    static const std::vector<std::string> products = {
-        "com.korvanta.pomerel.iap.bundle100", "com.korvanta.pomerel.iap.bundle50",
-        "com.korvanta.pomerel.iap.bundle30",  "com.korvanta.pomerel.iap.bundle15",
-        "com.korvanta.pomerel.iap.bundle7",   "com.korvanta.pomerel.iap.bundle2",
-        "com.korvanta.pomerel.iap.special30", "com.korvanta.pomerel.iap.coin80",
-        "com.korvanta.pomerel.iap.coin44",    "com.korvanta.pomerel.iap.coin23",
-        "com.korvanta.pomerel.iap.coin10",    "com.korvanta.pomerel.iap.coin6",
-        "com.korvanta.pomerel.iap.coin2"};
-    return products;
-}
-
-const std::vector<std::string>& SplashScene::NonConsumableProducts() {
-    static const std::vector<std::string> products = {"com.korvanta.pomerel.iap.adfree"};
-    return products;
-}
-
-std::function<void(const std::vector<std::string>&, const std::vector<std::string>&)>& SplashScene::StoreSetup() {
-    static std::function<void(const std::vector<std::string>&, const std::vector<std::string>&)> setup;
-    return setup;
-}
-
 bool& SplashScene::Started() {
     static bool started = false;
     return started;
@@ -82,13 +61,7 @@ void SplashScene::CountLaunch() {
     store.SetInt(SettingKeys::KEY_LAUNCH_COUNT, store.GetInt(SettingKeys::KEY_LAUNCH_COUNT, 0) + 1);
 }
 
-void SplashScene::SetupStore() {
-    if (auto& setup = StoreSetup()) {
-        setup(ConsumableProducts(), NonConsumableProducts());
-    } else {
-        Log::Error("No store to set up");
-    }
-}
+void SplashScene::SetupStore() { StoreManager::Instance().SetupForGame(); }
 
 bool SplashScene::LoadNextService(int step) {
     switch (step) {

@@ -18,13 +18,6 @@ public:
     void Build() override;
     void OnEnter() override;
 
-    // The store's products, in the order the store is told them.
-    static const std::vector<std::string>& ConsumableProducts();
-    static const std::vector<std::string>& NonConsumableProducts();
-    // Connects the store with those lists; the program sets it once the store service has its
-    // set-up call (until then the step logs that it has nothing to connect).
-    static std::function<void(const std::vector<std::string>&, const std::vector<std::string>&)>& StoreSetup();
-
     // The same start-up at once, for a game opened straight on another scene (developers'
     // --scene and --level-file): the services the splash would have started, in its order.
     static void StartServicesAtOnce();
@@ -32,7 +25,7 @@ public:
     // The start-up steps, each usable alone (tests).
     static void StartSocialLogin();
     static void CountLaunch();
-    static void SetupStore();
+    static void SetupStore();  // connects the store with the game's products
     // The long-lived services, one a call: false once every one is made.
     static bool LoadNextService(int step);
     // The stored first start as ticks of 100 ns since 0001-01-01 (UTC).

@@ -25,7 +25,9 @@
 #include "level/LevelText.h"
 #include "monetization/AdsManager.h"
 #include "screens/meta/Indicator.h"
+#include "screens/meta/KelAnimation.h"
 #include "screens/meta/KelPopup.h"
+#include "screens/meta/SceneRoutes.h"
 #include "screens/meta/SceneWidgets.h"
 #include "screens/meta/SpritePool.h"
 
@@ -70,13 +72,6 @@ std::vector<LevelListModel> StageScene::Entries(std::vector<LevelListModel> leve
     insertRow(after, -1);
     insertRow(after + kBannerRow, -6);
     return levels;
-}
-
-std::string StageScene::OfferText(std::chrono::seconds left) {
-    const long long total = std::max<long long>(0, left.count());
-    char text[32];
-    std::snprintf(text, sizeof text, "%lld:%02lld.%02lld", total / 3600, total / 60 % 60, total % 60);
-    return text;
 }
 
 void StageScene::Build() {
@@ -231,7 +226,7 @@ void StageScene::BindCell(int index, Node& cell) {
         if (auto* text = banner->Find("Text")) text->Destroy();
         if (banner->active) {
             const std::string caption = entry.id == kOfferBanner
-                                            ? Tr("Special offer {0}", {OfferText(offerTime_)})
+                                            ? Tr("Special offer {0}", {SceneRoutes::OfferText(offerTime_)})
                                             : (promotion_ % 2 == 0 ? Tr("Like our page: +10 coins")
                                                                    : Tr("Watch our videos"));
             auto* text = banner->Create<Label>("Text", caption, 34);
@@ -267,7 +262,7 @@ void StageScene::TickOffer() {
     }
     if (Node* banner = scroll->Find("SpecialOfferBanner")) {
         if (auto* text = static_cast<Label*>(banner->Find("Banner") ? banner->Find("Banner")->Find("Text") : nullptr)) {
-            text->SetText(Tr("Special offer {0}", {OfferText(offerTime_)}));
+            text->SetText(Tr("Special offer {0}", {SceneRoutes::OfferText(offerTime_)}));
         }
     }
 }
@@ -324,15 +319,9 @@ void StageScene::OnClickRewardAds() {
             return;
         }
         auto& data = GameData::Instance();
-        const float from = static_cast<float>(data.Coin());
-        data.SetCoin(data.Coin() + Define::VIDEO_REWARD);
-        const float to = static_cast<float>(data.Coin());
-        Tweens::Delay(1.0, [this, life, from, to] {
-            if (life.expired()) return;
-            Tweens::Value(from, to, 0.5, [this, life](float v) {
-                if (!life.expired()) txtUserCoin->SetNumber(static_cast<int64_t>(v));
-            });
-        });
+        const int from = data.Coin();
+        data.SetCoin(from + Define::VIDEO_REWARD);
+        KelAnimation::Instance().AnimateNumberUGUI(txtUserCoin, from, data.Coin(), 0.5, 1.0);
         SFXManager::Instance().PlayEffect("Popup - Complete Coin", 1.0);
         btnRewardAds->active = false;
     });
@@ -367,17 +356,10 @@ void StageScene::OnClickLike() {
     auto& store = SettingsStore::Current();
     if (store.GetInt(SettingKeys::FACEBOOK_LIKE, 0) != 0) return;  // once per installation
     auto& data = GameData::Instance();
-    const float from = static_cast<float>(data.Coin());
+    const int from = data.Coin();
     store.SetInt(SettingKeys::FACEBOOK_LIKE, 1);
-    data.SetCoin(data.Coin() + Define::FB_LIKE_REWARD);
-    const float to = static_cast<float>(data.Coin());
-    auto life = Life();
-    Tweens::Delay(1.5, [this, life, from, to] {
-        if (life.expired()) return;
-        Tweens::Value(from, to, 0.5, [this, life](float v) {
-            if (!life.expired()) txtUserCoin->SetNumber(static_cast<int64_t>(v));
-        });
-    });
+    data.SetCoin(from + Define::FB_LIKE_REWARD);
+    KelAnimation::Instance().AnimateNumberUGUI(txtUserCoin, from, data.Coin(), 0.5, 1.5);
 }
 
 }  // namespace pomerel

@@ -38,8 +38,6 @@ public:
     // The map's entries for a player at `level`: the list's levels (the first 2000) with the two
     // banner rows (ids -1..-5 and -6..-10) after the player's row, or at the end of a shorter list.
     static std::vector<LevelListModel> Entries(std::vector<LevelListModel> levels, int level);
-    // "{hours}:{minutes:02}.{seconds:02}" of the special offer's time left.
-    static std::string OfferText(std::chrono::seconds left);
 
     GridList* scroll = nullptr;
     Label* txtUserLevel = nullptr;
