@@ -138,7 +138,10 @@ TEST(ServerCommitQueueOnPostgres, AWriteThatLostADeadlockRunsAgainAndIsAppliedOn
     auto right = std::async(std::launch::async, [&] { return other.Run(write(1, 0, 10)); });
     EXPECT_EQ(std::get<std::string>(left.get()), "done");
     EXPECT_EQ(std::get<std::string>(right.get()), "done");
-    EXPECT_EQ(runs.load(), 3);  // the loser ran twice
+    // The loser ran at least twice; a retry that starts while the winner still holds the row
+    // waits for it and may fail once more on the winner's update, so more runs are fine as long
+    // as each write is applied exactly once.
+    EXPECT_GE(runs.load(), 3);
     EXPECT_EQ(storage->FindAccount(ids[0])->totals.coin, 11);
     EXPECT_EQ(storage->FindAccount(ids[1])->totals.coin, 11);
 }
