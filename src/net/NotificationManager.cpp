@@ -30,7 +30,7 @@ void NotificationManager::SetLocalNotifications() {
         LocalNotifications::Notice notice;
         notice.title = "Pomerel";
         notice.message =
-            messages[static_cast<size_t>(Random::Main().Range(0, static_cast<int>(messages.size())))];
+            messages[static_cast<size_t>(messageDraws_.Range(0, static_cast<int>(messages.size())))];
         notice.firstHour = reminder.firstHour;
         notice.lastHour = reminder.lastHour;
         LocalNotifications::Current().Schedule(delay, notice);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "foundation/KelSingleton.h"
+#include "foundation/Random.h"
 #include "platform/LocalClock.h"
 
 namespace pomerel {
@@ -40,6 +41,9 @@ public:
     LocalClock clock = LocalClock::System();
 
 private:
+    // The messages are drawn from a source of their own: how many reminders fall in the day
+    // depends on the hour, and the game's main source must not (it seeds the boards).
+    Random messageDraws_;
     friend class KelSingleton<NotificationManager>;
     NotificationManager() = default;
 };

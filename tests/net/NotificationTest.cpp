@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/Log.h"
+#include "foundation/Random.h"
 #include "net/NotificationManager.h"
 #include "platform/DbusNotification.h"
 #include "platform/DesktopReminders.h"
@@ -72,6 +73,17 @@ TEST_F(Reminders, TheTwoHourReminderComesOnlyWhenItFallsInTheDay) {
         clock.now = kSunday + c.secondsIntoDay;
         NotificationManager::Instance().Start();
         EXPECT_EQ(DelaysInHours(), c.delays) << c.start;
+    }
+}
+
+// The game's main random source seeds the boards: whether the two-hour reminder is scheduled (the
+// hour of the start) must not move it, or a level plays differently by the time of day.
+TEST_F(Reminders, TheHourOfTheStartLeavesTheGamesRandomSourceAlone) {
+    for (const int64_t hour : {9, 21}) {
+        clock.now = kSunday + hour * kHour;
+        Random expected = Random::Main();
+        NotificationManager::Instance().Start();
+        EXPECT_EQ(Random::Main().Next(), expected.Next()) << "a start at " << hour << ":00";
     }
 }
 
