@@ -3,7 +3,9 @@
 #include "audio/SFXManager.h"
 #include "data/GameData.h"
 #include "engine/Button.h"
+#include "engine/Label.h"
 #include "foundation/Log.h"
+#include "foundation/ReducedMotion.h"
 #include "foundation/Translate.h"
 #include "net/SyncManager.h"
 #include "screens/meta/SettingSwitches.h"
@@ -16,39 +18,55 @@ constexpr const char* kPrivacyPolicy = "https://korvanta.example/privacy";
 }  // namespace
 
 SettingPopup::SettingPopup() : KelPopup("SettingPopup") {
-    rtPaper = BuildFrame(Tr("Settings"), {600, 760});
+    // Inside the EU the consent buttons take a row of their own; elsewhere the panel is shorter.
+    const bool eu = GameData::IsLocaleInEU();
+    const float shift = eu ? 60 : 0;
+    rtPaper = BuildFrame(Tr("Settings"), {600, eu ? 850.f : 730.f});
     switches = rtPaper->Create<SettingSwitches>();
-    switches->position = {0, 200};
-    auto* leaderboard = AddButton(*rtPaper, "btnLeaderBoard", "button_blue", Tr("Leaderboard"), {-135, 50}, {250, 96});
+    switches->position = {0, 185 + shift};
+
+    // Reduce motion: its caption on the left, a switch like the three above on the right.
+    auto* motion = AddText(*rtPaper, "txtReduceMotion", Tr("Reduce motion"), {-70, 75 + shift}, {340, 60}, 32);
+    motion->align = TextAlign::Left;
+    btnReduceMotion = rtPaper->Create<Button>("btnReduceMotion", "toggle_off");
+    btnReduceMotion->size = {120, 64};
+    btnReduceMotion->position = {180, 75 + shift};
+    btnReduceMotion->AddListener([this] { OnClickReduceMotion(); });
+    ShowReduceMotion();
+
+    const float row = -40 + shift;
+    auto* leaderboard = AddButton(*rtPaper, "btnLeaderBoard", "button_blue", Tr("Leaderboard"), {-135, row}, {250, 96});
     leaderboard->AddListener([this] { OnClickLeaderBoard(); });
     auto* social = AddButton(*rtPaper, "btnFacebookConnect", "button_blue",
-                             SyncManager::Instance().IsLoggedIn() ? Tr("Log out") : Tr("Log in"), {135, 50},
+                             SyncManager::Instance().IsLoggedIn() ? Tr("Log out") : Tr("Log in"), {135, row},
                              {250, 96});
     social->AddListener([this] { OnClickFacebookConnect(); });
-    auto* credits = AddButton(*rtPaper, "btnSupporters", "button_orange", Tr("Credits"), {0, -70}, {250, 96});
+    auto* credits = AddButton(*rtPaper, "btnSupporters", "button_orange", Tr("Credits"), {0, row - 115}, {250, 96});
     credits->AddListener([this] { OnClickSupporters(); });
-    btnGDPRWithdraw = AddButton(*rtPaper, "btnGDPRWithdraw", "button_orange", Tr("Withdraw consent"), {-135, -190},
-                                {250, 96});
+    btnGDPRWithdraw = AddButton(*rtPaper, "btnGDPRWithdraw", "button_orange", Tr("Withdraw consent"),
+                                {-135, row - 230}, {250, 96});
     btnGDPRWithdraw->AddListener([this] { OnClickGDPRWithdraw(); });
-    btnGDPRPolicy = AddButton(*rtPaper, "btnGDPRPolicy", "button_blue", Tr("Privacy"), {135, -190}, {250, 96});
+    btnGDPRPolicy = AddButton(*rtPaper, "btnGDPRPolicy", "button_blue", Tr("Privacy"), {135, row - 230}, {250, 96});
     btnGDPRPolicy->AddListener([this] { OnClickPrivacy(); });
-    auto* ok = AddButton(*rtPaper, "btnOk", "button_green", Tr("OK"), {0, -300}, {260, 96});
+    btnGDPRWithdraw->active = btnGDPRPolicy->active = eu;
+    auto* ok = AddButton(*rtPaper, "btnOk", "button_green", Tr("OK"), {0, eu ? row - 345 : row - 230}, {260, 96});
     ok->AddListener([this] { OnClickClose(); });
     AddCloseButton(*rtPaper, [this] { OnClickClose(); });
-    // Consent is asked only inside the EU: elsewhere its two buttons go and the panel is shorter.
-    if (!GameData::IsLocaleInEU()) {
-        btnGDPRWithdraw->active = btnGDPRPolicy->active = false;
-        rtPaper->size.y = 640;
-        switches->position.y = 140;
-        leaderboard->position.y = social->position.y = -10;
-        credits->position.y = -125;
-        ok->position.y = -235;
-    }
 }
 
 void SettingPopup::OnShow() {
     animator.Play("Popup - Setting Open");
     SFXManager::Instance().PlayEffect("UI_COMMON_POPUP");
+}
+
+void SettingPopup::OnClickReduceMotion() {
+    // Stored at once; each shake, bump and flash reads it when it starts, so the next one is calmer.
+    ReducedMotion::Set(!ReducedMotion::IsOn());
+    ShowReduceMotion();
+}
+
+void SettingPopup::ShowReduceMotion() {
+    btnReduceMotion->sprite = ReducedMotion::IsOn() ? "toggle_on" : "toggle_off";
 }
 
 void SettingPopup::OnClickLeaderBoard() {
