@@ -1,9 +1,10 @@
 #!/bin/sh
 # Plays level 1 to the win panel in the real game under a virtual display from the keyboard alone:
 # the mouse script of level1_win.auto turned into keys (each cell tap becomes arrow keys that walk
-# the board's cursor from where it stands, then Enter; each button tap becomes Tab pressed until the
-# ring stands on that button (tabto), then Enter).  Saves a screenshot of the focus ring and one of
-# the cursor.  Usage: level1_keys_smoke.sh POMEREL MOUSESCRIPT LEVEL OUTDIR
+# the board's cursor from where it stands, then Space for the first and Enter for the others; each
+# button tap becomes Tab pressed until the ring stands on that button (tabto), then Enter), with the
+# hammer armed and put down again (1) and the pause popup opened and closed (Escape) before the
+# first move.  Saves screenshots of the focus ring, the hammer, the pause popup and the cursor.  Usage: level1_keys_smoke.sh POMEREL MOUSESCRIPT LEVEL OUTDIR
 set -u
 game=$1 mouse=$2 level=$3 out=$4
 if ! command -v xvfb-run >/dev/null 2>&1; then
@@ -19,14 +20,26 @@ awk 'BEGIN { cx = 4; cy = 4; cells = 0; buttons = 0 }
     while (cx > $2) { print "key Left"; cx-- }
     while (cy < $3) { print "key Up"; cy++ }
     while (cy > $3) { print "key Down"; cy-- }
-    if (cells++ == 0) print "screenshot keys_cursor.png"
-    print "key Enter"
+    if (cells++ == 0) {
+        print "screenshot keys_cursor.png"
+        print "key Space"
+    } else {
+        print "key Enter"
+    }
     next
 }
 /^tap / {
     print "tabto " $2
     if (buttons++ == 0) print "wait 0.1\nscreenshot keys_focus.png"
     print "key Enter"
+    next
+}
+/^screenshot level1_start/ {
+    print "screenshot keys_start.png"
+    # Before the first move: 1 arms the hammer and 1 again puts it down, Escape opens the pause
+    # popup and Escape closes it; the board is as it was.
+    print "key 1\nexpect ActionItemPopup\nwait 0.4\nscreenshot keys_hammer.png\nkey 1\nexpect Game"
+    print "key Escape\nexpect PausePopup\nwait 0.6\nscreenshot keys_pause.png\nkey Escape\nexpect Game\nwait 0.3"
     next
 }
 /^screenshot / { print "screenshot keys_" substr($2, 8); next }
@@ -42,7 +55,7 @@ if [ $status -ne 0 ]; then
     echo "FAIL: the game ended with status $status"
     exit 1
 fi
-for shot in keys_focus.png keys_cursor.png keys_win.png; do
+for shot in keys_focus.png keys_hammer.png keys_pause.png keys_cursor.png keys_win.png; do
     if [ ! -s "$shot" ]; then
         echo "FAIL: no screenshot $shot"
         exit 1
