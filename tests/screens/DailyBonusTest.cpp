@@ -73,6 +73,7 @@ TEST_F(DailyBonusTest, TheCycleOverFirstDayNextDayGapsAndTheClockSetBack) {
         Reopen();  // every opening is kept in the settings file
     }
     EXPECT_TRUE(log.Contains("the clock was set back"));
+    EXPECT_FALSE(log.Contains("No animation state")) << "every day's claim has its animation";
 }
 
 TEST_F(DailyBonusTest, AnUnreadableTimeIsDueAndAFailedVideoDoublesNothing) {

@@ -3,6 +3,7 @@
 #include "audio/MusicManager.h"
 #include "audio/SFXManager.h"
 #include "data/GameData.h"
+#include "engine/Animator.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Label.h"
@@ -42,16 +43,47 @@ void WatchVideo(std::function<void(bool)> done) {
     });
 }
 
+// The day's reward when it is claimed: its tile gives a punch and the reward's picture jumps out of
+// it and settles back; doubled by a video, it jumps twice.  One state a day and way ("Coin10",
+// "Coin10x2", ... "Coin200x2"), registered once.
+void RegisterRewardClips() {
+    const auto& cycle = DailyBonus::Cycle();
+    if (ClipLibrary::Instance().Has(cycle[0].claimState)) return;
+    for (size_t i = 0; i < cycle.size(); ++i) {
+        const std::string tileName = "Day_" + std::to_string(i + 1);
+        for (const bool doubled : {false, true}) {
+            const std::string_view state = doubled ? cycle[i].doubledState : cycle[i].claimState;
+            ClipLibrary::Instance().Register(std::string(state), [tileName, doubled](Node& popup, Animator&) {
+                auto seq = MakeSequence();
+                Node* tile = popup.Find(tileName);
+                Node* picture = tile != nullptr ? tile->Find("Picture") : nullptr;
+                if (picture == nullptr) return seq;
+                tile->SetScale(1);
+                picture->SetScale(1);
+                seq->Append(Tweens::PunchScale(*tile, {0.2f, 0.2f}, 0.5, 4, 1));
+                for (int jump = 0; jump < (doubled ? 2 : 1); ++jump) {
+                    seq->Append(Tweens::Eased(Tweens::Scale(*picture, 1.7f, 0.18), Ease::OutQuad));
+                    seq->Append(Tweens::Eased(Tweens::Scale(*picture, 1.f, 0.32), Ease::OutBack));
+                }
+                return seq;
+            });
+        }
+    }
+}
+
 }  // namespace
 
 DailyBonusPopup::DailyBonusPopup() : KelPopup("DailyBonusPopup") {
+    RegisterRewardClips();
     Node* frame = BuildFrame(Tr("Daily Bonus"), {660, 980});
     auto* coin = frame->Create<Image>("CoinIcon", "coin");
     coin->size = {56, 56};
-    coin->position = {-90, 300};
+    coin->position = {-50, 300};
+    // The count starts right beside the coin, so the two read as one.
     txtUserCoin_ = frame->Create<Label>("txtUserCoin", "0", 44);
     txtUserCoin_->size = {240, 60};
-    txtUserCoin_->position = {50, 300};
+    txtUserCoin_->position = {108, 300};
+    txtUserCoin_->align = TextAlign::Left;
     txtUserCoin_->color = Color::Bytes(120, 60, 20);
     const auto& cycle = DailyBonus::Cycle();
     for (int i = 0; i < 7; ++i) {
@@ -103,16 +135,15 @@ void DailyBonusPopup::OnShow() {
     value_ = reward.value;
     for (int d = 1; d < day_; ++d) checkMarks_[static_cast<size_t>(d - 1)]->active = true;
     days_[static_cast<size_t>(day_ - 1)]->color = Color::Bytes(255, 236, 170);
+    animator.Play("Daily Gift Open");
     SFXManager::Instance().PlayEffect("UI_COMMON_POPUP");
 }
 
 void DailyBonusPopup::Claimed(bool doubled) {
     btnClaim_->active = btnDouble_->active = btnRewardCoin_->active = false;
     checkMarks_[static_cast<size_t>(day_ - 1)]->active = true;
-    auto* tile = days_[static_cast<size_t>(day_ - 1)];
     const auto& reward = DailyBonus::Cycle()[static_cast<size_t>(day_ - 1)];
     animator.Play(doubled ? reward.doubledState : reward.claimState);
-    Tweens::PunchScale(*tile, {0.2f, 0.2f}, 0.5, 4, 1);
     if (itemType_ == ChestItemType::Coin) {
         const int coins = GameData::Instance().Coin();
         KelAnimation::Instance().AnimateNumberUGUI(txtUserCoin_, coins, coins + value_, 0.5, 0.5);
@@ -152,7 +183,8 @@ void DailyBonusPopup::OnClickClose() {
     credited_ = true;
     GameData::Instance().Credit(itemType_, value_);
     if (onClose) onClose();
-    Close();
+    // The closing state removes the popup at its end.
+    PlayClose("Daily Gift Close");
 }
 
 }  // namespace pomerel

@@ -54,6 +54,8 @@ std::optional<LevelModel::MissionType> TopGoal(const LevelModel::Mission& missio
 Button* BarButton(Node& parent, std::string name, std::string sprite, std::string caption, Vector2 at, Vector2 size) {
     auto* button = SceneWidgets::AddButton(parent, std::move(name), std::move(sprite), std::move(caption), at, size);
     button->anchorMin = button->anchorMax = {0.5f, 1};
+    // The bar's buttons are low: a caption half their height keeps clear of their rims.
+    if (auto* text = dynamic_cast<Label*>(button->Find("Caption"))) text->font.size = size.y / 2;
     return button;
 }
 
@@ -142,7 +144,7 @@ void StageScene::BuildTopBar() {
     txtUserCoin = bar->Create<Label>("txtUserCoin", "", 38);
     txtUserCoin->anchorMin = txtUserCoin->anchorMax = {0.5f, 1};
     txtUserCoin->size = {160, 56};
-    txtUserCoin->position = {60, -44};
+    txtUserCoin->position = {72, -44};  // starts just clear of the coin
     txtUserCoin->align = TextAlign::Left;
     BarButton(*bar, "btnBack", "button_blue", Tr("Back"), {270, -44}, {140, 64})->AddListener([this] { OnClickBack(); });
     BarButton(*bar, "btnShop", "button_green", Tr("Shop"), {-270, -112}, {130, 56})->AddListener([this] { OnClickShop(); });
