@@ -66,7 +66,7 @@ play "$here/player_walk_again.auto" game_again.log
 [ "$(setting LAUNCH_COUNT)" = 2 ] || { echo "FAIL: $(setting LAUNCH_COUNT) launches, not 2"; exit 1; }
 
 for shot in splash daily_bonus daily_bonus_claimed title map level1_start level1_combination level1_win \
-    map_stars level2_start shop store_confirm shop_thanks shop_coins settings settings_music_off \
+    map_stars level2_start title_again shop store_confirm shop_thanks shop_coins settings settings_music_off \
     again_title again_settings; do
     [ -s "walk_$shot.png" ] || { echo "FAIL: no screenshot walk_$shot.png"; exit 1; }
 done
