@@ -1,8 +1,11 @@
 // The popups of a level headless, on the real settings file: their buttons pressed by name, what
-// they give and take (GameData before and after), what they close with, and the back key.  Today
-// no video is ever watched to its end and no purchase goes through, so every video and purchase
-// here is the failing one; the watched video waits for the ad network's test hook.
+// they give and take (GameData before and after), what they close with, and the back key.  With no
+// ad network and no store here, every video and purchase is the failing one; the videos watched to
+// their end are in PopupVideosTest, the purchases that go through in the store's PopupPurchasesTest.
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
 
 #include "GameSceneFixture.h"
 #include "LevelPicture.h"
@@ -12,6 +15,7 @@
 #include "config/ConfigManager.h"
 #include "data/GameData.h"
 #include "data/SqliteSettingsStore.h"
+#include "device/KelNative.h"
 #include "foundation/SettingsStore.h"
 #include "screens/game/ActionItemButton.h"
 #include "screens/game/BoostItemButton.h"
@@ -192,8 +196,7 @@ TEST_F(Popups, TheBackKeyWhileThePopupsCloseOrCountChangesNothing) {
 
 TEST_F(Popups, ThreeMovesWonBeforeTheBoardIsBuiltReachItAfterTheRebuild) {
     GameScene& scene = OpenOn(OneColour(5, 500));
-    // What a watched video on the start popup leaves behind (the video itself waits for the ad
-    // network's test hook).
+    // What a watched video on the start popup leaves behind (PopupVideosTest watches it).
     LevelManager::Instance().ExtraMove = 3;
     ASSERT_TRUE(Tap("btnStart"));
     Frames(0.8);
@@ -486,6 +489,43 @@ TEST_F(Popups, TheExitPopupsBackKeyClosesItAndNeverQuits) {
     Frames(1.0);
     EXPECT_EQ(KelPopup::GetPopupCount(), 0);
     EXPECT_FALSE(SceneDirector::Instance().QuitRequested());
+}
+
+TEST_F(Popups, TheExitPopupsGameCardAndTheLevelEndsGamesOpenTheirStorePages) {
+    // A recorder in the desktop opener's place writes down each address it is given.
+    const auto recorder = dir / "opener.sh";
+    const auto opened = dir / "opened";
+    std::ofstream(recorder) << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"" << opened.string() << "\"\n";
+    std::filesystem::permissions(recorder, std::filesystem::perms::owner_all);
+    KelNative::Instance().opener = recorder.string();
+    struct Case {
+        const char* popup;
+        const char* button;
+        const char* page;
+    };
+    const Case cases[] = {
+        {"POPUP_EXIT", "CrossInterstitialElement", "https://store.korvanta.example/pomerel-garden"},
+        {"POPUP_LEVEL_END", "btnGame1", "https://store.korvanta.example/pomerel-garden"},
+        {"POPUP_LEVEL_END", "btnGame2", "https://store.korvanta.example/pomerel-sea"},
+    };
+    GameScene& scene = OpenOn(OneColour(5, 500));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.popup) + " " + c.button);
+        std::filesystem::remove(opened);
+        auto* popup = KelPopup::Create<KelPopup>(c.popup, *scene.popupParent);
+        ASSERT_NE(popup, nullptr);
+        Frames(0.5);
+        ASSERT_TRUE(Tap(c.button));
+        std::string line;
+        for (int i = 0; i < 500 && line.empty(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            std::ifstream(opened) >> line;
+        }
+        EXPECT_EQ(line, c.page);
+        EXPECT_EQ(Top(), popup->TypeName()) << "the popup stays";
+        popup->KelPopup::Close();
+        Frames(0.1);
+    }
 }
 
 TEST_F(Popups, EveryPopupsTextIsDrawnAtAReadableSize) {
