@@ -112,7 +112,7 @@ void LevelBooks::SendPlayLog(const Board& board, bool isWin) const {
     record.winCount = data.GetStageWinCount(r.level);
     record.abGroup = ConfigManager::Instance().AB_GROUP;
     Log::Error(Log::Text("Play log : stage ", record.stage, " score ", record.score, " moved ", record.moved,
-                         " win ", isWin ? 1 : 0));
+                         " extra ", record.extraMove, " win ", isWin ? 1 : 0));
     if (PlayLogSender()) PlayLogSender()(record);
 }
 
