@@ -1,13 +1,11 @@
 // The videos the popups of a level offer, watched for real on the development ad network (loads
 // answer at once from its thread, the video plays on the game's clock): watched to its end, each
 // pays what it offers once; closed early, it pays nothing.  On the real settings file.
-#include <chrono>
 #include <filesystem>
 #include <functional>
-#include <thread>
 
 #include "GameSceneFixture.h"
-#include "LevelPicture.h"
+#include "SettleAds.h"
 #include "TempDir.h"
 #include "board/Cell.h"
 #include "board/SolidBlock.h"
@@ -46,19 +44,6 @@ void PrintTo(const Holdings& h, std::ostream* os) {
         << h.boardItems << "}";
 }
 
-// A level of one colour, level 7 (no tutorial).
-LevelModel OneColour() {
-    LevelModel::Mission goals;
-    goals.SetValue(MissionType::Block_1, 5000);
-    LevelModel level = DrawLevel(std::vector<std::string>(9, "111111111"), {}, 5, goals, true);
-    level.id = 7;
-    for (auto& ratio : level.blockRatio) {
-        ratio = {};
-        ratio.Put(GeneratableBlockType::Block1, 100);
-    }
-    return level;
-}
-
 class PopupVideos : public GameSceneTest {
 protected:
     void SetUp() override {
@@ -80,19 +65,13 @@ protected:
         SettingsStore::Install(nullptr);
     }
 
-    // Lets the network's answers (from its own thread, in real time) reach the game's poll.
+    // Lets the network's answers reach the game's poll, a few frames at a time.
     void Settle() {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        do {
-            while (!network->Settled() && std::chrono::steady_clock::now() < until)
-                std::this_thread::sleep_for(std::chrono::microseconds(100));
-            ASSERT_TRUE(network->Settled());
-            Frames(0.2);
-        } while (!network->Settled());
+        ASSERT_TRUE(SettleAds(*network, [this] { Frames(0.2); }));
     }
 
     GameScene& OpenLevel() {
-        LevelManager::Instance().SetLevelData(OneColour());
+        LevelManager::Instance().SetLevelData(OneColourLevel(5, 5000));
         LevelManager::Instance().CurrentLevel = 7;
         return Open();
     }

@@ -8,7 +8,6 @@
 #include <thread>
 
 #include "GameSceneFixture.h"
-#include "LevelPicture.h"
 #include "TempDir.h"
 #include "board/Cell.h"
 #include "board/SolidBlock.h"
@@ -37,19 +36,6 @@ std::string Top() {
     if (KelPopup::GetPopupCount() > 0) return KelPopup::Popups().back()->TypeName();
     auto& top = AutomationRunner::TopName();
     return top ? top() : std::string();
-}
-
-// A level of one colour: every tap clears the whole board.  Level 7 has no tutorial.
-LevelModel OneColour(int moves, int goal) {
-    LevelModel::Mission goals;
-    goals.SetValue(MissionType::Block_1, goal);
-    LevelModel level = DrawLevel(std::vector<std::string>(9, "111111111"), {}, moves, goals, true);
-    level.id = 7;
-    for (auto& ratio : level.blockRatio) {
-        ratio = {};
-        ratio.Put(GeneratableBlockType::Block1, 100);
-    }
-    return level;
 }
 
 class Popups : public GameSceneTest {
@@ -88,7 +74,7 @@ TEST_F(Popups, TheItemShopsSellOneOrThreeForTheirPricesAndSendThePoorToTheCoinSh
         {UserItemType::Shuffle, "btnBuy1", 1, 50},       {UserItemType::BoostRocket, "btnBuy3", 3, 100},
         {UserItemType::BoostBomb, "btnBuy1", 1, 100},    {UserItemType::BoostRainbow, "btnBuy3", 3, 300},
     };
-    GameScene& scene = OpenOn(OneColour(5, 500));
+    GameScene& scene = OpenOn(OneColourLevel(5, 500));
     for (const Case& c : cases) {
         SCOPED_TRACE(ItemShopPopup::TemplateOf(c.type) + std::string(" ") + c.button);
         EXPECT_EQ(ItemShopPopup::PriceOf(c.type, c.pieces), c.price);
@@ -128,7 +114,7 @@ TEST_F(Popups, TheItemShopsSellOneOrThreeForTheirPricesAndSendThePoorToTheCoinSh
 TEST_F(Popups, ABoosterWithNoneLeftIsBoughtThenChosenAndTheBoardTakesIt) {
     data.SetItemRocket(0);
     data.SetCoin(200);
-    OpenOn(OneColour(5, 500));
+    OpenOn(OneColourLevel(5, 500));
     auto* start = TopAs<StartPopup>();
     ASSERT_NE(start, nullptr);
     BoostItemButton* rocket = start->itemButtons[0];
@@ -158,7 +144,7 @@ TEST_F(Popups, ABoosterWithNoneLeftIsBoughtThenChosenAndTheBoardTakesIt) {
 }
 
 TEST_F(Popups, TheStartPopupsVideoThatFailsGivesNothingAndItsCloseLeavesForTheMap) {
-    OpenOn(OneColour(5, 500));
+    OpenOn(OneColourLevel(5, 500));
     auto* start = TopAs<StartPopup>();
     ASSERT_NE(start, nullptr);
     ASSERT_TRUE(Tap("btnExtraMoveAds"));
@@ -174,7 +160,7 @@ TEST_F(Popups, TheStartPopupsVideoThatFailsGivesNothingAndItsCloseLeavesForTheMa
 }
 
 TEST_F(Popups, TheBackKeyWhileThePopupsCloseOrCountChangesNothing) {
-    OpenOn(OneColour(3, 10));
+    OpenOn(OneColourLevel(3, 10));
     // Play pressed, then the back key while the start popup closes: the level starts, nobody leaves.
     ASSERT_TRUE(Tap("btnStart"));
     Frames(0.1);
@@ -195,7 +181,7 @@ TEST_F(Popups, TheBackKeyWhileThePopupsCloseOrCountChangesNothing) {
 }
 
 TEST_F(Popups, ThreeMovesWonBeforeTheBoardIsBuiltReachItAfterTheRebuild) {
-    GameScene& scene = OpenOn(OneColour(5, 500));
+    GameScene& scene = OpenOn(OneColourLevel(5, 500));
     // What a watched video on the start popup leaves behind (PopupVideosTest watches it).
     LevelManager::Instance().ExtraMove = 3;
     ASSERT_TRUE(Tap("btnStart"));
@@ -212,7 +198,7 @@ TEST_F(Popups, ThreeMovesWonBeforeTheBoardIsBuiltReachItAfterTheRebuild) {
 TEST_F(Popups, AnActionItemBoughtInItsShopIsArmedAtOnce) {
     data.SetItemHammer(0);
     data.SetCoin(100);
-    GameScene& scene = OpenOn(OneColour(5, 500));
+    GameScene& scene = OpenOn(OneColourLevel(5, 500));
     ASSERT_TRUE(Tap("btnStart"));
     Frames(2.5);
     ASSERT_TRUE(Tap("btnItemHammer"));
@@ -230,7 +216,7 @@ TEST_F(Popups, AnActionItemBoughtInItsShopIsArmedAtOnce) {
 }
 
 TEST_F(Popups, TheFreeBoostsVideoThatFailsGivesNothingAndItsReturnDoesNotPause) {
-    GameScene& scene = OpenOn(OneColour(5, 500));
+    GameScene& scene = OpenOn(OneColourLevel(5, 500));
     ASSERT_TRUE(Tap("btnStart"));
     Frames(2.5);
     ASSERT_TRUE(scene.btnFreeBoost->active);
@@ -276,7 +262,7 @@ TEST_F(Popups, TheSpecialOfferCountdownRestartsTwelveHoursAfterItEnded) {
 
 TEST_F(Popups, OutOfMovesSellsFiveMovesForCoinsEachDearerAndGivingUpGoesToTheRetry) {
     data.SetCoin(120);
-    GameScene& scene = OpenOn(OneColour(1, 5000));
+    GameScene& scene = OpenOn(OneColourLevel(1, 5000));
     ASSERT_TRUE(Tap("btnStart"));
     Frames(2.5);
     ASSERT_TRUE(scene.boardView->TapCell(4, 4));
@@ -350,7 +336,7 @@ TEST_F(Popups, ShowTimeCanBeSkippedFromLevelSixOnceAndItsHintGoesAfterFiveSkips)
 }
 
 TEST_F(Popups, AWinCountsTheChestUpAndNextLevelTwiceChangesTheSceneOnce) {
-    OpenOn(OneColour(3, 10));
+    OpenOn(OneColourLevel(3, 10));
     ASSERT_TRUE(Tap("btnStart"));
     Frames(2.5);
     auto* scene = dynamic_cast<GameScene*>(SceneDirector::Instance().CurrentScene());
@@ -375,7 +361,7 @@ TEST_F(Popups, AWinCountsTheChestUpAndNextLevelTwiceChangesTheSceneOnce) {
 
 TEST_F(Popups, AfterTheLastLevelTheMapButtonLeadsToTheLevelEndAndItsOkToTheMap) {
     data.SetLevel(2001);
-    GameScene& scene = OpenOn(OneColour(5, 500));
+    GameScene& scene = OpenOn(OneColourLevel(5, 500));
     auto* win = KelPopup::Create<WinPopup>("POPUP_COMPLETE", *scene.popupParent);
     ASSERT_NE(win, nullptr);
     win->Init(2000, 100, 1, 0);
@@ -425,7 +411,7 @@ TEST_F(Popups, PauseTurnsTheStoredSwitchesAndRestartOrQuitLogsNoPlay) {
         const char* button;
         bool (GameData::*read)() const;
     };
-    OpenOn(OneColour(5, 500));
+    OpenOn(OneColourLevel(5, 500));
     ASSERT_TRUE(Tap("btnStart"));
     Frames(2.5);
     ASSERT_TRUE(Tap("btnPause"));
@@ -508,7 +494,7 @@ TEST_F(Popups, TheExitPopupsGameCardAndTheLevelEndsGamesOpenTheirStorePages) {
         {"POPUP_LEVEL_END", "btnGame1", "https://store.korvanta.example/pomerel-garden"},
         {"POPUP_LEVEL_END", "btnGame2", "https://store.korvanta.example/pomerel-sea"},
     };
-    GameScene& scene = OpenOn(OneColour(5, 500));
+    GameScene& scene = OpenOn(OneColourLevel(5, 500));
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.popup) + " " + c.button);
         std::filesystem::remove(opened);
@@ -529,7 +515,7 @@ TEST_F(Popups, TheExitPopupsGameCardAndTheLevelEndsGamesOpenTheirStorePages) {
 }
 
 TEST_F(Popups, EveryPopupsTextIsDrawnAtAReadableSize) {
-    GameScene& scene = OpenOn(OneColour(5, 500));
+    GameScene& scene = OpenOn(OneColourLevel(5, 500));
     for (const char* name : {"POPUP_START", "POPUP_BOOST_ITEM_BOMB", "POPUP_SHOP_ACTIOM_ITEM_SHUFFLE", "POPUP_NO_MOVES",
                              "POPUP_GAME_SHOW_TIME", "POPUP_COMPLETE", "POPUP_TREASURE_CHEST", "POPUP_PAUSE",
                              "POPUP_LEVEL_END", "TUTORIAL_1", "TUTORIAL_1_2", "TUTORIAL_901",
@@ -593,7 +579,7 @@ TEST_F(Popups, LeavingALevelGoesToTheMapWhenItIsOnOrEveryLevelIsDoneElseToTheTit
     // The pause popup's quit takes that way.
     ConfigManager::Instance().STAGE_SCENE_ENABLED = false;
     data.SetLevel(5);
-    OpenOn(OneColour(5, 500));
+    OpenOn(OneColourLevel(5, 500));
     ASSERT_TRUE(Tap("btnStart"));
     Frames(2.5);
     ASSERT_TRUE(Tap("btnPause"));
