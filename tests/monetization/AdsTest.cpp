@@ -11,8 +11,10 @@
 #include "engine/Label.h"
 #include "engine/SceneDirector.h"
 #include "foundation/Log.h"
+#include "screens/meta/MetaScreens.h"
 #include "screens/meta/NativeAdElement.h"
 #include "screens/meta/NativeAdView.h"
+#include "screens/meta/ShopPopup.h"
 
 namespace pomerel {
 namespace {
@@ -184,6 +186,41 @@ TEST_F(AdsTest, ThePopupsNativeAreaShowsTheLoadedAdAndOtherwiseTheSpecialOffer) 
         area.SetTouchEnable(true);
         area.btnInstall->Click();  // the network follows the ad; nothing changes in the game
         Settle();
+    }
+}
+
+TEST_F(AdsTest, TheShopHidesTheBannerWhileOpenAndBringsItBackOnlyWhereItWas) {
+    struct Case {
+        const char* what;
+        bool bannerBefore, adsFreeInShop, bannerAfter;
+    };
+    const Case cases[] = {
+        {"a screen with the banner", true, false, true},
+        {"a screen without it", false, false, false},
+        {"the ads bought away in the shop", true, true, false},
+    };
+    StartAds();
+    RegisterMetaScreens();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameData::Instance().SetIsAdsFree(false);
+        if (c.bannerBefore) {
+            Ads().ShowBanner();
+            Ads().InitBanner();
+        } else {
+            Ads().HideBanner();
+        }
+        Settle();
+        ASSERT_EQ(Ads().BannerShown(), c.bannerBefore);
+        Node parent;
+        auto* shop = KelPopup::Create<ShopPopup>("POPUP_SHOP", parent);
+        ASSERT_NE(shop, nullptr);
+        Settle();
+        EXPECT_FALSE(Ads().BannerShown()) << "the shop covers it";
+        if (c.adsFreeInShop) GameData::Instance().SetIsAdsFree(true);
+        shop->Close();
+        Settle();
+        EXPECT_EQ(Ads().BannerShown(), c.bannerAfter);
     }
 }
 
