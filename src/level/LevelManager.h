@@ -30,6 +30,9 @@ public:
     int32_t CurrentLevel = 0;
     // Boosters chosen for the next play (the level screen gives them to the attempt it starts).
     std::vector<UserItemType> SelectedBoostItems;
+    // How many of the last SelectedBoostItems the retry's video won: placed like the others, but
+    // they cost no stored piece.
+    int32_t FreeBoosts = 0;
     // Extra moves won on the start popup for the next play (the level screen adds them to the
     // attempt it starts, then clears this).
     int32_t ExtraMove = 0;

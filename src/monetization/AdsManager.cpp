@@ -253,6 +253,10 @@ std::optional<AdNetwork::NativeAd> AdsManager::GetNativeAd() const {
     return network_->NativeContent(nativeAd);
 }
 
+void AdsManager::ClickNativeAd() {
+    if (network_ && nativeAd != 0) network_->ClickNative(nativeAd);
+}
+
 // ---- Notifications and the poll
 
 AdNetwork::Listener AdsManager::MakeListener(std::string_view clickType) {

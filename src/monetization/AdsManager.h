@@ -66,6 +66,8 @@ public:
     bool HasNativeAd() const;
     // The preloaded native ad's content; the popup showing it calls InitNative when it closes.
     std::optional<AdNetwork::NativeAd> GetNativeAd() const;
+    // The player tapped the shown native ad's call to action; the network follows it.
+    void ClickNativeAd();
 
     // One pass of the poll; the timeline runs it every 0.1 s once started.
     void Poll();

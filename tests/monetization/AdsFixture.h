@@ -19,6 +19,7 @@
 #include "screens/meta/AdVideoPopup.h"
 #include "screens/meta/KelPopup.h"
 #include "screens/meta/LocalAdScreens.h"
+#include "SettleAds.h"
 
 namespace pomerel {
 
@@ -53,16 +54,9 @@ protected:
         return options;
     }
 
-    // Waits (for real) until the network has nothing more to say and lets the poll take it, again
-    // while the poll asks for more (the next ad after a closed one).
+    // Lets everything the network has to say reach the poll.
     void Settle() {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        do {
-            while (!network->Settled() && std::chrono::steady_clock::now() < until)
-                std::this_thread::sleep_for(std::chrono::microseconds(100));
-            ASSERT_TRUE(network->Settled());
-            Timeline::Main().AdvanceBy(0.1);
-        } while (!network->Settled());
+        ASSERT_TRUE(test::SettleAds(*network, [] { Timeline::Main().AdvanceBy(0.1); }));
     }
 
     template <class T>

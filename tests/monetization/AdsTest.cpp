@@ -8,8 +8,13 @@
 #include "audio/RecordingAudioDevice.h"
 #include "config/ConfigManager.h"
 #include "engine/Button.h"
+#include "engine/Label.h"
 #include "engine/SceneDirector.h"
 #include "foundation/Log.h"
+#include "screens/meta/MetaScreens.h"
+#include "screens/meta/NativeAdElement.h"
+#include "screens/meta/NativeAdView.h"
+#include "screens/meta/ShopPopup.h"
 
 namespace pomerel {
 namespace {
@@ -148,6 +153,75 @@ TEST_F(AdsTest, ANativeAdIsPreloadedAndReplacedByTheNextOne) {
     ASSERT_TRUE(Ads().GetNativeAd());
     EXPECT_NE(Ads().GetNativeAd()->id, first->id);
     EXPECT_FALSE(network->NativeContent(first->id)) << "the previous native ad is destroyed";
+}
+
+TEST_F(AdsTest, ThePopupsNativeAreaShowsTheLoadedAdAndOtherwiseTheSpecialOffer) {
+    struct Case {
+        const char* what;
+        bool started, adsFree, adShown;
+    };
+    const Case cases[] = {
+        {"no native ad has loaded", false, false, false},
+        {"a native ad has loaded", true, false, true},
+        {"an ad-free player", true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.started && !Ads().Started()) StartAds();
+        GameData::Instance().SetIsAdsFree(c.adsFree);
+        if (c.started) Settle();
+        NativeAdElement area(Vector2{560, 200});
+        EXPECT_EQ(area.adParent->active, c.adShown);
+        EXPECT_EQ(area.shopParent->active, !c.adShown);
+        auto* view = dynamic_cast<NativeAdView*>(area.adParent->Find("NativeAdView"));
+        ASSERT_EQ(view != nullptr, c.adShown);
+        if (!view) continue;
+        // The ads layer's own layout of the loaded ad, shrunk whole to the popup's room.
+        EXPECT_EQ(dynamic_cast<Label*>(view->Find("Headline"))->Text(), Ads().GetNativeAd()->headline);
+        EXPECT_LE(view->scale.y * NativeAdView::kHeight, 200.f);
+        EXPECT_FLOAT_EQ(view->scale.x, view->scale.y);
+        ASSERT_EQ(area.btnInstall, view->Find("btnInstall"));
+        area.SetTouchEnable(false);
+        EXPECT_FALSE(area.btnInstall->interactable) << "covered by another popup";
+        area.SetTouchEnable(true);
+        area.btnInstall->Click();  // the network follows the ad; nothing changes in the game
+        Settle();
+    }
+}
+
+TEST_F(AdsTest, TheShopHidesTheBannerWhileOpenAndBringsItBackOnlyWhereItWas) {
+    struct Case {
+        const char* what;
+        bool bannerBefore, adsFreeInShop, bannerAfter;
+    };
+    const Case cases[] = {
+        {"a screen with the banner", true, false, true},
+        {"a screen without it", false, false, false},
+        {"the ads bought away in the shop", true, true, false},
+    };
+    StartAds();
+    RegisterMetaScreens();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameData::Instance().SetIsAdsFree(false);
+        if (c.bannerBefore) {
+            Ads().ShowBanner();
+            Ads().InitBanner();
+        } else {
+            Ads().HideBanner();
+        }
+        Settle();
+        ASSERT_EQ(Ads().BannerShown(), c.bannerBefore);
+        Node parent;
+        auto* shop = KelPopup::Create<ShopPopup>("POPUP_SHOP", parent);
+        ASSERT_NE(shop, nullptr);
+        Settle();
+        EXPECT_FALSE(Ads().BannerShown()) << "the shop covers it";
+        if (c.adsFreeInShop) GameData::Instance().SetIsAdsFree(true);
+        shop->Close();
+        Settle();
+        EXPECT_EQ(Ads().BannerShown(), c.bannerAfter);
+    }
 }
 
 TEST_F(AdsTest, TheMusicPausesWhileAnAdShowsAndGoesOnAfterIt) {

@@ -52,8 +52,8 @@ public:
         SettingsStore::Install(nullptr);
         SettingsStore::Install(SqliteSettingsStore::Open(device.Path() / "settings.db"));
         SyncManager::Instance().client.serverUrl = server->BaseUrl();
-        SyncManager::Instance().client.deviceID = kBuyer;
-        store = std::make_shared<SandboxStoreService>(server->BaseUrl(), kBuyer, "US");
+        SyncManager::Instance().client.deviceID = buyer;
+        store = std::make_shared<SandboxStoreService>(server->BaseUrl(), buyer, "US");
         StoreService::Install(store);
         if (!connect) return;
         StoreManager::Instance().SetupForGame();
@@ -111,11 +111,12 @@ public:
         return result ? nlohmann::json::parse(result->body, nullptr, false) : nlohmann::json();
     }
     size_t PendingCount() {
-        return StoreCall("/sandbox-store/pending", {{"buyer", kBuyer}}, false)["purchases"].size();
+        return StoreCall("/sandbox-store/pending", {{"buyer", buyer}}, false)["purchases"].size();
     }
 
     GameData& Data() { return GameData::Instance(); }
 
+    std::string buyer = kBuyer;  // the device's store account
     std::unique_ptr<TestDatabase> database;
     std::unique_ptr<ServerProcess> server;
     TempDir device;

@@ -76,6 +76,8 @@ TEST_F(Keyboard, APopupTakesTheRingAndTheBackKeyStillReachesIt) {
     EXPECT_EQ(Focus().Focused(), nullptr) << "the scene's ring does not stay under a popup";
     EXPECT_EQ(Run("key Tab\n"), 0);
     ASSERT_NE(Focus().Focused(), nullptr);
+    EXPECT_EQ(Focus().Focused()->name, "CrossInterstitialElement");  // the game card at the top
+    EXPECT_EQ(Run("key Tab\n"), 0);
     EXPECT_EQ(Focus().Focused()->name, "btnShopBuy");  // the offer above the two answers
     EXPECT_EQ(Run("key Tab\nkey Tab\nkey Enter\nwait 0.6\n"), 0);  // past "Quit" to "Stay"
     EXPECT_EQ(KelPopup::GetPopupCount(), 0);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "LevelPicture.h"
 #include "board/Board.h"
 #include "data/GameData.h"
 #include "engine/Automation.h"
@@ -53,6 +54,19 @@ protected:
     void TearDown() override {
         automation.reset();
         LevelBooks::PlayLogSender() = nullptr;
+    }
+
+    // A level of one colour: every tap clears the whole board.  Level 7 has no tutorial.
+    static LevelModel OneColourLevel(int moves, int goal) {
+        LevelModel::Mission goals;
+        goals.SetValue(MissionType::Block_1, goal);
+        LevelModel level = DrawLevel(std::vector<std::string>(9, "111111111"), {}, moves, goals, true);
+        level.id = 7;
+        for (auto& ratio : level.blockRatio) {
+            ratio = {};
+            ratio.Put(GeneratableBlockType::Block1, 100);
+        }
+        return level;
     }
 
     // Opens the level screen and waits until it is on screen.

@@ -1,17 +1,20 @@
 // The popups of a level headless, on the real settings file: their buttons pressed by name, what
-// they give and take (GameData before and after), what they close with, and the back key.  Today
-// no video is ever watched to its end and no purchase goes through, so every video and purchase
-// here is the failing one; the watched video waits for the ad network's test hook.
+// they give and take (GameData before and after), what they close with, and the back key.  With no
+// ad network and no store here, every video and purchase is the failing one; the videos watched to
+// their end are in PopupVideosTest, the purchases that go through in the store's PopupPurchasesTest.
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
 
 #include "GameSceneFixture.h"
-#include "LevelPicture.h"
 #include "TempDir.h"
 #include "board/Cell.h"
 #include "board/SolidBlock.h"
 #include "config/ConfigManager.h"
 #include "data/GameData.h"
 #include "data/SqliteSettingsStore.h"
+#include "device/KelNative.h"
 #include "foundation/SettingsStore.h"
 #include "screens/game/ActionItemButton.h"
 #include "screens/game/BoostItemButton.h"
@@ -33,19 +36,6 @@ std::string Top() {
     if (KelPopup::GetPopupCount() > 0) return KelPopup::Popups().back()->TypeName();
     auto& top = AutomationRunner::TopName();
     return top ? top() : std::string();
-}
-
-// A level of one colour: every tap clears the whole board.  Level 7 has no tutorial.
-LevelModel OneColour(int moves, int goal) {
-    LevelModel::Mission goals;
-    goals.SetValue(MissionType::Block_1, goal);
-    LevelModel level = DrawLevel(std::vector<std::string>(9, "111111111"), {}, moves, goals, true);
-    level.id = 7;
-    for (auto& ratio : level.blockRatio) {
-        ratio = {};
-        ratio.Put(GeneratableBlockType::Block1, 100);
-    }
-    return level;
 }
 
 class Popups : public GameSceneTest {
@@ -84,7 +74,7 @@ TEST_F(Popups, TheItemShopsSellOneOrThreeForTheirPricesAndSendThePoorToTheCoinSh
         {UserItemType::Shuffle, "btnBuy1", 1, 50},       {UserItemType::BoostRocket, "btnBuy3", 3, 100},
         {UserItemType::BoostBomb, "btnBuy1", 1, 100},    {UserItemType::BoostRainbow, "btnBuy3", 3, 300},
     };
-    GameScene& scene = OpenOn(OneColour(5, 500));
+    GameScene& scene = OpenOn(OneColourLevel(5, 500));
     for (const Case& c : cases) {
         SCOPED_TRACE(ItemShopPopup::TemplateOf(c.type) + std::string(" ") + c.button);
         EXPECT_EQ(ItemShopPopup::PriceOf(c.type, c.pieces), c.price);
@@ -124,7 +114,7 @@ TEST_F(Popups, TheItemShopsSellOneOrThreeForTheirPricesAndSendThePoorToTheCoinSh
 TEST_F(Popups, ABoosterWithNoneLeftIsBoughtThenChosenAndTheBoardTakesIt) {
     data.SetItemRocket(0);
     data.SetCoin(200);
-    OpenOn(OneColour(5, 500));
+    OpenOn(OneColourLevel(5, 500));
     auto* start = TopAs<StartPopup>();
     ASSERT_NE(start, nullptr);
     BoostItemButton* rocket = start->itemButtons[0];
@@ -154,7 +144,7 @@ TEST_F(Popups, ABoosterWithNoneLeftIsBoughtThenChosenAndTheBoardTakesIt) {
 }
 
 TEST_F(Popups, TheStartPopupsVideoThatFailsGivesNothingAndItsCloseLeavesForTheMap) {
-    OpenOn(OneColour(5, 500));
+    OpenOn(OneColourLevel(5, 500));
     auto* start = TopAs<StartPopup>();
     ASSERT_NE(start, nullptr);
     ASSERT_TRUE(Tap("btnExtraMoveAds"));
@@ -170,7 +160,7 @@ TEST_F(Popups, TheStartPopupsVideoThatFailsGivesNothingAndItsCloseLeavesForTheMa
 }
 
 TEST_F(Popups, TheBackKeyWhileThePopupsCloseOrCountChangesNothing) {
-    OpenOn(OneColour(3, 10));
+    OpenOn(OneColourLevel(3, 10));
     // Play pressed, then the back key while the start popup closes: the level starts, nobody leaves.
     ASSERT_TRUE(Tap("btnStart"));
     Frames(0.1);
@@ -191,9 +181,8 @@ TEST_F(Popups, TheBackKeyWhileThePopupsCloseOrCountChangesNothing) {
 }
 
 TEST_F(Popups, ThreeMovesWonBeforeTheBoardIsBuiltReachItAfterTheRebuild) {
-    GameScene& scene = OpenOn(OneColour(5, 500));
-    // What a watched video on the start popup leaves behind (the video itself waits for the ad
-    // network's test hook).
+    GameScene& scene = OpenOn(OneColourLevel(5, 500));
+    // What a watched video on the start popup leaves behind (PopupVideosTest watches it).
     LevelManager::Instance().ExtraMove = 3;
     ASSERT_TRUE(Tap("btnStart"));
     Frames(0.8);
@@ -209,7 +198,7 @@ TEST_F(Popups, ThreeMovesWonBeforeTheBoardIsBuiltReachItAfterTheRebuild) {
 TEST_F(Popups, AnActionItemBoughtInItsShopIsArmedAtOnce) {
     data.SetItemHammer(0);
     data.SetCoin(100);
-    GameScene& scene = OpenOn(OneColour(5, 500));
+    GameScene& scene = OpenOn(OneColourLevel(5, 500));
     ASSERT_TRUE(Tap("btnStart"));
     Frames(2.5);
     ASSERT_TRUE(Tap("btnItemHammer"));
@@ -227,7 +216,7 @@ TEST_F(Popups, AnActionItemBoughtInItsShopIsArmedAtOnce) {
 }
 
 TEST_F(Popups, TheFreeBoostsVideoThatFailsGivesNothingAndItsReturnDoesNotPause) {
-    GameScene& scene = OpenOn(OneColour(5, 500));
+    GameScene& scene = OpenOn(OneColourLevel(5, 500));
     ASSERT_TRUE(Tap("btnStart"));
     Frames(2.5);
     ASSERT_TRUE(scene.btnFreeBoost->active);
@@ -273,7 +262,7 @@ TEST_F(Popups, TheSpecialOfferCountdownRestartsTwelveHoursAfterItEnded) {
 
 TEST_F(Popups, OutOfMovesSellsFiveMovesForCoinsEachDearerAndGivingUpGoesToTheRetry) {
     data.SetCoin(120);
-    GameScene& scene = OpenOn(OneColour(1, 5000));
+    GameScene& scene = OpenOn(OneColourLevel(1, 5000));
     ASSERT_TRUE(Tap("btnStart"));
     Frames(2.5);
     ASSERT_TRUE(scene.boardView->TapCell(4, 4));
@@ -347,7 +336,7 @@ TEST_F(Popups, ShowTimeCanBeSkippedFromLevelSixOnceAndItsHintGoesAfterFiveSkips)
 }
 
 TEST_F(Popups, AWinCountsTheChestUpAndNextLevelTwiceChangesTheSceneOnce) {
-    OpenOn(OneColour(3, 10));
+    OpenOn(OneColourLevel(3, 10));
     ASSERT_TRUE(Tap("btnStart"));
     Frames(2.5);
     auto* scene = dynamic_cast<GameScene*>(SceneDirector::Instance().CurrentScene());
@@ -372,7 +361,7 @@ TEST_F(Popups, AWinCountsTheChestUpAndNextLevelTwiceChangesTheSceneOnce) {
 
 TEST_F(Popups, AfterTheLastLevelTheMapButtonLeadsToTheLevelEndAndItsOkToTheMap) {
     data.SetLevel(2001);
-    GameScene& scene = OpenOn(OneColour(5, 500));
+    GameScene& scene = OpenOn(OneColourLevel(5, 500));
     auto* win = KelPopup::Create<WinPopup>("POPUP_COMPLETE", *scene.popupParent);
     ASSERT_NE(win, nullptr);
     win->Init(2000, 100, 1, 0);
@@ -422,7 +411,7 @@ TEST_F(Popups, PauseTurnsTheStoredSwitchesAndRestartOrQuitLogsNoPlay) {
         const char* button;
         bool (GameData::*read)() const;
     };
-    OpenOn(OneColour(5, 500));
+    OpenOn(OneColourLevel(5, 500));
     ASSERT_TRUE(Tap("btnStart"));
     Frames(2.5);
     ASSERT_TRUE(Tap("btnPause"));
@@ -488,8 +477,45 @@ TEST_F(Popups, TheExitPopupsBackKeyClosesItAndNeverQuits) {
     EXPECT_FALSE(SceneDirector::Instance().QuitRequested());
 }
 
+TEST_F(Popups, TheExitPopupsGameCardAndTheLevelEndsGamesOpenTheirStorePages) {
+    // A recorder in the desktop opener's place writes down each address it is given.
+    const auto recorder = dir / "opener.sh";
+    const auto opened = dir / "opened";
+    std::ofstream(recorder) << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"" << opened.string() << "\"\n";
+    std::filesystem::permissions(recorder, std::filesystem::perms::owner_all);
+    KelNative::Instance().opener = recorder.string();
+    struct Case {
+        const char* popup;
+        const char* button;
+        const char* page;
+    };
+    const Case cases[] = {
+        {"POPUP_EXIT", "CrossInterstitialElement", "https://store.korvanta.example/pomerel-garden"},
+        {"POPUP_LEVEL_END", "btnGame1", "https://store.korvanta.example/pomerel-garden"},
+        {"POPUP_LEVEL_END", "btnGame2", "https://store.korvanta.example/pomerel-sea"},
+    };
+    GameScene& scene = OpenOn(OneColourLevel(5, 500));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.popup) + " " + c.button);
+        std::filesystem::remove(opened);
+        auto* popup = KelPopup::Create<KelPopup>(c.popup, *scene.popupParent);
+        ASSERT_NE(popup, nullptr);
+        Frames(0.5);
+        ASSERT_TRUE(Tap(c.button));
+        std::string line;
+        for (int i = 0; i < 500 && line.empty(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            std::ifstream(opened) >> line;
+        }
+        EXPECT_EQ(line, c.page);
+        EXPECT_EQ(Top(), popup->TypeName()) << "the popup stays";
+        popup->KelPopup::Close();
+        Frames(0.1);
+    }
+}
+
 TEST_F(Popups, EveryPopupsTextIsDrawnAtAReadableSize) {
-    GameScene& scene = OpenOn(OneColour(5, 500));
+    GameScene& scene = OpenOn(OneColourLevel(5, 500));
     for (const char* name : {"POPUP_START", "POPUP_BOOST_ITEM_BOMB", "POPUP_SHOP_ACTIOM_ITEM_SHUFFLE", "POPUP_NO_MOVES",
                              "POPUP_GAME_SHOW_TIME", "POPUP_COMPLETE", "POPUP_TREASURE_CHEST", "POPUP_PAUSE",
                              "POPUP_LEVEL_END", "TUTORIAL_1", "TUTORIAL_1_2", "TUTORIAL_901",
@@ -553,7 +579,7 @@ TEST_F(Popups, LeavingALevelGoesToTheMapWhenItIsOnOrEveryLevelIsDoneElseToTheTit
     // The pause popup's quit takes that way.
     ConfigManager::Instance().STAGE_SCENE_ENABLED = false;
     data.SetLevel(5);
-    OpenOn(OneColour(5, 500));
+    OpenOn(OneColourLevel(5, 500));
     ASSERT_TRUE(Tap("btnStart"));
     Frames(2.5);
     ASSERT_TRUE(Tap("btnPause"));

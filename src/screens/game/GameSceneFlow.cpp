@@ -1,6 +1,7 @@
 // The level screen's flow: the start popup, building a board, tutorials, extra moves, the action
 // items and the free boost, and levels that cannot be played.  The end of a level is in
 // GameSceneEnd.cpp.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -148,10 +149,12 @@ void GameScene::StartGame() {
     // A fresh attempt: its own random source, drawn from the game's, and the boosters chosen for it.
     Attempt attempt(Random::Main().Next());
     attempt.SelectedBoostItems = levels.SelectedBoostItems;
+    const auto freeBoosts = static_cast<size_t>(std::max(0, levels.FreeBoosts));
     levels.SelectedBoostItems.clear();
+    levels.FreeBoosts = 0;
     gameBoard = std::make_unique<Board>(*level, std::move(attempt), boardView.get());
     gameBoard->blockDownSpeed = FallFeel::kBlockDownSpeed;
-    books.Attach(*gameBoard);
+    books.Attach(*gameBoard, freeBoosts);
     Subscribe(*gameBoard);
     if (!gameBoard->StartGame()) {
         ShowLevelProblem(Tr("Level {0} cannot be played. {1}", {std::to_string(levels.CurrentLevel), gameBoard->Refusal()}));

@@ -1,5 +1,7 @@
 #include "screens/game/LevelBooks.h"
 
+#include <algorithm>
+
 #include "board/Board.h"
 #include "board/ReplayRecord.h"
 #include "config/ConfigManager.h"
@@ -23,14 +25,16 @@ std::function<void(const PlayLogRecord&)>& LevelBooks::PlayLogSender() {
     return sender;
 }
 
-void LevelBooks::Attach(Board& board) {
+void LevelBooks::Attach(Board& board, size_t freeBoosts) {
     Detach();
     // The level screen asked for the board's level just before: the cached record is the one played.
     levelMd5_ = LevelManager::Instance().levelDataMd5;
     // The boosters chosen for the attempt are placed once the board is built.
-    subscriptions_.push_back(board.OnGameBegin.Subscribe([&board] {
+    subscriptions_.push_back(board.OnGameBegin.Subscribe([&board, freeBoosts] {
         const int level = board.Play().Result().level;
-        for (UserItemType booster : board.Play().SelectedBoostItems) TakeStock(booster, level);
+        const auto& boosters = board.Play().SelectedBoostItems;
+        const size_t paid = boosters.size() - std::min(freeBoosts, boosters.size());
+        for (size_t i = 0; i < paid; ++i) TakeStock(boosters[i], level);
         if (!GameData::Instance().isEditing) Analytics::Instance().LogLevelStart(level);
     }));
     subscriptions_.push_back(board.OnActionItemPerform.Subscribe(
@@ -108,7 +112,7 @@ void LevelBooks::SendPlayLog(const Board& board, bool isWin) const {
     record.winCount = data.GetStageWinCount(r.level);
     record.abGroup = ConfigManager::Instance().AB_GROUP;
     Log::Error(Log::Text("Play log : stage ", record.stage, " score ", record.score, " moved ", record.moved,
-                         " win ", isWin ? 1 : 0));
+                         " extra ", record.extraMove, " win ", isWin ? 1 : 0));
     if (PlayLogSender()) PlayLogSender()(record);
 }
 

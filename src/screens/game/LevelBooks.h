@@ -23,8 +23,9 @@ class LevelBooks {
 public:
     // Keeps the books of `board` from now on (the board must outlive the next Attach or Detach).
     // Attach before the board starts and before the screen listens, so the stock is taken before
-    // the screen shows it.
-    void Attach(Board& board);
+    // the screen shows it.  The last `freeBoosts` of the attempt's boosters were won by a video and
+    // take no stored piece.
+    void Attach(Board& board, size_t freeBoosts = 0);
     void Detach();
 
     // The stars this win earned beyond the level's stored record (0 before a win).

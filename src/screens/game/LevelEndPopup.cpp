@@ -1,6 +1,7 @@
 #include "screens/game/LevelEndPopup.h"
 
 #include "audio/SFXManager.h"
+#include "device/KelNative.h"
 #include "engine/Button.h"
 #include "foundation/Log.h"
 #include "foundation/Translate.h"
@@ -12,6 +13,11 @@ namespace {
 // The store pages of two more of our games (settings a release may change).
 constexpr const char* kGame1 = "https://store.korvanta.example/pomerel-garden";
 constexpr const char* kGame2 = "https://store.korvanta.example/pomerel-sea";
+
+void OpenStorePage(const char* url) {
+    Log::Error(Log::Text("Open store page : ", url));
+    KelNative::Instance().OpenUrl(url);
+}
 }  // namespace
 
 LevelEndPopup::LevelEndPopup() : KelPopup("LevelEndPopup") {
@@ -31,13 +37,9 @@ void LevelEndPopup::OnShow() {
     SFXManager::Instance().PlayEffect("UI_COMMON_POPUP");
 }
 
-void LevelEndPopup::OnClickGame1() {
-    Log::Error(Log::Text("Open store page : ", kGame1));
-}
+void LevelEndPopup::OnClickGame1() { OpenStorePage(kGame1); }
 
-void LevelEndPopup::OnClickGame2() {
-    Log::Error(Log::Text("Open store page : ", kGame2));
-}
+void LevelEndPopup::OnClickGame2() { OpenStorePage(kGame2); }
 
 void LevelEndPopup::OnClickOk() {
     if (IsClosed()) return;

@@ -19,7 +19,7 @@ PausePopup::PausePopup() : KelPopup("PausePopup") {
     switches->position = {0, 240};
     auto* setting = AddButton(*frame, "btnSetting", "button_blue", Tr("Settings"), {0, 90}, {300, 96});
     setting->AddListener([this] { OnClickSetting(); });
-    nativeAdElement = frame->Create<NativeAdElement>();
+    nativeAdElement = frame->Create<NativeAdElement>(Vector2{580, 200});
     nativeAdElement->position = {0, -60};
     auto* quit = AddButton(*frame, "btnQuit", "button_orange", Tr("Quit"), {-200, -280}, {180, 100});
     quit->AddListener([this] { OnClickQuit(); });

@@ -137,6 +137,7 @@ void StartPopup::StartGame() {
     for (BoostItemButton* b : itemButtons) {
         if (b->State() == ItemButtonState::Active) levels.SelectedBoostItems.push_back(b->itemType);
     }
+    levels.FreeBoosts = freeBoost ? 1 : 0;
     if (freeBoost) {
         levels.SelectedBoostItems.push_back(freeBoostItem <= 2  ? UserItemType::BoostRocket
                                             : freeBoostItem == 3 ? UserItemType::BoostBomb

@@ -82,8 +82,8 @@ WinPopup::WinPopup() : KelPopup("WinPopup") {
     btnRewardAds = AddButton(*frame, "btnRewardAds", "button_orange", Tr("+10 coins for a video"), {0, -130},
                              {420, 90});
     btnRewardAds->AddListener([this] { OnClickRewardAds(); });
-    nativeAdElement = frame->Create<NativeAdElement>();
-    nativeAdElement->position = {0, -250};
+    nativeAdElement = frame->Create<NativeAdElement>(Vector2{560, 160});
+    nativeAdElement->position = {0, -255};
     btnClose = AddButton(*frame, "btnClose", "button_blue", Tr("Map"), {-200, -400}, {180, 100});
     btnClose->soundType = ButtonSoundType::Close;
     btnClose->AddListener([this] { OnClickClose(); });

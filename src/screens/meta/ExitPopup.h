@@ -5,9 +5,11 @@
 
 namespace pomerel {
 
+class CrossInterstitialElement;
 class NativeAdElement;
 
-// Asks before leaving the game (the title's back key).  The back key only closes it.
+// Asks before leaving the game (the title's back key), with a card of another of our games and the
+// native-ad area.  The back key only closes it.
 class ExitPopup : public KelPopup {
 public:
     ExitPopup();
@@ -18,6 +20,7 @@ public:
     void OnClickBuySpecialShop();
 
     Label* txtUserCoin;
+    CrossInterstitialElement* crossInterstitial;
     NativeAdElement* nativeAdElement;
 
 protected:

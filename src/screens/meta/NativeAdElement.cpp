@@ -1,38 +1,29 @@
 #include "screens/meta/NativeAdElement.h"
 
+#include <algorithm>
+
 #include "data/GameData.h"
 #include "engine/Image.h"
 #include "foundation/Translate.h"
 #include "monetization/AdsManager.h"
 #include "monetization/StoreManager.h"
 #include "screens/meta/KelPopup.h"
+#include "screens/meta/NativeAdView.h"
 
 namespace pomerel {
 
-NativeAdElement::NativeAdElement() : Node("NativeAdElement") {
-    size = {560, 150};
-    auto* back = Create<Image>("Back", "cell");
+NativeAdElement::NativeAdElement(Vector2 area) : Node("NativeAdElement") {
+    size = area;
+    adParent = Create<Node>("adParent");
+    adParent->Stretch();
+
+    shopParent = Create<Node>("shopParent");
+    shopParent->Stretch();
+    auto* back = shopParent->Create<Image>("Back", "cell");
     back->Stretch();
     back->type = ImageType::Sliced;
     back->SetBorder(20);
     back->color = Color::Bytes(255, 244, 214);
-    adParent = Create<Node>("adParent");
-    adParent->Stretch();
-    auto* sponsored = adParent->Create<Label>("txtTitle", Tr("Sponsored"), 30);
-    sponsored->size = {300, 60};
-    sponsored->position = {-110, 0};
-    sponsored->color = Color::Bytes(90, 60, 110);
-    btnInstall = adParent->Create<Button>("btnInstall", "button_blue");
-    btnInstall->size = {200, 84};
-    btnInstall->position = {160, 0};
-    btnInstall->type = ImageType::Sliced;
-    btnInstall->SetBorder(40);
-    auto* install = btnInstall->Create<Label>("txtInstall", Tr("Install"), 34);
-    install->Stretch({-20, -10});
-    install->bestFit = true;
-
-    shopParent = Create<Node>("shopParent");
-    shopParent->Stretch();
     auto* offer = shopParent->Create<Label>("txtShopTitle", Tr("Special offer: 3,000 coins and 7 of each item"), 30);
     offer->size = {320, 120};
     offer->position = {-110, 0};
@@ -51,9 +42,19 @@ NativeAdElement::NativeAdElement() : Node("NativeAdElement") {
     txtShopPrice->bestFit = true;
     btnShopBuy->AddListener([this] { OnClickShopBuy(); });
 
-    const bool fallback = !AdsManager::Instance().HasNativeAd() || GameData::Instance().IsAdsFree();
-    adParent->active = !fallback;
-    shopParent->active = fallback;
+    const bool shown = !GameData::Instance().IsAdsFree() && ShowAd();
+    adParent->active = shown;
+    shopParent->active = !shown;
+}
+
+bool NativeAdElement::ShowAd() {
+    const auto ad = AdsManager::Instance().GetNativeAd();
+    if (!ad) return false;
+    auto* view = adParent->Create<NativeAdView>(*ad, [] { AdsManager::Instance().ClickNativeAd(); });
+    // The ad keeps its own proportions and shrinks to the popup's room.
+    view->SetScale(std::min(size.x / NativeAdView::kWidth, size.y / NativeAdView::kHeight));
+    btnInstall = dynamic_cast<Button*>(view->Find("btnInstall"));
+    return true;
 }
 
 NativeAdElement::~NativeAdElement() {
@@ -68,7 +69,7 @@ void NativeAdElement::OnClickShopBuy() {
 
 void NativeAdElement::SetTouchEnable(bool enabled) {
     btnShopBuy->interactable = enabled;
-    btnInstall->interactable = enabled;
+    if (btnInstall) btnInstall->interactable = enabled;
 }
 
 }  // namespace pomerel

@@ -20,20 +20,21 @@ NativeAdView::NativeAdView(const AdNetwork::NativeAd& ad, std::function<void()> 
     icon->anchorMin = icon->anchorMax = {0, 0.5f};
     icon->size = {96, 96};
     icon->position = {90, -22};  // under the tag
-    auto text = [&](const char* name, const std::string& value, int points, float y) {
+    auto text = [&](const char* name, const std::string& value, int points, float y, float height) {
         auto* label = panel->Create<Label>(name, value, points);
         label->anchorMin = label->anchorMax = {0, 0.5f};
         label->pivot = {0, 0.5f};
-        label->size = {260, 40};
+        label->size = {260, height};
         label->position = {165, y};
         label->align = TextAlign::Left;
         label->color = AdArt::kBodyText;
         label->bestFit = true;
         return label;
     };
-    text("Headline", ad.headline, 34, 50)->color = Color::Bytes(0x78, 0x3C, 0x14);
-    text("Body", ad.body, 24, 0);
-    text("Advertiser", ad.advertiser, 22, -45);
+    text("Headline", ad.headline, 34, 58, 40)->color = Color::Bytes(0x78, 0x3C, 0x14);
+    // The body may take two lines, so a longer line keeps a readable size.
+    text("Body", ad.body, 24, 6, 60)->wrap = true;
+    text("Advertiser", ad.advertiser, 22, -50, 34);
     auto* install = Create<Button>("btnInstall", "button_green");
     install->anchorMin = install->anchorMax = {1, 0.5f};
     install->size = {150, 84};

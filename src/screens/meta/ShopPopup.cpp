@@ -108,6 +108,19 @@ ShopPopup::ShopPopup() : KelPopup("ShopPopup") {
 void ShopPopup::OnShow() {
     animator.Play("Popup - Shop Open");
     SFXManager::Instance().PlayEffect("UI_COMMON_POPUP");
+    AdsManager& ads = AdsManager::Instance();
+    isBannerShow = ads.isBannerShow;
+    ads.HideBanner();
+}
+
+void ShopPopup::Close() {
+    if (IsClosed()) return;
+    // The banner comes back where it was, unless the player has bought it away here.
+    if (isBannerShow && !GameData::Instance().IsAdsFree()) {
+        AdsManager::Instance().ShowBanner();
+        AdsManager::Instance().InitBanner();
+    }
+    KelPopup::Close();
 }
 
 void ShopPopup::Buy(const std::string& handler) {

@@ -11,6 +11,7 @@ namespace pomerel {
 // The coin shop: coin packs, item bundles (the first is the one-time beginner's bundle), removing
 // ads, restoring purchases and ten coins for a video.  The store grants a purchase itself; the shop
 // shows the result and counts the coins up.  onClose(true) when anything was bought or won here.
+// The shop covers the banner: the banner goes while it is open and comes back when it closes.
 class ShopPopup : public KelPopup {
 public:
     struct Product {
@@ -31,10 +32,12 @@ public:
     void OnClickRewardAds();
     void OnClickRestore();
     void OnClickClose();
+    void Close() override;
 
     std::function<void(bool bought)> onClose;
     bool isInProgress = false;
     bool isBuy = false;
+    bool isBannerShow = false;  // the banner was wanted when the shop opened
     Label* txtUserCoin;
     Node* objAdsFree;
     Button* objRestore;
