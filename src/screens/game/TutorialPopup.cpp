@@ -143,7 +143,7 @@ void TutorialPopup::SetPlayThrough() {
     // A low page just under the level screen's top band (250 high), so the moves and the goals stay
     // in sight while it is read: the picture beside the text, and no OK (the first move or the cross
     // closes it).
-    constexpr float kTopBand = 250, kHeight = 300;
+    constexpr float kTopBand = 250, kHeight = 320;
     frame->anchorMin = frame->anchorMax = {0.5f, 1};
     frame->size = {660, kHeight};
     frame->position = {0, -(kTopBand + kHeight / 2 + 12)};
@@ -156,8 +156,8 @@ void TutorialPopup::SetPlayThrough() {
         picture->position = {-230, -30};
     }
     if (Node* text = frame->Find("txtInfo")) {
-        text->size = {430, 170};
-        text->position = {70, -46};
+        text->size = {450, 200};
+        text->position = {70, -52};
     }
     if (Node* ok = frame->Find("btnOk")) ok->active = false;
 }
