@@ -24,7 +24,8 @@ void HintChoice(benchmark::State& state) {
     for (auto _ : state) {
         auto copy = sim::SimGame::ForkOf(game.board());
         Random botRandom(1);
-        benchmark::DoNotOptimize(sim::ChooseTap(*copy, sim::BotKind::Lookahead, copy->LegalTaps(), botRandom));
+        benchmark::DoNotOptimize(
+            sim::ChooseTap(*copy, sim::BotKind::Lookahead, copy->LegalTaps(), botRandom));
     }
 }
 BENCHMARK(HintChoice)->Arg(12)->Arg(501)->Arg(1501)->Arg(1950)->Unit(benchmark::kMillisecond);

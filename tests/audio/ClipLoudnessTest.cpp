@@ -14,7 +14,8 @@ namespace pomerel {
 namespace {
 
 TEST(ClipLoudnessTest, EveryClipIsWithinItsFamilysToleranceOfTheFamilyMedian) {
-    const auto rows = sfx::MeasureLoudness(std::filesystem::path(POMEREL_BINARY_DIR) / "resources" / "Sounds");
+    const auto rows =
+        sfx::MeasureLoudness(std::filesystem::path(POMEREL_BINARY_DIR) / "resources" / "Sounds");
     std::cout << sfx::LoudnessTable(rows);
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(row.entry->name));
@@ -29,7 +30,8 @@ TEST(ClipLoudnessTest, BalancingReachesTheTargetAndAQuieterCopyMeasuresQuieter) 
     const sfx::Buffer bomb = sfx::SynthesiseEffect(*SoundCatalogue::Find("BOMB"));
     sfx::Buffer half = bomb;
     for (float& s : half) s *= 0.5f;  // -6 dB
-    EXPECT_NEAR(sfx::ClipLoudness(bomb, ClipFolder::SFX) - sfx::ClipLoudness(half, ClipFolder::SFX), 6.02, 0.05);
+    EXPECT_NEAR(sfx::ClipLoudness(bomb, ClipFolder::SFX) - sfx::ClipLoudness(half, ClipFolder::SFX), 6.02,
+                0.05);
 
     for (double target : {-24.0, -19.0}) {  // a plain gain, and 4 dB more through the limiter
         sfx::Buffer clip = sfx::SynthesiseEffect(*SoundCatalogue::Find("UI_BUTTON_1"));

@@ -45,7 +45,8 @@ protected:
         std::vector<Node*> out;
         for (const auto& child : scene.boardView->BlockLayer()->Children()) {
             for (const Vector2Int& at : cells) {
-                if (child->name == "Piece" && child->position == Item::CellPosition(at.x, at.y)) out.push_back(child.get());
+                if (child->name == "Piece" && child->position == Item::CellPosition(at.x, at.y))
+                    out.push_back(child.get());
             }
         }
         return out;
@@ -79,7 +80,8 @@ TEST_F(IdleHintTest, TheBotsBestGroupPulsesAfterFiveIdleSecondsUntilTheNextTap) 
     Random botRandom(1);
     const sim::SimTap best = sim::ChooseTap(*copy, sim::BotKind::Lookahead, copy->LegalTaps(), botRandom);
     std::set<std::pair<int, int>> expected;
-    for (const Cell* cell : *board.FindGroup(*board.GetCell(best.x, best.y))) expected.insert({cell->IndexX, cell->IndexY});
+    for (const Cell* cell : *board.FindGroup(*board.GetCell(best.x, best.y)))
+        expected.insert({cell->IndexX, cell->IndexY});
 
     Frames(IdleHint::kDelay - 0.5);
     EXPECT_FALSE(scene.idleHint->Showing()) << "too early";

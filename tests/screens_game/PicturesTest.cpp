@@ -50,7 +50,8 @@ using NamedList = std::vector<Named>;
 
 void ExpectAllShipped(const NamedList& names) {
     for (const Named& n : names) {
-        EXPECT_TRUE(Ships(n.sprite)) << n.where << " names \"" << n.sprite << "\", which is not under resources/Sprites/";
+        EXPECT_TRUE(Ships(n.sprite)) << n.where << " names \"" << n.sprite
+                                     << "\", which is not under resources/Sprites/";
     }
 }
 
@@ -58,7 +59,8 @@ void ExpectAllShipped(const NamedList& names) {
 void ForEachSource(const std::vector<std::string>& folders,
                    const std::function<void(const fs::path&, const std::string&)>& visit) {
     for (const std::string& folder : folders) {
-        for (const auto& item : fs::recursive_directory_iterator(fs::path(POMEREL_SOURCE_DIR) / "src" / folder)) {
+        for (const auto& item :
+             fs::recursive_directory_iterator(fs::path(POMEREL_SOURCE_DIR) / "src" / folder)) {
             const auto ext = item.path().extension();
             if (ext != ".cpp" && ext != ".h") continue;
             std::ifstream file(item.path());
@@ -88,22 +90,26 @@ NamedList KindPictures() {
     NamedList out;
     for (const auto& [kind, name] : EnumNames<BlockLayerType>::table) {
         // The items among the block layer's kinds are drawn as items, below; "Block" is a plain block.
-        if (kind == BlockLayerType::None || kind == BlockLayerType::Block || EnumFromName<ItemType>(name)) continue;
+        if (kind == BlockLayerType::None || kind == BlockLayerType::Block || EnumFromName<ItemType>(name))
+            continue;
         for (int entry = 0; entry <= 6; ++entry) {
-            const auto art = PieceArt::For({PieceKind::Layer::Obstacle, static_cast<int>(kind), name, {1, 1}, 1}, entry);
+            const auto art =
+                PieceArt::For({PieceKind::Layer::Obstacle, static_cast<int>(kind), name, {1, 1}, 1}, entry);
             out.push_back({art ? art->sprite : "", std::string(name) + " " + std::to_string(entry)});
         }
     }
     for (const auto& [kind, name] : EnumNames<CoverLayerType>::table) {
         if (kind == CoverLayerType::None) continue;
         for (int entry = 0; entry <= 2; ++entry) {
-            const auto art = PieceArt::For({PieceKind::Layer::Cover, static_cast<int>(kind), name, {1, 1}, 1}, entry);
+            const auto art =
+                PieceArt::For({PieceKind::Layer::Cover, static_cast<int>(kind), name, {1, 1}, 1}, entry);
             out.push_back({art ? art->sprite : "", std::string(name) + " " + std::to_string(entry)});
         }
     }
     for (const auto& [type, name] : EnumNames<ItemType>::table) {
         for (int colour = 1; colour <= 6; ++colour)
-            out.push_back({GameArt::ItemSprite(type, colour), std::string(name) + " " + std::to_string(colour)});
+            out.push_back(
+                {GameArt::ItemSprite(type, colour), std::string(name) + " " + std::to_string(colour)});
     }
     out.push_back({GameArt::CellSprite(), "the board's cell"});
     return out;
@@ -114,7 +120,7 @@ NamedList KindPictures() {
 NamedList BoardPictures() {
     NamedList out;
     for (const std::string& name : ModelLiterals(std::regex("(block|obstacle|rainbow)[A-Za-z]*"))) {
-        std::set<std::string> seen;  // the entries clamp, so most give the same few pictures
+        std::set<std::string> seen;                  // the entries clamp, so most give the same few pictures
         for (int entry = 0; entry < 512; ++entry) {  // a carrot farm's entry holds one bit a carrot
             std::vector<std::string> sprites;
             if (const auto parts = PieceParts::Of(name, entry)) {
@@ -134,7 +140,8 @@ NamedList BoardPictures() {
 NamedList GoalPictures() {
     NamedList out;
     for (const auto& [type, name] : EnumNames<MissionType>::table) {
-        if (type != MissionType::None) out.push_back({GameArt::MissionSprite(type), "the goal " + std::string(name)});
+        if (type != MissionType::None)
+            out.push_back({GameArt::MissionSprite(type), "the goal " + std::string(name)});
     }
     return out;
 }
@@ -142,7 +149,8 @@ NamedList GoalPictures() {
 NamedList PoolPictures() {
     GameArt::RegisterSprites();
     NamedList out;
-    for (const std::string& sprite : SpritePool::Instance().AllSprites()) out.push_back({sprite, "the picture pool"});
+    for (const std::string& sprite : SpritePool::Instance().AllSprites())
+        out.push_back({sprite, "the picture pool"});
     return out;
 }
 
@@ -157,12 +165,14 @@ NamedList ScreenPictures() {
     const std::regex plainName("[a-z][a-z0-9]*(_[a-z0-9]+)*_?");
     const std::regex pictureLine(R"(Image|sprite|Sprite\()");
     NamedList out;
-    ForEachSource({"screens", "editor", "engine", "platform", "app"}, [&](const fs::path& path, const std::string& code) {
+    ForEachSource({"screens", "editor", "engine", "platform", "app"}, [&](const fs::path& path,
+                                                                          const std::string& code) {
         std::istringstream lines(code);
         std::string line;
         for (int number = 1; std::getline(lines, line); ++number) {
             // A line that reads the picture pool names its fields, not pictures.
-            const bool makesPicture = std::regex_search(line, pictureLine) && line.find("SpritePool") == std::string::npos;
+            const bool makesPicture =
+                std::regex_search(line, pictureLine) && line.find("SpritePool") == std::string::npos;
             for (std::sregex_iterator l(line.begin(), line.end(), literal), end; l != end; ++l) {
                 const std::string name = (*l)[1];
                 // A composed name whose start does not end in "_" is a node's ("rt" + handler).
@@ -197,7 +207,8 @@ TEST(Pictures, EveryPictureTheBoardNamesIsShippedAtEveryEntry) {
 
 TEST(Pictures, EveryGoalHasAnIconOfItsOwn) {
     const std::string standIn = GameArt::MissionSprite(MissionType::None);
-    for (const Named& n : GoalPictures()) EXPECT_NE(n.sprite, standIn) << n.where << " shows the stand-in disc";
+    for (const Named& n : GoalPictures())
+        EXPECT_NE(n.sprite, standIn) << n.where << " shows the stand-in disc";
     ExpectAllShipped(GoalPictures());
 }
 
@@ -210,9 +221,11 @@ TEST(Pictures, EveryPictureAScreenNamesIsShipped) {
     EXPECT_GT(names.size(), 40u);
     for (const Named& n : names) {
         if (n.sprite.back() == '_') {
-            EXPECT_TRUE(StartsSomePicture(n.sprite)) << n.where << ": no picture starts with \"" << n.sprite << "\"";
+            EXPECT_TRUE(StartsSomePicture(n.sprite))
+                << n.where << ": no picture starts with \"" << n.sprite << "\"";
         } else {
-            EXPECT_TRUE(Ships(n.sprite)) << n.where << " names \"" << n.sprite << "\", which is not under resources/Sprites/";
+            EXPECT_TRUE(Ships(n.sprite))
+                << n.where << " names \"" << n.sprite << "\", which is not under resources/Sprites/";
         }
     }
     RecordProperty("picture names found in the screens' code", static_cast<int>(names.size()));
@@ -222,10 +235,13 @@ TEST(Pictures, EveryPictureAScreenNamesIsShipped) {
 TEST(Pictures, ReportFilesNothingNames) {
     std::set<std::string> named;
     std::vector<std::string> prefixes;
-    for (const NamedList& list : {KindPictures(), BoardPictures(), GoalPictures(), PoolPictures(), ScreenPictures()}) {
+    for (const NamedList& list :
+         {KindPictures(), BoardPictures(), GoalPictures(), PoolPictures(), ScreenPictures()}) {
         for (const Named& n : list) {
-            if (!n.sprite.empty() && n.sprite.back() == '_') prefixes.push_back(n.sprite);
-            else named.insert(n.sprite);
+            if (!n.sprite.empty() && n.sprite.back() == '_')
+                prefixes.push_back(n.sprite);
+            else
+                named.insert(n.sprite);
         }
     }
     std::string code;
@@ -236,7 +252,8 @@ TEST(Pictures, ReportFilesNothingNames) {
         const std::string stem = file.path().lexically_relative(SpriteFolder()).replace_extension().string();
         bool byPrefix = false;
         for (const std::string& prefix : prefixes) byPrefix = byPrefix || stem.rfind(prefix, 0) == 0;
-        if (!named.count(stem) && !byPrefix && code.find('"' + stem + '"') == std::string::npos) unnamed.push_back(stem);
+        if (!named.count(stem) && !byPrefix && code.find('"' + stem + '"') == std::string::npos)
+            unnamed.push_back(stem);
     }
     std::cout << "pictures no table or code names (" << unnamed.size() << "):";
     for (const std::string& stem : unnamed) std::cout << ' ' << stem;
@@ -250,7 +267,8 @@ class PictureEffects : public BoardViewTest {};
 void ExpectShippedBelow(const Node& node, const std::string& where) {
     for (const auto& child : node.Children()) {
         if (const auto* image = dynamic_cast<const Image*>(child.get()); image && !image->sprite.empty()) {
-            EXPECT_TRUE(Ships(image->sprite)) << where << " draws \"" << image->sprite << "\", which is not shipped";
+            EXPECT_TRUE(Ships(image->sprite))
+                << where << " draws \"" << image->sprite << "\", which is not shipped";
         }
         ExpectShippedBelow(*child, where);
     }
@@ -261,7 +279,8 @@ TEST_F(PictureEffects, EveryEffectTheBoardAsksForIsDrawnFromShippedPictures) {
     std::set<std::string> trails;
     const std::regex trailCall(R"re(Trail\(\s*"([A-Z_0-9]+)")re");
     ForEachSource(kModelFolders, [&](const fs::path&, const std::string& code) {
-        for (std::sregex_iterator t(code.begin(), code.end(), trailCall), end; t != end; ++t) trails.insert((*t)[1]);
+        for (std::sregex_iterator t(code.begin(), code.end(), trailCall), end; t != end; ++t)
+            trails.insert((*t)[1]);
     });
     const auto effects = ModelLiterals(std::regex("(EFFECT|GAME_ACTION)_[A-Z0-9_]+"));
     ASSERT_GT(effects.size(), 30u);
@@ -274,7 +293,8 @@ TEST_F(PictureEffects, EveryEffectTheBoardAsksForIsDrawnFromShippedPictures) {
         ExpectShippedBelow(root, effect);
         Timeline::Main().RunUntilIdle();
     }
-    for (const std::string& line : log.Lines()) EXPECT_EQ(line.find("No board art"), std::string::npos) << line;
+    for (const std::string& line : log.Lines())
+        EXPECT_EQ(line.find("No board art"), std::string::npos) << line;
 }
 
 }  // namespace

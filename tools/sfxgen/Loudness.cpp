@@ -82,12 +82,18 @@ double ClipLoudness(const Buffer& samples, ClipFolder folder) {
 
 double FamilyLoudness(SoundFamily family) {
     switch (family) {
-        case SoundFamily::Blocks: return -14.0;
-        case SoundFamily::ActionItems: return -14.0;
-        case SoundFamily::Obstacles: return -15.0;
-        case SoundFamily::Interface: return -18.0;
-        case SoundFamily::Jingles: return -13.0;
-        case SoundFamily::Music: return -19.0;
+        case SoundFamily::Blocks:
+            return -14.0;
+        case SoundFamily::ActionItems:
+            return -14.0;
+        case SoundFamily::Obstacles:
+            return -15.0;
+        case SoundFamily::Interface:
+            return -18.0;
+        case SoundFamily::Jingles:
+            return -13.0;
+        case SoundFamily::Music:
+            return -19.0;
     }
     return -16.0;
 }
@@ -145,8 +151,9 @@ std::vector<LoudnessRow> MeasureLoudness(const std::filesystem::path& soundsFold
     for (LoudnessRow& row : rows) {
         if (!row.missing) row.offMedian = row.loudness - medians[row.entry->family];
     }
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const LoudnessRow& a, const LoudnessRow& b) { return a.entry->family < b.entry->family; });
+    std::stable_sort(rows.begin(), rows.end(), [](const LoudnessRow& a, const LoudnessRow& b) {
+        return a.entry->family < b.entry->family;
+    });
     return rows;
 }
 
@@ -161,8 +168,8 @@ std::string LoudnessTable(const std::vector<LoudnessRow>& rows) {
         if (row.missing) {
             out << "  missing\n";
         } else {
-            out << std::setw(7) << row.loudness << std::setw(9) << std::showpos << row.offMedian << std::noshowpos
-                << (std::abs(row.offMedian) > kFamilyTolerance ? "  OFF" : "") << "\n";
+            out << std::setw(7) << row.loudness << std::setw(9) << std::showpos << row.offMedian
+                << std::noshowpos << (std::abs(row.offMedian) > kFamilyTolerance ? "  OFF" : "") << "\n";
         }
         if (i + 1 == rows.size() || rows[i + 1].entry->family != row.entry->family) {
             double least = HUGE_VAL, most = -HUGE_VAL;

@@ -25,7 +25,8 @@ double FamilyLoudness(SoundFamily family);
 constexpr double kFamilyTolerance = 3.0;
 
 // Scales a clip to `target` LUFS.  A clip whose peaks would pass -1 dBFS on the way is raised with a
-// soft limiter on its peaks instead, by at most 6 dB more than its peaks allow.  Returns the loudness reached.
+// soft limiter on its peaks instead, by at most 6 dB more than its peaks allow.  Returns the loudness
+// reached.
 double BalanceLoudness(Buffer& samples, ClipFolder folder, double target);
 
 // One clip of the loudness table: its family, its loudness and how far it lies from its family's

@@ -198,8 +198,8 @@ public:
             for (int y = 0; y < kSize; ++y) {
                 const bool inRows = y >= target.y && y < target.y + target.height;
                 const bool inColumns = x >= target.x && x < target.x + target.width;
-                const bool beside = x >= target.x - 1 && x <= target.x + target.width &&
-                                    y >= target.y - 1 && y <= target.y + target.height;
+                const bool beside = x >= target.x - 1 && x <= target.x + target.width && y >= target.y - 1 &&
+                                    y <= target.y + target.height;
                 const bool hits = item == B::RocketH ? inRows : item == B::RocketV ? inColumns : beside;
                 if (hits && Free(x, y)) reach.emplace_back(x, y);
             }
@@ -351,8 +351,9 @@ LevelModel DesignLevel(int number, int ease, int variant) {
     }
     // Kinds that only power items break come with rockets and bombs ready on the board, so the player
     // has something to break them with before making items of their own: one for each piece, or two
-    // thirds of the hits the pieces need when that is more (at most six).  Each is aimed as a designer would place it: at the pieces in
-    // turn (pieces come in mirrored pairs, so a row rocket in a pair's row hits both).
+    // thirds of the hits the pieces need when that is more (at most six).  Each is aimed as a designer would
+    // place it: at the pieces in turn (pieces come in mirrored pairs, so a row rocket in a pair's row hits
+    // both).
     if (itemHits > 0) {
         const int pieces = static_cast<int>(itemOnlyTargets.size());
         const int items = std::clamp(std::max(pieces, (2 * itemHits + 2) / 3), 1, 6);

@@ -72,8 +72,10 @@ void IdleHint::Show() {
         const Vector2 rest = Item::CellPosition(at.x, at.y);
         for (const auto& child : blocks->Children()) {
             if (child->name != "Piece" || child->IsDestroyed()) continue;
-            if (std::abs(child->position.x - rest.x) > 1 || std::abs(child->position.y - rest.y) > 1) continue;
-            TweenPtr pulse = Tweens::Eased(Tweens::Scale(*child, kPulseScale, kPulsePeriod / 2), Ease::InOutSine);
+            if (std::abs(child->position.x - rest.x) > 1 || std::abs(child->position.y - rest.y) > 1)
+                continue;
+            TweenPtr pulse =
+                Tweens::Eased(Tweens::Scale(*child, kPulseScale, kPulsePeriod / 2), Ease::InOutSine);
             pulse->SetLoops(-1, LoopType::Yoyo);
             pulsing_.emplace_back(child.get());
             pulses_.push_back(pulse);
