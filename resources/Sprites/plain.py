@@ -64,6 +64,19 @@ def draw(svg, grad, write, colors, symbols):
                               grad("b", "#FFFFFF", "#FFD6E6")))
     for c, (_, base, light, dark, outline) in colors.items():
         write(f"game/balloon_{c}", balloon(base, light, outline, stamp(c, 32, 28, 0.5)))
+    # The goal icon of coloured balloons (any colour): a balloon in six bands of the block colours, as
+    # the coloured boxes' icon is a crate in six stripes.
+    bands = "".join(f'<rect x="{11 + 7 * (c - 1)}" y="2" width="7" height="50" fill="{colors[c][1]}"/>'
+                    for c in colors)
+    write("game/balloon_colored", svg(64, 64,
+                                      '<clipPath id="k"><ellipse cx="32" cy="27" rx="21" ry="24"/></clipPath>'
+                                      '<path d="M32 50 Q28 56 34 62" stroke="#4B2E83" stroke-width="2.5" fill="none"/>'
+                                      f'<g clip-path="url(#k)">{bands}</g>'
+                                      '<ellipse cx="32" cy="27" rx="21" ry="24" fill="none" stroke="#4B2E83" '
+                                      'stroke-width="3"/>'
+                                      '<path d="M27 50 L37 50 L32 55 Z" fill="#4B2E83"/>'
+                                      '<ellipse cx="23" cy="15" rx="6" ry="9" fill="#FFFFFF" opacity="0.6" '
+                                      'transform="rotate(25 23 15)"/>'))
 
     # A round bush with two long ears sticking out.
     write("game/bush", svg(64, 64,

@@ -35,10 +35,22 @@ enum class SoundCharacter {
     Music,         // a looping background tune
 };
 
+// Which sounds belong together: a family is heard at one loudness, so that no block is louder than
+// another and a button never drowns a blast.  The generator balances each clip to its family's level.
+enum class SoundFamily {
+    Blocks,       // groups clearing and the power items firing
+    ActionItems,  // the hammer and the row and column clears
+    Obstacles,    // every obstacle's hits and ends
+    Interface,    // buttons, popups, stars and coins
+    Jingles,      // a level won or lost, show time, the treasure chest
+    Music,        // the background tracks
+};
+
 // One clip the game asks for by name, where it lives, what it sounds like and when it is heard.
 struct SoundEntry {
     std::string_view name;
     ClipFolder folder;
+    SoundFamily family;
     SoundCharacter character;
     std::string_view heardWhen;
 };
@@ -51,6 +63,8 @@ class SoundCatalogue {
     static std::span<const SoundEntry> All();
     // The entry of that name, or nullptr.
     static const SoundEntry* Find(std::string_view name);
+    // The family's name as the loudness table prints it ("Blocks", "Jingles", ...).
+    static std::string_view FamilyName(SoundFamily family);
 };
 
 }  // namespace pomerel

@@ -37,8 +37,9 @@ std::string CheckClip(const Buffer& samples, ClipFolder folder) {
         why << "lasts " << length << " s, outside " << shortest << " to " << longest << " s";
         return why.str();
     }
-    // Loud enough to hear over the music: RMS of at least -34 dBFS and a clear peak.
-    if (Rms(samples) < 0.02 || Peak(samples) < 0.5) {
+    // Loud enough to hear over the music: RMS of at least -34 dBFS and a clear peak (-12 dBFS; the
+    // quieter families are balanced below full scale, Loudness.h).
+    if (Rms(samples) < 0.02 || Peak(samples) < 0.25) {
         why << "too quiet (RMS " << Rms(samples) << ", peak " << Peak(samples) << ")";
         return why.str();
     }

@@ -1,12 +1,17 @@
 // pomerel-sfxgen OUTDIR: writes every clip the game asks for as OUTDIR/SFX/NAME.wav and
-// OUTDIR/Music/NAME.wav, checking each before it is written.  Run by the build; fails the build when a
-// clip does not pass its checks.
+// OUTDIR/Music/NAME.wav, each balanced to its family's loudness and checked before it is written.  Run
+// by the build; fails the build when a clip does not pass its checks.
+// pomerel-sfxgen --loudness DIR: prints the loudness table of the clips under DIR, and exits 1 when a
+// clip lies further from its family's median than the tolerance.
 #include <chrono>
+#include <cmath>
+#include <string>
 #include <filesystem>
 #include <iostream>
 
 #include "ClipCheck.h"
 #include "EffectSynth.h"
+#include "Loudness.h"
 #include "MusicSynth.h"
 #include "Wav.h"
 #include "audio/SoundCatalogue.h"
@@ -15,8 +20,17 @@ namespace fs = std::filesystem;
 using namespace pomerel;
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--loudness") {
+        const auto rows = sfx::MeasureLoudness(argv[2]);
+        std::cout << sfx::LoudnessTable(rows);
+        for (const auto& row : rows) {
+            if (row.missing || std::abs(row.offMedian) > sfx::kFamilyTolerance) return 1;
+        }
+        return 0;
+    }
     if (argc != 2) {
-        std::cerr << "usage: pomerel-sfxgen OUTDIR (the Sounds folder to fill)\n";
+        std::cerr << "usage: pomerel-sfxgen OUTDIR (the Sounds folder to fill)\n"
+                     "       pomerel-sfxgen --loudness DIR (the loudness table of the clips there)\n";
         return 2;
     }
     const auto started = std::chrono::steady_clock::now();
@@ -29,7 +43,8 @@ int main(int argc, char** argv) {
     double seconds = 0;
     for (const auto& entry : SoundCatalogue::All()) {
         const bool music = entry.folder == ClipFolder::Music;
-        const sfx::Buffer clip = music ? sfx::SynthesiseMusic(entry.name) : sfx::SynthesiseEffect(entry);
+        sfx::Buffer clip = music ? sfx::SynthesiseMusic(entry.name) : sfx::SynthesiseEffect(entry);
+        sfx::BalanceLoudness(clip, entry.folder, sfx::FamilyLoudness(entry.family));
         const fs::path path = root / (music ? "Music" : "SFX") / (std::string(entry.name) + ".wav");
         if (const std::string problem = sfx::CheckClip(clip, entry.folder); !problem.empty()) {
             std::cerr << "pomerel-sfxgen: " << entry.name << " " << problem << "\n";

@@ -182,8 +182,39 @@ public:
 
     int HealthPlaced() const { return healthPlaced_; }
 
+    // A piece as placed: its lower-left cell and its size.
+    struct Footprint {
+        int x, y, width, height;
+    };
+    // The pieces placed so far, in order.
+    const std::vector<Footprint>& Placed() const { return placed_; }
+
+    // Places a ready item where it will hit the piece when it fires: a row rocket in one of the
+    // piece's rows, a column rocket in one of its columns, a bomb beside it.  False when no free cell
+    // is in reach.
+    bool PlaceAimedAt(B item, const Footprint& target) {
+        std::vector<std::pair<int, int>> reach;
+        for (int x = 0; x < kSize; ++x) {
+            for (int y = 0; y < kSize; ++y) {
+                const bool inRows = y >= target.y && y < target.y + target.height;
+                const bool inColumns = x >= target.x && x < target.x + target.width;
+                const bool beside = x >= target.x - 1 && x <= target.x + target.width && y >= target.y - 1 &&
+                                    y <= target.y + target.height;
+                const bool hits = item == B::RocketH ? inRows : item == B::RocketV ? inColumns : beside;
+                if (hits && Free(x, y)) reach.emplace_back(x, y);
+            }
+        }
+        if (reach.empty()) return false;
+        const auto [x, y] = reach[random_.Below(reach.size())];
+        Family ready{};
+        ready.layer = item;
+        Put(ready, x, y, 1);
+        return true;
+    }
+
 private:
     void Put(const Family& family, int x, int y, int colour) {
+        placed_.push_back({x, y, family.width, family.height});
         const int group = ++groups_[static_cast<int>(family.layer)];
         int health = family.health;
         if (family.layer == B::Box && health == 3) health = Chance(random_, 0.5) ? 2 : 3;
@@ -208,11 +239,28 @@ private:
     Random& random_;
     std::map<int, int> groups_;
     int healthPlaced_ = 0;
+    std::vector<Footprint> placed_;
 };
 
+// How many hits of power items a piece needs that only they break (0 for the others): a metal box's
+// case and its crate, a corn can's two, a large tree's three, a tree, a pistachio's shell.
+int ItemHitsOf(B layer) {
+    switch (layer) {
+        case B::BoxMetal:
+        case B::CornCan:
+            return 2;
+        case B::TreeL:
+            return 3;
+        case B::Tree:
+        case B::Pistachio:
+            return 1;
+        default:
+            return 0;
+    }
+}
+
 bool OnlyItemsBreak(B layer) {
-    return layer == B::BoxMetal || layer == B::Tree || layer == B::TreeL || layer == B::CornCan ||
-           layer == B::Pistachio;
+    return ItemHitsOf(layer) > 0;
 }
 
 void AddGoal(LevelModel& level, M mission, int count) {
@@ -260,7 +308,8 @@ LevelModel DesignLevel(int number, int ease, int variant) {
     });
     Placer placer(level, random);
     bool asksColours = families.empty();
-    int itemOnlyPieces = 0;
+    int itemHits = 0;  // the hits of power items the pieces only they break need
+    std::vector<Placer::Footprint> itemOnlyTargets;  // those pieces
     const double share = families.size() > 1 ? 0.65 : 1.0;
     for (const Family* family : families) {
         const double since =
@@ -269,9 +318,14 @@ LevelModel DesignLevel(int number, int ease, int variant) {
                               shrink * (0.85 + 0.3 * random.Value());
         const int pieces = std::max(1, static_cast<int>(std::lround(wanted)));
         const int healthBefore = placer.HealthPlaced();
+        const size_t before = placer.Placed().size();
         const int placed = placer.Place(*family, pieces, colours);
         if (placed == 0) continue;
-        if (OnlyItemsBreak(family->layer)) itemOnlyPieces += placed;
+        if (OnlyItemsBreak(family->layer)) {
+            itemHits += placed * ItemHitsOf(family->layer);
+            itemOnlyTargets.insert(itemOnlyTargets.end(), placer.Placed().begin() + static_cast<long>(before),
+                                   placer.Placed().end());
+        }
         switch (family->goal) {
             case GoalRule::None:
                 asksColours = true;
@@ -295,16 +349,26 @@ LevelModel DesignLevel(int number, int ease, int variant) {
             }
         }
     }
-    // Kinds that only power items break come with a few rockets and bombs ready on the board, so the
-    // player has something to break them with before making items of their own.
-    if (itemOnlyPieces > 0) {
-        const int items = std::clamp((itemOnlyPieces + 1) / 2, 1, 4);
+    // Kinds that only power items break come with rockets and bombs ready on the board, so the player
+    // has something to break them with before making items of their own: one for each piece, or two
+    // thirds of the hits the pieces need when that is more (at most six).  Each is aimed as a designer would
+    // place it: at the pieces in turn (pieces come in mirrored pairs, so a row rocket in a pair's row hits
+    // both).
+    if (itemHits > 0) {
+        const int pieces = static_cast<int>(itemOnlyTargets.size());
+        const int items = std::clamp(std::max(pieces, (2 * itemHits + 2) / 3), 1, 6);
         const std::array kinds = {B::RocketH, B::Bomb, B::RocketV};
         int placedItems = 0;
         for (int k = 0; placedItems < items && k < 12; ++k) {
-            Family ready{};
-            ready.layer = kinds[static_cast<size_t>(k) % kinds.size()];
-            placedItems += placer.Place(ready, 1, colours);
+            const B kind = kinds[static_cast<size_t>(k) % kinds.size()];
+            const auto& target = itemOnlyTargets[static_cast<size_t>(placedItems) % itemOnlyTargets.size()];
+            if (placer.PlaceAimedAt(kind, target)) {
+                ++placedItems;
+            } else {
+                Family ready{};
+                ready.layer = kind;
+                placedItems += placer.Place(ready, 1, colours);
+            }
         }
     }
     if (level.missions.Empty()) asksColours = true;

@@ -11,9 +11,9 @@
 #include <fstream>
 #include <iostream>
 
-#include "SimBot.h"
+#include "bots/SimBot.h"
 #include "SimCommand.h"
-#include "SimGame.h"
+#include "SimLevelArgs.h"
 #include "SimRuns.h"
 #include "foundation/EnumNames.h"
 #include "foundation/Log.h"

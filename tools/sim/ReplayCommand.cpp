@@ -7,7 +7,7 @@
 #include <iostream>
 
 #include "SimCommand.h"
-#include "SimGame.h"
+#include "SimLevelArgs.h"
 #include "foundation/EnumNames.h"
 #include "foundation/Log.h"
 #include "device/KelMisc.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "SimBot.h"
-#include "SimGame.h"
+#include "bots/SimBot.h"
+#include "SimLevelArgs.h"
 
 namespace pomerel::sim {
 

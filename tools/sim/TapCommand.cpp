@@ -8,7 +8,7 @@
 #include <iostream>
 
 #include "SimCommand.h"
-#include "SimGame.h"
+#include "SimLevelArgs.h"
 #include "foundation/EnumNames.h"
 #include "foundation/Log.h"
 

@@ -119,7 +119,7 @@ std::string MissionSprite(MissionType type) {
         case MissionType::Balloon:
             return "game/balloon";
         case MissionType::ColorBalloon:
-            return "game/balloon_1";
+            return "game/balloon_colored";  // any colour counts: a balloon in all six
         case MissionType::Bush:
             return "game/bush";
         case MissionType::Chick:

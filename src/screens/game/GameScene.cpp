@@ -17,6 +17,7 @@
 #include "monetization/AdsManager.h"
 #include "screens/game/ActionItemButton.h"
 #include "screens/game/BoardView.h"
+#include "screens/game/IdleHint.h"
 #include "screens/game/GameArt.h"
 #include "screens/game/GamePanel.h"
 #include "screens/game/GameScreens.h"
@@ -50,6 +51,7 @@ GameScene::~GameScene() {
     bannerChanged_.Reset();
     books.Detach();
     // The board first: its pieces' pictures belong to the view.
+    idleHint.reset();
     gameBoard.reset();
     boardView.reset();
 }

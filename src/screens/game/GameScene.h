@@ -25,6 +25,7 @@ class Board;
 class BoardView;
 class GamePanel;
 class GoalPanel;
+class IdleHint;
 class ScoreBarView;
 class ShowTimePopup;
 class TutorialPopup;
@@ -103,6 +104,8 @@ public:
     // The current attempt.
     std::unique_ptr<BoardView> boardView;
     std::unique_ptr<Board> gameBoard;
+    // The group to play pulses after a while without a tap.
+    std::unique_ptr<IdleHint> idleHint;
     // The books of the attempt: stock, stage record, reached level, sync, play log.
     LevelBooks books;
     ItemType freeBoostItem = ItemType::RocketH;

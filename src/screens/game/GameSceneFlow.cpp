@@ -29,6 +29,7 @@
 #include "screens/game/GameScene.h"
 #include "screens/game/GameScreens.h"
 #include "screens/game/GoalPanel.h"
+#include "screens/game/IdleHint.h"
 #include "screens/game/ItemShopPopup.h"
 #include "screens/game/ScoreBarView.h"
 #include "screens/game/StartPopup.h"
@@ -123,6 +124,7 @@ void GameScene::ShowLevelProblem(const std::string& message) {
 void GameScene::DestroyBoard() {
     subscriptions_.clear();
     books.Detach();
+    idleHint.reset();
     gameBoard.reset();
     boardView.reset();
 }
@@ -161,6 +163,7 @@ void GameScene::StartGame() {
         return;
     }
     boardView->Build(*gameBoard);
+    idleHint = std::make_unique<IdleHint>(*gameBoard, *boardView);
     // Show time's trails start at the moves counter.
     SceneDirector::Instance().Layout();
     const Vector2 counter = txtMoveCount->WorldCenter();

@@ -1,6 +1,6 @@
 #pragma once
 
-// One headless play of a level for the play, tap, replay, generate and report commands: builds the
+// One headless play of a level for the simulator's commands and the level screen's hint: builds the
 // board on a clock of its own, runs that clock from event to event until the board takes a tap, makes
 // taps, and reads the result.  Each game has its own clock and random source, so games on different
 // threads never meet.
@@ -59,6 +59,9 @@ public:
     // A copy of this game, taking taps now, to play forward without touching this one (a bot's
     // lookahead).  Null unless the game is waiting for a tap.
     std::unique_ptr<SimGame> Fork() const;
+    // A game of its own on a copy of a board being played elsewhere (the level screen's hint), on a
+    // clock of its own from the board's present time.  Null unless that board is playing and settled.
+    static std::unique_ptr<SimGame> ForkOf(const Board& board);
 
     Board& board() { return *board_; }
     double Now() const;
@@ -72,12 +75,5 @@ private:
     Subscription noShuffle_;
     bool sawNoShuffle_ = false;
 };
-
-// The level of a command line: --level N (a shipped level) or --level-file FILE.
-std::optional<LevelModel> LoadLevel(const std::vector<std::string>& args, std::string& reason);
-std::optional<std::vector<UserItemType>> ParseBoosters(const std::string& text);
-// The board as the tap command prints it: 81 entries, null for a hole.
-std::string BoardJson(Board& board);
-std::string ResultJsonFields(const SimResult& result);
 
 }  // namespace pomerel::sim

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "SimGame.h"
+#include "bots/SimGame.h"
 #include "foundation/Random.h"
 
 namespace pomerel::sim {

@@ -1,4 +1,4 @@
-#include "SimBot.h"
+#include "bots/SimBot.h"
 
 #include <algorithm>
 #include <memory>
