@@ -309,6 +309,8 @@ private:
     BoardPresenter defaultPresenter;
     BoardPresenter* presenter;
     const std::vector<int> usableColors;  // the level's, read once
+    // What each column's refill can make (LevelManager::ColumnKinds), read once.
+    std::array<std::vector<LevelModel::GeneratableBlockType>, 9> columnKinds;
     std::string refusal;
     Vector2 position;
     std::array<bool, 7> colorGoals{};

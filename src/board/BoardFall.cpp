@@ -137,7 +137,7 @@ bool Board::MakeBlocks() {
         // 95.2 higher.
         for (int k = 1; k <= count; ++k) {
             Cell& cell = *column[count - k];
-            const GeneratableBlockType kind = LevelManager::RandomBlock(level, x, attempt.random);
+            const GeneratableBlockType kind = LevelManager::RandomKind(columnKinds[x], attempt.random);
             const Vector2 waiting{(x - 4) * Item::kCellSize, kSpawnHeight + k * 1.4f * Item::kCellSize};
             const int value = static_cast<int>(kind);
             if (kind == GeneratableBlockType::NoBlock) continue;
