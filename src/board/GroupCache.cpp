@@ -50,7 +50,7 @@ bool GroupCache::HasMove(const Keys& keys) {
     return false;
 }
 
-int GroupCache::Gather(int origin, Marks& joined, uint8_t* out) const {
+int GroupCache::Gather(int origin, Open& open, uint8_t* out) const {
     // Every cell's matching neighbours (left, right, below, above) join the list together, then each
     // of them is expanded in turn, depth first: the first and all it reaches before the second.  The
     // order decides which block a group breaks first, so it is kept exactly.  A stack of the cells
@@ -64,7 +64,7 @@ int GroupCache::Gather(int origin, Marks& joined, uint8_t* out) const {
     int written = 0;
     if (key == kItemGroup) {
         // An item is a group even alone: it comes first, and is not reached again.
-        joined[origin] = true;
+        open[origin] = kTaken;
         out[written++] = static_cast<uint8_t>(origin);
     }
     int top = 0;
@@ -72,8 +72,8 @@ int GroupCache::Gather(int origin, Marks& joined, uint8_t* out) const {
     for (;;) {
         const int first = written;
         for (int index : kNeighbours.at[at]) {
-            const bool joins = (keys[index] == key) & !joined[index];
-            joined[index] = joined[index] | joins;
+            const bool joins = open[index] == key;
+            open[index] = joins ? kTaken : open[index];
             out[written] = static_cast<uint8_t>(index);
             written += joins;
         }
@@ -129,10 +129,10 @@ void GroupCache::Update(const Keys& now) {
     known = true;
 
     // The kept groups in their order, and the new ones gathered at their lowest cells in cell order,
-    // merged by first cell.  Only the cells gathered afresh start out not joined.
-    Marks joined;
-    joined.fill(true);
-    ForEach(redo, [&](int i) { joined[i] = false; });
+    // merged by first cell.  Only the cells gathered afresh are open.
+    Open open;
+    open.fill(kTaken);
+    ForEach(redo, [&](int i) { open[i] = keys[i]; });
     // The last grouping's lists are read from the other half of the double buffer.
     const std::array<Group, kCells>& before = groups[current];
     const auto& beforeMembers = members[current];
@@ -157,9 +157,9 @@ void GroupCache::Update(const Keys& now) {
         }
     };
     ForEach(redo, [&](int i) {
-        if (joined[i]) return;
+        if (open[i] == kTaken) return;
         keepUpTo(i);
-        const int size = Gather(i, joined, afterMembers.data() + used);
+        const int size = Gather(i, open, afterMembers.data() + used);
         if (size == 0) return;
         CellSet cells;
         for (int k = 0; k < size; ++k) cells.Add(afterMembers[used + k]);
