@@ -284,6 +284,12 @@ private:
     // What each cell can join, for the grouping (GroupCache's keys).
     void ScanForGroups(GroupCache::Keys& keys) const;
     bool FindMoveWithoutHints();
+    // A piece that Falldown is to show falling (or landing) where it now is: it is flagged, and its
+    // column is one the next Falldown looks at.
+    void MarkMoved(Item& piece) {
+        piece.IsMoved = true;
+        movedColumns |= 1u << piece.IndexX;
+    }
     bool ForceNeighbours();
     TapOutcome Classify(Cell& cell);
     Task coTap(Cell& cell);
@@ -333,6 +339,10 @@ private:
     mutable TaskRunner runner;
     TaskRunner::TaskId tapTask = 0;
     Subscription touchSubscription;
+    // The columns that may hold a piece flagged IsMoved (MarkMoved), one bit a column: the only
+    // ones Falldown's showing of the falls looks at.  All of them at first, as a copied board's
+    // pieces come with their flags.
+    unsigned movedColumns = (1u << 9) - 1;
     // End-of-move steps held for this move by a hit (HoldMoveEnd), by MoveEndStep.
     std::array<bool, 4> heldSteps{};
     // What pieces marked during the current move (MarkThisMove); cleared as each move starts.

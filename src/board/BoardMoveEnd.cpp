@@ -130,7 +130,7 @@ bool Board::ClimbRabbits() {
                 above.BlockObstacle = nullptr;
                 own.BlockObstacle = other;
                 other->IndexY = own.IndexY;
-                other->IsMoved = true;
+                MarkMoved(*other);
             } else {
                 own.BlockObstacle = nullptr;
             }
@@ -139,12 +139,12 @@ bool Board::ClimbRabbits() {
                 above.Block = nullptr;
                 own.Block = block;
                 block->IndexY = own.IndexY;
-                block->IsMoved = true;
+                MarkMoved(*block);
             }
             if (own.BlockObstacle == climber) own.BlockObstacle = nullptr;
             above.BlockObstacle = climber;
             climber->IndexY = above.IndexY;
-            climber->IsMoved = true;
+            MarkMoved(*climber);
             climber->Climb(0);
             climbed = true;
         }
