@@ -58,7 +58,7 @@ int GroupCache::Gather(int origin, Open& open, uint8_t* out) const {
     // the first comes off next.  A cell goes on it once, when it joins (the origin is expanded before
     // it joins).  Each neighbour is looked at without a branch: it is written down, and kept only
     // when it joins.
-    std::array<uint8_t, kCells> stack;
+    std::array<uint8_t, kCells + 4> stack;  // (four spare places: a cell's neighbours go on all at once)
     const int key = keys[origin];
     if (key == kNoGroup) return 0;
     int written = 0;
@@ -70,14 +70,27 @@ int GroupCache::Gather(int origin, Open& open, uint8_t* out) const {
     int top = 0;
     int at = origin;
     for (;;) {
-        const int first = written;
-        for (int index : kNeighbours.at[at]) {
+        uint8_t kids[4]{};
+        int count = 0;
+        auto look = [&](int index) {
             const bool joins = open[index] == key;
             open[index] = joins ? kTaken : open[index];
-            out[written] = static_cast<uint8_t>(index);
-            written += joins;
+            kids[count] = static_cast<uint8_t>(index);
+            count += joins;
+        };
+        const auto& around = kNeighbours.at[at];
+        look(around[0]);
+        look(around[1]);
+        look(around[2]);
+        look(around[3]);
+        // The new neighbours join the group in their order and go on the stack last first; the
+        // places past `count` are written too, and overwritten by the next ones to go on.
+        for (int k = 0; k < 4; ++k) {
+            out[written + k] = kids[k];
+            stack[top + k] = kids[(count - 1 - k) & 3];
         }
-        for (int k = written; k > first;) stack[top++] = out[--k];
+        written += count;
+        top += count;
         if (top == 0) return written;
         at = stack[--top];
     }

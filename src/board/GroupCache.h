@@ -38,7 +38,11 @@ public:
     struct CellSet {
         uint64_t low = 0;
         uint64_t high = 0;
-        constexpr void Add(int cell) { (cell < 64 ? low : high) |= uint64_t{1} << (cell & 63); }
+        constexpr void Add(int cell) {
+            const uint64_t bit = uint64_t{1} << (cell & 63);
+            low |= cell < 64 ? bit : 0;
+            high |= cell < 64 ? 0 : bit;
+        }
         bool Any() const { return (low | high) != 0; }
         CellSet operator|(CellSet other) const { return {low | other.low, high | other.high}; }
         constexpr CellSet operator&(CellSet other) const { return {low & other.low, high & other.high}; }
