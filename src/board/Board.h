@@ -329,6 +329,7 @@ private:
     // there first, as it is asked at every tap and by every bot.
     std::array<int, 81> groupOf{};
     std::vector<Cell*> clearing;             // the group a tap clears, in the order it breaks
+    std::vector<Cell*> hitBeside;            // the cells beside it whose pieces the match hits
     std::vector<BlockObstacleImpl*> upkept;  // the obstacles the end-of-move upkeep has visited
     std::vector<Timeline::TimerId> timers;
     std::vector<std::function<void()>> laterCalls;  // the calls Later keeps until they fall due
