@@ -15,6 +15,7 @@ Board::Board(const LevelModel& levelModel, Attempt play, BoardPresenter* p)
       presenter(p ? p : &defaultPresenter),
       usableColors(level.UsableColors()) {
     if (!attempt.timeline) attempt.timeline = &Timeline::Main();
+    for (int x = 0; x < 9; ++x) columnKinds[static_cast<size_t>(x)] = LevelManager::ColumnKinds(level, x);
     touchSubscription = OnCellTouched.Subscribe([this](Cell& cell) {
         // Only cells of this board are ours.
         if (Owns(cell)) Touch(cell);

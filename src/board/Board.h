@@ -284,6 +284,12 @@ private:
     // What each cell can join, for the grouping (GroupCache's keys).
     void ScanForGroups(GroupCache::Keys& keys) const;
     bool FindMoveWithoutHints();
+    // A piece that Falldown is to show falling (or landing) where it now is: it is flagged, and its
+    // column is one the next Falldown looks at.
+    void MarkMoved(Item& piece) {
+        piece.IsMoved = true;
+        movedColumns |= 1u << piece.IndexX;
+    }
     bool ForceNeighbours();
     TapOutcome Classify(Cell& cell);
     Task coTap(Cell& cell);
@@ -309,6 +315,8 @@ private:
     BoardPresenter defaultPresenter;
     BoardPresenter* presenter;
     const std::vector<int> usableColors;  // the level's, read once
+    // What each column's refill can make (LevelManager::ColumnKinds), read once.
+    std::array<std::vector<LevelModel::GeneratableBlockType>, 9> columnKinds;
     std::string refusal;
     Vector2 position;
     std::array<bool, 7> colorGoals{};
@@ -321,6 +329,7 @@ private:
     // there first, as it is asked at every tap and by every bot.
     std::array<int, 81> groupOf{};
     std::vector<Cell*> clearing;             // the group a tap clears, in the order it breaks
+    std::vector<Cell*> hitBeside;            // the cells beside it whose pieces the match hits
     std::vector<BlockObstacleImpl*> upkept;  // the obstacles the end-of-move upkeep has visited
     std::vector<Timeline::TimerId> timers;
     std::vector<std::function<void()>> laterCalls;  // the calls Later keeps until they fall due
@@ -331,6 +340,10 @@ private:
     mutable TaskRunner runner;
     TaskRunner::TaskId tapTask = 0;
     Subscription touchSubscription;
+    // The columns that may hold a piece flagged IsMoved (MarkMoved), one bit a column: the only
+    // ones Falldown's showing of the falls looks at.  All of them at first, as a copied board's
+    // pieces come with their flags.
+    unsigned movedColumns = (1u << 9) - 1;
     // End-of-move steps held for this move by a hit (HoldMoveEnd), by MoveEndStep.
     std::array<bool, 4> heldSteps{};
     // What pieces marked during the current move (MarkThisMove); cleared as each move starts.

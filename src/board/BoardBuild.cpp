@@ -115,12 +115,12 @@ bool Board::CheckLevel() {
     for (size_t x = 0; x < level.blockRatio.size(); ++x) {
         for (const auto& [kind, value] : level.blockRatio[x]) {
             const BlockLayerType layer = ObstacleFactory::LayerOf(kind);
-            // A generated piece takes only the colour its key gives: the kind must be content with it.
-            int color = 0;
-            ObstacleFactory::LayerOf(kind, &color);
-            LevelModel::CellModel generated;
-            generated.SetColor(color);
             if (layer != BlockLayerType::None) {
+                // A generated piece takes only the colour its key gives: the kind must be content with it.
+                int color = 0;
+                ObstacleFactory::LayerOf(kind, &color);
+                LevelModel::CellModel generated;
+                generated.SetColor(color);
                 if (const std::string problem = ObstacleFactory::Problem(layer, generated); !problem.empty())
                     return Refuse(Log::Text(name, "column ", x, " generates ", NameOf(kind), ": ", problem));
             }

@@ -1,6 +1,8 @@
 // Pieces falling into the gaps, and new pieces entering from the top.
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <utility>
 
 #include "board/Board.h"
 #include "level/LevelManager.h"
@@ -34,8 +36,11 @@ float Board::Falldown(bool animate) {
     // below it, as GetLowerCell finds it; the column pass keeps that cell as it goes instead of
     // searching down from every piece.
     for (int x = 0; x < 9; ++x) {
+        // Below the first empty cell nothing falls: a column without one is passed over.
+        int first = 0;
+        while (first < 9 && (cells[x + 9 * first].IsHole || !cells[x + 9 * first].IsEmpty())) ++first;
         int low = -1;  // the row of the lowest empty cell of the run below, -1 when there is none
-        for (int y = 0; y < 9; ++y) {
+        for (int y = first; y < 9; ++y) {
             Cell& cell = cells[x + 9 * y];
             if (cell.IsHole) continue;
             if (cell.IsEmpty()) {
@@ -52,7 +57,7 @@ float Board::Falldown(bool animate) {
                 cell.Block = nullptr;
                 to.Block = block;
                 block->IndexY = to.IndexY;
-                block->IsMoved = true;
+                MarkMoved(*block);
             } else {
                 BlockObstacleImpl* obstacle = cell.BlockObstacle;
                 if (!obstacle->Falls()) {
@@ -62,7 +67,7 @@ float Board::Falldown(bool animate) {
                 cell.BlockObstacle = nullptr;
                 to.BlockObstacle = obstacle;
                 obstacle->IndexY = to.IndexY;
-                obstacle->IsMoved = true;
+                MarkMoved(*obstacle);
                 obstacle->FellDown();
                 if (obstacle->CollectedAtBottom() && to.IndexY != 0) {
                     obstacle->AnimateFallDown(blockDownSpeed * 0.5f);
@@ -80,37 +85,43 @@ float Board::Falldown(bool animate) {
         }
     }
 
-    // The presentation: every moved piece falls from where it was drawn to its cell.
+    // The presentation: every moved piece falls from where it was drawn to its cell, in cell order;
+    // only the columns that may hold one are looked at.
     float longest = 0;
     const double now = Clock().Now();
-    for (auto& cell : cells) {
-        Item* piece = nullptr;
-        if (cell.Block && cell.Block->IsMoved) {
-            piece = cell.Block;
-        } else if (cell.HasBlockObstacle() && cell.BlockObstacle->IsMoved) {
-            piece = cell.BlockObstacle;
-        }
-        if (!piece) continue;
-        piece->IsMoved = false;
-        const Vector2 target = Item::CellPosition(cell.IndexX, cell.IndexY);
-        const float distance = (target - piece->position).Length();
-        float t = distance * blockDownSpeed;
-        if (piece->position.y >= kSpawnHeight) t *= 0.7f;
-        t = std::max(t, 0.2f);
-        const float bump = std::clamp(t, 0.5f, 1.0f);
-        longest = std::max(longest, t);
-        piece->position = target;
-        if (animate) {
-            cell.fallUntil = now + t + 0.4;
-            piece->View().MoveTo(target, t, PieceEase::Linear, 0);
-            piece->View().Land(bump, t);
-        } else {
-            cell.fallUntil = -1;
-            piece->View().Place(target);
+    const unsigned columns = std::exchange(movedColumns, 0u);
+    for (int row = 0; row < 81; row += 9) {
+        for (unsigned bits = columns; bits; bits &= bits - 1) {
+            Cell& cell = cells[row + std::countr_zero(bits)];
+            Item* piece = nullptr;
+            if (cell.Block && cell.Block->IsMoved) {
+                piece = cell.Block;
+            } else if (cell.HasBlockObstacle() && cell.BlockObstacle->IsMoved) {
+                piece = cell.BlockObstacle;
+            }
+            if (!piece) continue;
+            piece->IsMoved = false;
+            const Vector2 target = Item::CellPosition(cell.IndexX, cell.IndexY);
+            const float distance = (target - piece->position).Length();
+            float t = distance * blockDownSpeed;
+            if (piece->position.y >= kSpawnHeight) t *= 0.7f;
+            t = std::max(t, 0.2f);
+            const float bump = std::clamp(t, 0.5f, 1.0f);
+            longest = std::max(longest, t);
+            piece->position = target;
+            if (animate) {
+                cell.fallUntil = now + t + 0.4;
+                piece->View().MoveTo(target, t, PieceEase::Linear, 0);
+                piece->View().Land(bump, t);
+            } else {
+                cell.fallUntil = -1;
+                piece->View().Place(target);
+            }
         }
     }
 
-    for (int x = 0; x < 9; ++x) {
+    // Fall-down pieces, like every obstacle, are made for this board: without any there are none.
+    for (int x = 0; x < 9 && !pieces.empty(); ++x) {
         Cell* bottom = GetBottomCell(x);
         if (bottom && bottom->HasBlockObstacle() && bottom->BlockObstacle->CollectedAtBottom() &&
             std::find(dolls.begin(), dolls.end(), bottom) == dolls.end()) {
@@ -137,7 +148,7 @@ bool Board::MakeBlocks() {
         // 95.2 higher.
         for (int k = 1; k <= count; ++k) {
             Cell& cell = *column[count - k];
-            const GeneratableBlockType kind = LevelManager::RandomBlock(level, x, attempt.random);
+            const GeneratableBlockType kind = LevelManager::RandomKind(columnKinds[x], attempt.random);
             const Vector2 waiting{(x - 4) * Item::kCellSize, kSpawnHeight + k * 1.4f * Item::kCellSize};
             const int value = static_cast<int>(kind);
             if (kind == GeneratableBlockType::NoBlock) continue;
@@ -146,7 +157,7 @@ bool Board::MakeBlocks() {
                 PlaceBlock(block, cell);
                 block->position = waiting;
                 block->View().Place(waiting);
-                block->IsMoved = true;
+                MarkMoved(*block);
                 continue;
             }
             // Generated obstacles (balloons, eggs, ...) come with their kinds; a column that names one
@@ -162,7 +173,7 @@ bool Board::MakeBlocks() {
             obstacle->IndexY = cell.IndexY;
             obstacle->position = waiting;
             obstacle->View().Place(waiting);
-            obstacle->IsMoved = true;
+            MarkMoved(*obstacle);
             blockObstacles.push_back(obstacle);
             cell.BlockObstacle = obstacle;
             CountMade(*obstacle);

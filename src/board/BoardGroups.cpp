@@ -73,11 +73,11 @@ bool Board::MakeBlockGroups() {
             }
         }
         std::vector<Cell*>& members = cellGroups[g];
-        members.clear();
         const auto cellsOfGroup = groupCache.Members(static_cast<int>(g));
-        for (uint8_t member : cellsOfGroup) {
-            members.push_back(&cells[member]);
-            groupOf[member] = static_cast<int>(g);
+        members.resize(cellsOfGroup.size());
+        for (size_t k = 0; k < cellsOfGroup.size(); ++k) {
+            members[k] = &cells[cellsOfGroup[k]];
+            groupOf[cellsOfGroup[k]] = static_cast<int>(g);
         }
         const size_t n = members.size();
         largest = std::max(largest, n);

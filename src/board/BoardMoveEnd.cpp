@@ -71,6 +71,9 @@ void Board::SleepMakers(MissionType goal, float delay) {
 
 bool Board::Spread(MoveEndStep step) {
     if (heldSteps[static_cast<int>(step)]) return false;
+    // Every obstacle and cover on a cell was made for this board: a board that has none (a level of
+    // plain blocks) has nothing to spread, and need not look at its cells after every move.
+    if (pieces.empty()) return false;
     // The pieces of the step, in index order, then in a random order; the first with room grows.
     std::vector<BlockObstacleImpl*> obstacles;
     std::vector<CoverObstacleImpl*> covers;
@@ -127,7 +130,7 @@ bool Board::ClimbRabbits() {
                 above.BlockObstacle = nullptr;
                 own.BlockObstacle = other;
                 other->IndexY = own.IndexY;
-                other->IsMoved = true;
+                MarkMoved(*other);
             } else {
                 own.BlockObstacle = nullptr;
             }
@@ -136,12 +139,12 @@ bool Board::ClimbRabbits() {
                 above.Block = nullptr;
                 own.Block = block;
                 block->IndexY = own.IndexY;
-                block->IsMoved = true;
+                MarkMoved(*block);
             }
             if (own.BlockObstacle == climber) own.BlockObstacle = nullptr;
             above.BlockObstacle = climber;
             climber->IndexY = above.IndexY;
-            climber->IsMoved = true;
+            MarkMoved(*climber);
             climber->Climb(0);
             climbed = true;
         }

@@ -69,7 +69,7 @@ Task Board::coShuffleBlocks(bool animate) {
             places[k]->Block = pieces[k];
             pieces[k]->IndexX = places[k]->IndexX;
             pieces[k]->IndexY = places[k]->IndexY;
-            pieces[k]->IsMoved = true;
+            MarkMoved(*pieces[k]);
         }
         success = FindMoveWithoutHints();
         // The last allowed attempt puts two blocks of one colour side by side, so a board that can
@@ -122,12 +122,12 @@ bool Board::ForceNeighbours() {
         if (perColor[c] > 1) color = c;
     }
     if (color < 0) return false;
-    auto swapBlocks = [](Cell& a, Cell& b) {
+    auto swapBlocks = [this](Cell& a, Cell& b) {
         std::swap(a.Block, b.Block);
         for (Cell* c : {&a, &b}) {
             c->Block->IndexX = c->IndexX;
             c->Block->IndexY = c->IndexY;
-            c->Block->IsMoved = true;
+            MarkMoved(*c->Block);
         }
     };
     // A block of the colour somewhere else than `except`.

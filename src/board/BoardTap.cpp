@@ -211,8 +211,8 @@ void Board::ClearGroup(const std::vector<Cell*>& members, Cell& tapped, int colo
     }
 
     bool hitSound = false;
-    std::vector<Cell*> neighbours;
-    neighbours.reserve(4 * group.size());
+    std::vector<Cell*>& neighbours = hitBeside;
+    neighbours.clear();
     for (Cell* cell : group) {
         SolidBlock* block = cell->Block;
         RemoveBlock(block);
@@ -280,6 +280,8 @@ void Board::EndOfMoveUpkeep() {
     // Each piece once, in the order of its first cell (a larger piece is seen from all its cells).
     std::vector<BlockObstacleImpl*>& seen = upkept;
     seen.clear();
+    // Obstacles are made for this board: without any, no cell has one to look at.
+    if (pieces.empty()) return;
     for (auto& cell : cells) {
         if (!cell.HasBlockObstacle()) continue;
         BlockObstacleImpl* obstacle = cell.BlockObstacle;

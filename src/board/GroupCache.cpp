@@ -30,6 +30,13 @@ struct NeighbourTable {
 };
 const NeighbourTable kNeighbours;
 
+// Calls fn with every cell of the set, in cell order.
+template <class Fn>
+void ForEach(GroupCache::CellSet set, Fn fn) {
+    for (uint64_t bits = set.low; bits; bits &= bits - 1) fn(std::countr_zero(bits));
+    for (uint64_t bits = set.high; bits; bits &= bits - 1) fn(64 + std::countr_zero(bits));
+}
+
 }  // namespace
 
 bool GroupCache::HasMove(const Keys& keys) {
@@ -43,48 +50,49 @@ bool GroupCache::HasMove(const Keys& keys) {
     return false;
 }
 
-int GroupCache::Gather(int origin, Marks& joined, uint8_t* out) const {
+int GroupCache::Gather(int origin, Open& open, uint8_t* out) const {
     // Every cell's matching neighbours (left, right, below, above) join the list together, then each
-    // of them is expanded in turn, depth first.  The order decides which block a group breaks first,
-    // so it is kept exactly; a fixed stack of steps stands in for recursion.  A cell is expanded at
-    // most twice (the origin, which is not marked before it is reached again, and once when it
-    // joins), so 82 steps always suffice.  Each neighbour is looked at without a branch: it is
-    // written down, and kept only when it joins.
-    struct Step {
-        int kept[4];
-        int count;
-        int next;
-    };
-    std::array<Step, 82> steps;
+    // of them is expanded in turn, depth first: the first and all it reaches before the second.  The
+    // order decides which block a group breaks first, so it is kept exactly.  A stack of the cells
+    // still to expand stands in for recursion: a cell's new neighbours go on it last first, so that
+    // the first comes off next.  A cell goes on it once, when it joins (the origin is expanded before
+    // it joins).  Each neighbour is looked at without a branch: it is written down, and kept only
+    // when it joins.
+    std::array<uint8_t, kCells + 4> stack;  // (four spare places: a cell's neighbours go on all at once)
     const int key = keys[origin];
     if (key == kNoGroup) return 0;
     int written = 0;
     if (key == kItemGroup) {
         // An item is a group even alone: it comes first, and is not reached again.
-        joined[origin] = true;
+        open[origin] = kTaken;
         out[written++] = static_cast<uint8_t>(origin);
     }
-    int depth = 0;
+    int top = 0;
     int at = origin;
     for (;;) {
-        // Expand `at` into a new step: its neighbours that join, in the order left, right, below, above.
-        Step& step = steps[depth++];
+        uint8_t kids[4]{};
         int count = 0;
-        for (int index : kNeighbours.at[at]) {
-            const bool joins = (keys[index] == key) & !joined[index];
-            joined[index] = joined[index] | joins;
-            out[written] = static_cast<uint8_t>(index);
-            step.kept[count] = index;
-            written += joins;
+        auto look = [&](int index) {
+            const bool joins = open[index] == key;
+            open[index] = joins ? kTaken : open[index];
+            kids[count] = static_cast<uint8_t>(index);
             count += joins;
+        };
+        const auto& around = kNeighbours.at[at];
+        look(around[0]);
+        look(around[1]);
+        look(around[2]);
+        look(around[3]);
+        // The new neighbours join the group in their order and go on the stack last first; the
+        // places past `count` are written too, and overwritten by the next ones to go on.
+        for (int k = 0; k < 4; ++k) {
+            out[written + k] = kids[k];
+            stack[top + k] = kids[(count - 1 - k) & 3];
         }
-        step.count = count;
-        step.next = 0;
-        // Then the next kept cell of the deepest step that still has one.
-        while (depth > 0 && steps[depth - 1].next == steps[depth - 1].count) --depth;
-        if (depth == 0) return written;
-        Step& parent = steps[depth - 1];
-        at = parent.kept[parent.next++];
+        written += count;
+        top += count;
+        if (top == 0) return written;
+        at = stack[--top];
     }
 }
 
@@ -113,10 +121,17 @@ void GroupCache::Update(const Keys& now) {
     // of a group that one of those belongs to.  Nothing gathered afresh can reach any other cell: a
     // cell of the same key beside it would have been in its group already, or changed.
     CellSet redo{~uint64_t{0}, (uint64_t{1} << (kCells - 64)) - 1};
+    CellSet changed;
+    for (int i = 0; i < 64; ++i) {
+        changed.low |= uint64_t{now[i] != keys[i]} << i;
+        keys[i] = now[i];
+    }
+    for (int i = 64; i < kCells; ++i) {
+        changed.high |= uint64_t{now[i] != keys[i]} << (i - 64);
+        keys[i] = now[i];
+    }
+    keys[kCells] = kOffBoard;
     if (known) {
-        CellSet changed;
-        for (int i = 0; i < 64; ++i) changed.low |= uint64_t{now[i] != keys[i]} << i;
-        for (int i = 64; i < kCells; ++i) changed.high |= uint64_t{now[i] != keys[i]} << (i - 64);
         const CellSet touched = changed.Widened();
         redo = touched;
         for (int g = 0; g < groupCount; ++g) {
@@ -125,15 +140,12 @@ void GroupCache::Update(const Keys& now) {
         }
     }
     known = true;
-    std::copy(now.begin(), now.end(), keys.begin());
-    keys[kCells] = kOffBoard;
 
     // The kept groups in their order, and the new ones gathered at their lowest cells in cell order,
-    // merged by first cell.
-    Marks joined;
-    for (int i = 0; i < 64; ++i) joined[i] = !((redo.low >> i) & 1);
-    for (int i = 64; i < kCells; ++i) joined[i] = !((redo.high >> (i - 64)) & 1);
-    joined[kCells] = true;
+    // merged by first cell.  Only the cells gathered afresh are open.
+    Open open;
+    open.fill(kTaken);
+    ForEach(redo, [&](int i) { open[i] = keys[i]; });
     // The last grouping's lists are read from the other half of the double buffer.
     const std::array<Group, kCells>& before = groups[current];
     const auto& beforeMembers = members[current];
@@ -157,18 +169,15 @@ void GroupCache::Update(const Keys& now) {
             add(kept.first, kept.size, kept.cells);
         }
     };
-    for (int word = 0; word < 2; ++word) {
-        for (uint64_t bits = word == 0 ? redo.low : redo.high; bits; bits &= bits - 1) {
-            const int i = 64 * word + std::countr_zero(bits);
-            if (joined[i]) continue;
-            keepUpTo(i);
-            const int size = Gather(i, joined, afterMembers.data() + used);
-            if (size == 0) continue;
-            CellSet cells;
-            for (int k = 0; k < size; ++k) cells.Add(afterMembers[used + k]);
-            add(i, size, cells);
-        }
-    }
+    ForEach(redo, [&](int i) {
+        if (open[i] == kTaken) return;
+        keepUpTo(i);
+        const int size = Gather(i, open, afterMembers.data() + used);
+        if (size == 0) return;
+        CellSet cells;
+        for (int k = 0; k < size; ++k) cells.Add(afterMembers[used + k]);
+        add(i, size, cells);
+    });
     keepUpTo(kCells);
 }
 

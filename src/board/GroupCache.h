@@ -38,7 +38,11 @@ public:
     struct CellSet {
         uint64_t low = 0;
         uint64_t high = 0;
-        constexpr void Add(int cell) { (cell < 64 ? low : high) |= uint64_t{1} << (cell & 63); }
+        constexpr void Add(int cell) {
+            const uint64_t bit = uint64_t{1} << (cell & 63);
+            low |= cell < 64 ? bit : 0;
+            high |= cell < 64 ? 0 : bit;
+        }
         bool Any() const { return (low | high) != 0; }
         CellSet operator|(CellSet other) const { return {low | other.low, high | other.high}; }
         constexpr CellSet operator&(CellSet other) const { return {low & other.low, high & other.high}; }
@@ -47,7 +51,11 @@ public:
     };
 
 private:
-    using Marks = std::array<bool, kCells + 1>;  // one a cell, and the one off the board
+    // The keys of the cells a grouping may still gather, one a cell and the one off the board: the
+    // cell's key while it is to be gathered and has not joined a group, kTaken once it has (or when
+    // it is not gathered afresh at all), so a gathering looks at one number per neighbour.
+    static constexpr int kTaken = -4;
+    using Open = std::array<int, kCells + 1>;
 
     struct Group {
         uint8_t first;   // its lowest cell, where the gathering starts
@@ -56,11 +64,11 @@ private:
         CellSet cells;
     };
 
-    // Gathers the group of the cell `origin` into `out`, in the order it breaks, marking its cells in
-    // `joined`; returns how many cells it wrote (0: the cell starts no group).  An item starts a group
-    // of its own even alone; a plain block needs a neighbour of its colour.  The origin must be the
-    // group's lowest cell not yet joined, as a grouping from the first cell on meets it.
-    int Gather(int origin, Marks& joined, uint8_t* out) const;
+    // Gathers the group of the cell `origin` into `out`, in the order it breaks, marking its cells
+    // taken in `open`; returns how many cells it wrote (0: the cell starts no group).  An item starts
+    // a group of its own even alone; a plain block needs a neighbour of its colour.  The origin must be
+    // the group's lowest cell not yet taken, as a grouping from the first cell on meets it.
+    int Gather(int origin, Open& open, uint8_t* out) const;
 
     bool known = false;
     // What each cell could join at the last grouping, and after them kOffBoard, the key of the cell

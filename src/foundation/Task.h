@@ -1,8 +1,11 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <utility>
+
+#include "foundation/FramePool.h"
 
 namespace pomerel {
 
@@ -25,6 +28,10 @@ public:
     struct promise_type {
         std::coroutine_handle<> continuation;
         std::exception_ptr error;
+
+        // Frames come from the pool of frames of their size (FramePool).
+        static void* operator new(std::size_t size) { return FramePool::Take(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept { FramePool::Give(frame, size); }
 
         Task get_return_object() { return Task(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

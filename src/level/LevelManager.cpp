@@ -119,29 +119,28 @@ void LevelManager::SetLevelData(std::optional<LevelModel> data) {
     levelDataMd5.clear();
 }
 
-LevelModel::GeneratableBlockType LevelManager::RandomBlock(const LevelModel& level, int column,
-                                                           Random& random) {
-    if (column < 0 || static_cast<size_t>(column) >= level.blockRatio.size()) return Kind::NoBlock;
-    // Called for every new piece: the kinds are counted and the drawn one is looked up, rather than
-    // copied into a list of their own.
+std::vector<LevelModel::GeneratableBlockType> LevelManager::ColumnKinds(const LevelModel& level, int column) {
+    std::vector<Kind> kinds;
+    if (column < 0 || static_cast<size_t>(column) >= level.blockRatio.size()) return kinds;
     const auto& entries = level.blockRatio[static_cast<size_t>(column)].Entries();
     bool noBlock = false;
     for (const auto& entry : entries) noBlock = noBlock || entry.first == Kind::NoBlock;
-    // NoBlock keeps the column's other pieces but drops every plain colour.
-    auto kept = [noBlock](Kind k) {
-        return !noBlock ||
-               (static_cast<int32_t>(k) > static_cast<int32_t>(Kind::Block6) && k != Kind::NoBlock);
-    };
-    size_t count = 0;
-    for (const auto& entry : entries) count += kept(entry.first) ? 1 : 0;
-    if (count == 0) return Kind::NoBlock;
-    size_t drawn = KelMisc::ShuffledFirst(count, random);
     for (const auto& entry : entries) {
-        if (!kept(entry.first)) continue;
-        if (drawn == 0) return entry.first;
-        --drawn;
+        const Kind k = entry.first;
+        if (!noBlock || (static_cast<int32_t>(k) > static_cast<int32_t>(Kind::Block6) && k != Kind::NoBlock))
+            kinds.push_back(k);
     }
-    return Kind::NoBlock;
+    return kinds;
+}
+
+LevelModel::GeneratableBlockType LevelManager::RandomKind(const std::vector<Kind>& kinds, Random& random) {
+    if (kinds.empty()) return Kind::NoBlock;
+    return kinds[KelMisc::ShuffledFirst(kinds.size(), random)];
+}
+
+LevelModel::GeneratableBlockType LevelManager::RandomBlock(const LevelModel& level, int column,
+                                                           Random& random) {
+    return RandomKind(ColumnKinds(level, column), random);
 }
 
 int LevelManager::RandomColor(const LevelModel& level, Random& random) {

@@ -66,6 +66,12 @@ public:
 
     // Pure draws over a record, used by the members above and by tools.
     static LevelModel::GeneratableBlockType RandomBlock(const LevelModel& level, int column, Random& random);
+    // The kinds a column can make, in the record's order (NoBlock keeps the column's other pieces but
+    // drops every plain colour); empty when it makes nothing.  A board reads them once and draws with
+    // RandomKind, as RandomBlock does.
+    static std::vector<LevelModel::GeneratableBlockType> ColumnKinds(const LevelModel& level, int column);
+    static LevelModel::GeneratableBlockType RandomKind(const std::vector<LevelModel::GeneratableBlockType>& kinds,
+                                                       Random& random);
     static int RandomColor(const LevelModel& level, Random& random);
 
 private:
