@@ -21,7 +21,7 @@ tap btnClose
 wait 1
 tap btnStageList
 wait 4
-tap Level1
+tap StageListCell_1
 wait 4
 key Tab
 key Enter
