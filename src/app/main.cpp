@@ -122,8 +122,11 @@ int Run(const AppOptions& options) {
     RegisterGameScreens();
     RegisterEditorScreens();
     // The frame report plays level 1 on the level screen (or the --level-file given), opened the
-    // way --level-file opens it.
-    if (report && levelFile.empty()) levelFile = (Resources::Root() / "Levels" / "level_1.txt").string();
+    // way --level-file opens it; with another scene asked for (--scene Stage) it measures that one.
+    const bool sceneAsked = options.scene != AppOptions{}.scene;
+    if (report && levelFile.empty() && !sceneAsked) {
+        levelFile = (Resources::Root() / "Levels" / "level_1.txt").string();
+    }
     if (!levelFile.empty()) {
         GameScreens::SetLevelFile(levelFile);
         first = "Game";
@@ -210,7 +213,10 @@ int Loop(const AppOptions& options, SdlWindow& windowRef, SceneDirector& directo
                 cpu.milliseconds.push_back(ProcessCpuMs() - cpuStart);
             }
             if (automation) automation->Update(dt);
-            if (measureFrom < 0 && automation && automation->NextStep() >= 4) measureFrom = frame + 60;
+            // A script of fewer steps starts the measure when it ends, so the report always finishes.
+            if (measureFrom < 0 && automation && (automation->NextStep() >= 4 || automation->Finished())) {
+                measureFrom = frame + 60;
+            }
             if (static_cast<int>(frames.milliseconds.size()) >= options.frameReport) break;
             continue;
         }
@@ -236,9 +242,9 @@ int Loop(const AppOptions& options, SdlWindow& windowRef, SceneDirector& directo
 
     int status = 0;
     if (report) {
-        std::printf("frame-report: %zu frames at 720x1280 (%s), the level screen played by automation\n",
-                    frames.milliseconds.size(),
-                    options.offscreen ? "off-screen software renderer" : "window");
+        std::printf("frame-report: %zu frames at 720x1280 (%s), scene %.*s played by automation\n",
+                    frames.milliseconds.size(), options.offscreen ? "off-screen software renderer" : "window",
+                    static_cast<int>(director.CurrentSceneName().size()), director.CurrentSceneName().data());
         std::printf("frame-report: median %.2f ms, p90 %.2f ms, p99 %.2f ms, max %.2f ms\n", frames.Median(),
                     frames.Percentile(90), frames.Percentile(99), frames.Percentile(100));
         std::printf("frame-report: processor time a frame (all threads): median %.2f ms, p99 %.2f ms\n",

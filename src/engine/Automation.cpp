@@ -8,6 +8,7 @@
 
 #include "engine/Button.h"
 #include "engine/SceneDirector.h"
+#include "engine/ScrollView.h"
 #include "foundation/Log.h"
 #include "foundation/Timeline.h"
 
@@ -69,6 +70,10 @@ AutomationScript AutomationScript::Parse(std::string_view text) {
         } else if (verb == "expect" && (words.size() == 2 || words.size() == 3)) {
             step.kind = AutomationStep::Kind::Expect, step.argument = words[1], step.seconds = 5;
             if (words.size() == 3) ok = ParseNumber(words[2], step.seconds) && step.seconds >= 0;
+        } else if (verb == "scroll" && words.size() == 4) {
+            step.kind = AutomationStep::Kind::Scroll, step.argument = words[1];
+            ok = ParseNumber(words[2], step.to) && step.to >= 0 && step.to <= 1 && ParseNumber(words[3], step.seconds) &&
+                 step.seconds >= 0;
         } else if (verb == "screenshot" && words.size() == 2) {
             step.kind = AutomationStep::Kind::Screenshot, step.argument = words[1];
         } else if (verb == "quit" && words.size() == 1) {
@@ -157,6 +162,10 @@ bool AutomationRunner::Update(double frameSeconds) {
             return true;
         }
     }
+    if (scrolling_) {
+        if (StepScroll(frameSeconds)) return true;
+        ++next_;
+    }
     if (waiting_) {
         waitLeft_ -= frameSeconds;
         if (waitLeft_ > 1e-9) return true;
@@ -180,11 +189,51 @@ bool AutomationRunner::Update(double frameSeconds) {
             expecting_ = true, waitLeft_ = step.seconds;
             return true;
         }
+        if (step.kind == AutomationStep::Kind::Scroll) {
+            if (StartScroll(step)) return true;
+            ++failures_, ++next_;
+            continue;
+        }
         const bool quit = step.kind == AutomationStep::Kind::Quit;
         if (!Run(step)) ++failures_;
         ++next_;
         if (quit) return false;
     }
+    return false;
+}
+
+// A scroll moves the view a frame at a time, evenly over its seconds, as a steady finger would:
+// the list sees every position in between (and recycles its cells for each), not a jump.
+bool AutomationRunner::StartScroll(const AutomationStep& step) {
+    director_->Layout();
+    auto* view = dynamic_cast<ScrollView*>(FindTappable(director_->Canvas(), step.argument));
+    if (view == nullptr) {
+        Fail(step, Log::Text("scroll ", step.argument, ": no such scroll view on screen"));
+        return false;
+    }
+    view->StopMovement();
+    scrollView_ = view;
+    scrollFrom_ = view->VerticalNormalized();
+    scrollDone_ = 0;
+    scrolling_ = true;
+    return true;
+}
+
+// Moves the view on by one frame; false once the scroll has ended (or its view has gone).
+bool AutomationRunner::StepScroll(double frameSeconds) {
+    const AutomationStep& step = script_.steps[next_];
+    ScrollView* view = scrollView_.Get();
+    if (view == nullptr) {
+        Fail(step, Log::Text("scroll ", step.argument, ": the view went away while scrolling"));
+        ++failures_;
+        scrolling_ = false;
+        return false;
+    }
+    scrollDone_ += frameSeconds;
+    const double t = step.seconds <= 0 ? 1.0 : std::min(1.0, scrollDone_ / step.seconds);
+    view->SetVerticalNormalized(scrollFrom_ + (step.to - scrollFrom_) * static_cast<float>(t));
+    if (t < 1.0) return true;
+    scrolling_ = false;
     return false;
 }
 
@@ -260,6 +309,7 @@ bool AutomationRunner::Run(const AutomationStep& step) {
         }
         case AutomationStep::Kind::Wait:
         case AutomationStep::Kind::Expect:
+        case AutomationStep::Kind::Scroll:
             return true;
     }
     return true;

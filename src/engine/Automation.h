@@ -6,23 +6,27 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Node.h"
+
 namespace pomerel {
 
 class SceneDirector;
+class ScrollView;
 
 // One step of an automation script.
 struct AutomationStep {
-    enum class Kind { Tap, TapCell, Back, Key, TabTo, Wait, Screenshot, Quit, Expect, Extra };
+    enum class Kind { Tap, TapCell, Back, Key, TabTo, Wait, Scroll, Screenshot, Quit, Expect, Extra };
     Kind kind;
     std::string argument;  // button name, key name, screenshot path, or an extra step's argument
     int x = 0, y = 0;      // tapcell
-    double seconds = 0;    // wait, expect
+    double seconds = 0;    // wait, expect, scroll
     int line = 0;
     std::string verb{};  // an extra step's name
+    float to = 0;        // scroll: the vertical position to reach (1 the top, 0 the bottom)
 };
 
 // Reads a script: one step a line (tap NAME, tapcell X Y, back, key NAME, tabto BUTTON, wait SECONDS, expect NAME [SECONDS],
-// screenshot PATH.png, quit, and the steps the services register: purchase, video, leaderboard, ...);
+// scroll VIEW POSITION SECONDS, screenshot PATH.png, quit, and the steps the services register: purchase, video, leaderboard, ...);
 // blank lines and lines starting with # are skipped.  A line that cannot be read is an error
 // naming its number.
 struct AutomationScript {
@@ -71,6 +75,8 @@ public:
 
 private:
     bool Run(const AutomationStep& step);
+    bool StartScroll(const AutomationStep& step);
+    bool StepScroll(double frameSeconds);
     void Fail(const AutomationStep& step, std::string_view why);
 
     AutomationScript script_;
@@ -80,6 +86,11 @@ private:
     double waitLeft_ = 0;
     bool waiting_ = false;
     bool expecting_ = false;
+    // The scroll in progress: the view, where it started, how far through its time it is.
+    bool scrolling_ = false;
+    WeakNode<ScrollView> scrollView_;
+    float scrollFrom_ = 0;
+    double scrollDone_ = 0;
     int failures_ = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -46,6 +47,18 @@ TEST_F(SdlAudioDeviceTest, FindsEveryClipOfTheCatalogueInTheBuildsFolder) {
         EXPECT_GT(clip.length, 0.01) << clip.name;
         EXPECT_LT(clip.length, 2.6) << clip.name;
     }
+}
+
+TEST_F(SdlAudioDeviceTest, AnEffectIsConvertedForTheOutputAtItsFirstPlayAndKept) {
+    SdlAudioDevice device;
+    ASSERT_TRUE(device.IsOpen());
+    const auto effects = device.LoadClips(ClipFolder::SFX);
+    EXPECT_EQ(device.ConvertedEffects(), 0u) << "listing an effect converts nothing";
+    const auto bomb = std::find_if(effects.begin(), effects.end(), [](const AudioClip& c) { return c.name == "BOMB"; });
+    ASSERT_NE(bomb, effects.end());
+    device.PlayOneShot(*bomb);
+    device.PlayOneShot(*bomb);
+    EXPECT_EQ(device.ConvertedEffects(), 1u);
 }
 
 TEST_F(SdlAudioDeviceTest, TheManagersPlayThroughIt) {

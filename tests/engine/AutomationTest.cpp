@@ -4,6 +4,7 @@
 #include "engine/Automation.h"
 #include "engine/Button.h"
 #include "engine/SceneDirector.h"
+#include "engine/ScrollView.h"
 #include "foundation/Log.h"
 #include "foundation/Timeline.h"
 
@@ -115,6 +116,44 @@ TEST(AutomationRunner, RunsTheStepsServicesRegisterAndFailsThemWithTheirReason) 
     EXPECT_EQ(heard, (std::vector<std::string>{"big", "cracked"}));
     EXPECT_EQ(runner.Failures(), 3);
     EXPECT_TRUE(log.Contains("line 3: ring cracked: that bell does not ring"));
+}
+
+// A list ten times taller than its view.
+class LongList : public Scene {
+public:
+    LongList() : Scene("Test") {}
+    void Build() override {
+        list = Create<ScrollView>("List");
+        list->size = {200, 100};
+        list->Content()->size = {200, 1000};
+    }
+    ScrollView* list = nullptr;
+};
+
+TEST(AutomationRunner, ScrollsAViewEvenlyFrameByFrameAndFailsOnAViewNotOnScreen) {
+    LogCapture log;
+    const auto script = AutomationScript::Parse("scroll List 0 0.1\nscroll List 1 0\nscroll Nothing 0 1\n"
+                                                "scroll List 2 1\nscroll List 0\n");
+    ASSERT_EQ(script.steps.size(), 3u);
+    EXPECT_EQ(script.errors.size(), 2u) << "a position outside 0..1 or a missing time cannot be read";
+    SceneDirector& director = SceneDirector::Instance();
+    director.RegisterScene("Test", [] { return std::make_unique<LongList>(); });
+    director.LoadScene("Test");
+    Timeline::Main().RunFor(0.1);
+    auto* scene = dynamic_cast<LongList*>(director.CurrentScene());
+    ASSERT_NE(scene, nullptr);
+    AutomationRunner runner(script, director, {});
+    EXPECT_TRUE(runner.Update(0.05)) << "the scroll starts at the top";
+    EXPECT_FLOAT_EQ(scene->list->Scroll().y, 0);
+    EXPECT_TRUE(runner.Update(0.05));
+    EXPECT_NEAR(scene->list->Scroll().y, 450, 0.5) << "half its time: half the way down";
+    EXPECT_TRUE(runner.Update(0.05));
+    EXPECT_NEAR(scene->list->Scroll().y, 900, 0.5) << "at the bottom";
+    // The scroll of no time jumps back to the top in one frame; the missing view fails.
+    EXPECT_FALSE(runner.Update(0.05));
+    EXPECT_FLOAT_EQ(scene->list->Scroll().y, 0);
+    EXPECT_EQ(runner.Failures(), 3);
+    EXPECT_TRUE(log.Contains("scroll Nothing: no such scroll view on screen"));
 }
 
 TEST(Animator, PlaysNamedStatesRaisesEventsAndLogsAnUnknownStateOnce) {

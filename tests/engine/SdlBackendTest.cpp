@@ -147,6 +147,24 @@ TEST_F(SdlBackend, TextInOtherScriptsComesFromTheFallbackFonts) {
     EXPECT_EQ(fonts.Measure(font, 32, "日本語").first, fonts.Render(font, 32, "日本語").width);
 }
 
+TEST_F(SdlBackend, ALineNoFrameDrewForASecondIsLetGoAndALineStillDrawnIsKept) {
+    auto& fonts = window->Renderer().Fonts();
+    ASSERT_TRUE(fonts.HasFonts());
+    const FontSpec font{32, FontWeight::Bold};
+    fonts.Clear();
+    SDL_Texture* shown = fonts.Render(font, 32, "Lv 12").texture;
+    fonts.Render(font, 32, "1999");  // a number scrolled past
+    for (uint64_t frame = 0; frame < SdlFonts::kIdleFrames; ++frame) {
+        EXPECT_EQ(fonts.Render(font, 32, "Lv 12").texture, shown) << "kept, not drawn again";
+        fonts.EndFrame();
+    }
+    EXPECT_EQ(fonts.CachedCount(), 2u) << "a second of frames without it is not yet idle";
+    fonts.EndFrame();
+    EXPECT_EQ(fonts.CachedCount(), 1u);
+    EXPECT_EQ(fonts.Render(font, 32, "Lv 12").texture, shown);
+    EXPECT_NE(fonts.Render(font, 32, "1999").texture, nullptr) << "drawn again when it comes back";
+}
+
 TEST_F(SdlBackend, WithoutAnyFontTextDrawsNothingAndSaysSoOnce) {
     LogCapture log;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);

@@ -28,7 +28,38 @@ Mix_Chunk* LoadChunk(const std::filesystem::path& file) {
     if (!rw) return nullptr;
     Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 0);
     SDL_RWclose(rw);
+    // The mixer converts a clip to the output's format in a buffer sized for the widest step of
+    // the conversion (a mono clip for stereo output through floats: four times the clip) and keeps
+    // that whole buffer; the clip needs only its converted length, half of it here.
+    if (chunk != nullptr && chunk->allocated != 0 && chunk->alen > 0) {
+        if (auto* tight = static_cast<Uint8*>(SDL_realloc(chunk->abuf, chunk->alen))) chunk->abuf = tight;
+    }
     return chunk;
+}
+
+// The clip's length in seconds without converting it for the output, or a negative number when the
+// file is no sound.  A WAV file's samples are only read; another kind is decoded once and let go.
+double ClipSeconds(const std::filesystem::path& file) {
+    if (file.extension() == ".wav") {
+        SDL_AudioSpec spec{};
+        Uint8* samples = nullptr;
+        Uint32 bytes = 0;
+        if (SDL_LoadWAV_RW(SDL_RWFromFile(file.string().c_str(), "rb"), 1, &spec, &samples, &bytes) == nullptr) {
+            return -1;
+        }
+        SDL_FreeWAV(samples);
+        const int frame = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+        return frame > 0 && spec.freq > 0 ? static_cast<double>(bytes) / (frame * spec.freq) : 0;
+    }
+    Mix_Chunk* chunk = LoadChunk(file);
+    if (chunk == nullptr) return -1;
+    int freq = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&freq, &format, &channels);
+    const int frame = SDL_AUDIO_BITSIZE(format) / 8 * channels;
+    const double seconds = frame > 0 && freq > 0 ? static_cast<double>(chunk->alen) / (frame * freq) : 0;
+    Mix_FreeChunk(chunk);
+    return seconds;
 }
 }  // namespace
 
@@ -66,8 +97,8 @@ SdlAudioDevice::~SdlAudioDevice() {
         Mix_HaltChannel(-1);
         Mix_HaltMusic();
     }
-    for (Mix_Chunk* chunk : chunks_) {
-        if (chunk) Mix_FreeChunk(chunk);
+    for (Effect& effect : effects_) {
+        if (effect.chunk) Mix_FreeChunk(effect.chunk);
     }
     for (Mix_Music* track : tracks_) {
         if (track) Mix_FreeMusic(track);
@@ -90,19 +121,15 @@ std::vector<AudioClip> SdlAudioDevice::LoadClips(ClipFolder folder) {
     for (const auto& file : files) {
         AudioClip clip{file.stem().string(), -1, 0};
         if (open_ && folder == ClipFolder::SFX) {
-            Mix_Chunk* chunk = LoadChunk(file);
-            if (!chunk) {
-                Log::Error(Log::Text("Cannot load sound ", file.string(), ": ", Mix_GetError()));
+            // Checked and timed now, converted for the output the first time it plays.
+            const double seconds = ClipSeconds(file);
+            if (seconds < 0) {
+                Log::Error(Log::Text("Cannot load sound ", file.string(), ": ", SDL_GetError()));
                 continue;
             }
-            int freq = 0, channels = 0;
-            Uint16 format = 0;
-            Mix_QuerySpec(&freq, &format, &channels);
-            const int bytes = SDL_AUDIO_BITSIZE(format) / 8;
-            if (freq > 0 && channels > 0 && bytes > 0)
-                clip.length = static_cast<double>(chunk->alen) / (freq * channels * bytes);
-            clip.id = static_cast<int>(chunks_.size());
-            chunks_.push_back(chunk);
+            clip.length = seconds;
+            clip.id = static_cast<int>(effects_.size());
+            effects_.push_back({file, nullptr, false});
         } else if (open_) {
             Mix_Music* track = Mix_LoadMUS(file.string().c_str());
             if (!track) {
@@ -118,9 +145,24 @@ std::vector<AudioClip> SdlAudioDevice::LoadClips(ClipFolder folder) {
 }
 
 void SdlAudioDevice::PlayOneShot(const AudioClip& clip) {
-    if (!open_ || clip.id < 0 || clip.id >= static_cast<int>(chunks_.size())) return;
+    if (!open_ || clip.id < 0 || clip.id >= static_cast<int>(effects_.size())) return;
+    Effect& effect = effects_[static_cast<size_t>(clip.id)];
+    if (effect.chunk == nullptr) {
+        if (effect.broken) return;
+        effect.chunk = LoadChunk(effect.file);
+        if (effect.chunk == nullptr) {
+            Log::Error(Log::Text("Cannot load sound ", effect.file.string(), ": ", Mix_GetError()));
+            effect.broken = true;  // said once, then silent
+            return;
+        }
+    }
     // With every voice busy the effect is dropped: the ones already sounding are louder news.
-    Mix_PlayChannel(-1, chunks_[static_cast<size_t>(clip.id)], 0);
+    Mix_PlayChannel(-1, effect.chunk, 0);
+}
+
+size_t SdlAudioDevice::ConvertedEffects() const {
+    return static_cast<size_t>(std::count_if(effects_.begin(), effects_.end(),
+                                             [](const Effect& effect) { return effect.chunk != nullptr; }));
 }
 
 void SdlAudioDevice::SetEffectVolume(float volume) {

@@ -12,7 +12,9 @@ namespace pomerel {
 
 // Sound playback through SDL2_mixer.  Clips are files under `resourceFolder`: effects in
 // "Sounds/SFX/", music in "Sounds/Music/", each known by its file name without extension (.wav or
-// .ogg).  Effects are loaded into memory and mixed over 32 voices; music streams from its file.
+// .ogg).  Effects are checked and timed when listed, converted for the output the first time each
+// plays and then kept in memory (a screen hears a handful of the game's seventy), and mixed over 32
+// voices; music streams from its file.
 // When the machine has no sound output the device opens SDL's silent driver, so the game and its
 // timing run the same, without sound.
 class SdlAudioDevice : public AudioDevice {
@@ -37,6 +39,8 @@ class SdlAudioDevice : public AudioDevice {
     void PauseMusic() override;
     void ResumeMusic() override;
     void SetMusicVolume(float volume) override;
+    // How many effects have played and are held converted.
+    size_t ConvertedEffects() const;
 
   private:
     bool Open();
@@ -44,7 +48,12 @@ class SdlAudioDevice : public AudioDevice {
     std::filesystem::path folder_;
     bool open_ = false;
     bool subsystem_ = false;
-    std::vector<Mix_Chunk*> chunks_;  // by clip id
+    struct Effect {
+        std::filesystem::path file;
+        Mix_Chunk* chunk = nullptr;  // converted at its first play
+        bool broken = false;         // the mixer could not convert it
+    };
+    std::vector<Effect> effects_;    // by clip id
     std::vector<Mix_Music*> tracks_;  // by clip id
 };
 

@@ -10,8 +10,6 @@
 namespace pomerel {
 namespace {
 
-constexpr size_t kCachedLines = 600;
-
 // Decodes one UTF-8 code point at `i`, moving past it; a broken byte reads as U+FFFD.
 uint32_t NextCodePoint(std::string_view s, size_t& i) {
     const auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
@@ -82,10 +80,24 @@ SdlFonts::~SdlFonts() {
 
 void SdlFonts::Clear() {
     for (auto& [key, entry] : lines_) {
-        if (entry.first.texture != nullptr) SDL_DestroyTexture(entry.first.texture);
+        if (entry.line.texture != nullptr) SDL_DestroyTexture(entry.line.texture);
     }
     lines_.clear();
     recent_.clear();
+}
+
+void SdlFonts::Drop(const Key& key) {
+    auto found = lines_.find(key);
+    if (found == lines_.end()) return;
+    if (found->second.line.texture != nullptr) SDL_DestroyTexture(found->second.line.texture);
+    recent_.erase(found->second.inRecent);
+    lines_.erase(found);
+}
+
+void SdlFonts::EndFrame() {
+    ++frame_;
+    // The least recently drawn lines are at the back: stop at the first one drawn lately.
+    while (!recent_.empty() && lines_.at(recent_.back()).drawnAt + kIdleFrames < frame_) Drop(recent_.back());
 }
 
 TTF_Font* SdlFonts::Open(size_t face, FontWeight weight, int pixelSize) {
@@ -137,8 +149,9 @@ const SdlFonts::Line& SdlFonts::Render(const FontSpec& font, int pixelSize, std:
     const Key key{std::string(utf8), pixelSize, static_cast<int>(font.weight)};
     auto found = lines_.find(key);
     if (found != lines_.end()) {
-        recent_.splice(recent_.begin(), recent_, found->second.second);
-        return found->second.first;
+        recent_.splice(recent_.begin(), recent_, found->second.inRecent);
+        found->second.drawnAt = frame_;
+        return found->second.line;
     }
     const auto runs = Split(font.weight, pixelSize, utf8);
     std::vector<std::pair<SDL_Surface*, TTF_Font*>> parts;
@@ -170,14 +183,9 @@ const SdlFonts::Line& SdlFonts::Render(const FontSpec& font, int pixelSize, std:
         line.width = all->w, line.height = all->h;
         SDL_FreeSurface(all);
     }
-    if (lines_.size() >= kCachedLines) {
-        auto oldest = lines_.find(recent_.back());
-        if (oldest->second.first.texture != nullptr) SDL_DestroyTexture(oldest->second.first.texture);
-        lines_.erase(oldest);
-        recent_.pop_back();
-    }
+    if (lines_.size() >= kCachedLines) Drop(recent_.back());
     recent_.push_front(key);
-    return lines_.emplace(key, std::make_pair(line, recent_.begin())).first->second.first;
+    return lines_.emplace(key, Cached{line, recent_.begin(), frame_}).first->second.line;
 }
 
 }  // namespace pomerel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <list>
 #include <map>
 #include <string>
@@ -18,8 +19,10 @@ namespace pomerel {
 
 // The game's fonts through SDL_ttf: a rounded sans for Latin text with fallbacks for scripts it
 // lacks (Thai, Japanese, Korean, Chinese), each code point drawn by the first font that has it.
-// Rendered lines are cached as textures (most labels change rarely).  When no font can be opened
-// at all, that is logged once and text draws nothing.
+// Rendered lines are cached as textures (most labels change rarely) while they are drawn: a line
+// not drawn for a second of drawn frames is let go, so a list scrolled past thousands of numbers
+// holds the lines on screen, not the last few hundred it passed.  When no font can be opened at
+// all, that is logged once and text draws nothing.
 class SdlFonts {
 public:
     explicit SdlFonts(SDL_Renderer* renderer);
@@ -39,6 +42,12 @@ public:
     std::pair<int, int> Measure(const FontSpec& font, int pixelSize, std::string_view utf8);
     bool HasFonts() const { return !faces_[0].empty() || !faces_[1].empty(); }
     void Clear();
+    // A drawn frame has ended: the lines no frame of the last kIdleFrames drew are let go.
+    void EndFrame();
+    size_t CachedCount() const { return lines_.size(); }
+
+    static constexpr size_t kCachedLines = 600;  // at most, least recently drawn out first
+    static constexpr uint64_t kIdleFrames = 60;
 
     // The font files tried, main first (searched in the system font folders).
     static std::vector<std::string> Candidates(FontWeight weight);
@@ -60,8 +69,16 @@ private:
     std::vector<Face> faces_[2];  // per weight
     std::map<std::tuple<size_t, int, int>, TTF_Font*> open_;
     using Key = std::tuple<std::string, int, int>;
-    std::map<Key, std::pair<Line, std::list<Key>::iterator>> lines_;
-    std::list<Key> recent_;  // most recently used first
+    struct Cached {
+        Line line;
+        std::list<Key>::iterator inRecent;
+        uint64_t drawnAt = 0;  // the frame that last drew it
+    };
+    void Drop(const Key& key);
+
+    std::map<Key, Cached> lines_;
+    std::list<Key> recent_;  // most recently drawn first
+    uint64_t frame_ = 0;
     Line empty_;
     bool reported_ = false;
 };

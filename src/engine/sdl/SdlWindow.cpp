@@ -192,6 +192,7 @@ bool SdlWindow::PumpEvents(SceneDirector& director) {
 void SdlWindow::Render(SceneDirector& director) {
     DrawFrame(director);
     SDL_RenderPresent(renderer_);
+    draw_->Fonts().EndFrame();
     shownValid_ = false;
 }
 
@@ -215,6 +216,7 @@ bool SdlWindow::RenderIfChanged(SceneDirector& director) {
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderPresent(renderer_);
+    draw_->Fonts().EndFrame();
     shown_->Swap(*next_);
     shownValid_ = true;
     return true;
