@@ -15,6 +15,7 @@
 #include "data/GameData.h"
 #include "data/SqliteSettingsStore.h"
 #include "device/KelNative.h"
+#include "foundation/Random.h"
 #include "foundation/SettingsStore.h"
 #include "screens/game/ActionItemButton.h"
 #include "screens/game/BoostItemButton.h"
@@ -44,6 +45,8 @@ protected:
         GameSceneTest::SetUp();
         SettingsStore::Install(SqliteSettingsStore::Open(dir / "settings.db"));
         GameData::Instance().AddDailyBonusTimeADay();  // today's bonus taken: leaving shows the title
+        // The coin shop opens alone here; the special offer over it has its own test below.
+        ConfigManager::Instance().SHOP_SPECIAL_OFFER_RATE = 0;
     }
     void TearDown() override {
         GameSceneTest::TearDown();
@@ -466,6 +469,43 @@ TEST_F(Popups, APurchaseThatFailsLeavesEachSellingPopupAsItWas) {
     offer->OnClickClose();
     Frames(1.0);
     EXPECT_EQ(KelPopup::GetPopupCount(), 0);
+}
+
+TEST_F(Popups, TheSpecialOfferOpensOverTheShopAtTheRatesDrawsOnlyWhileItRuns) {
+    using namespace std::chrono_literals;
+    struct Case {
+        const char* what;
+        int rate;
+        std::chrono::seconds left;  // of the offer when the shop opens
+    };
+    const Case cases[] = {
+        {"never at 0 %", 0, 2h},
+        {"at the draws below 30 of a hundred", 30, 2h},
+        {"always at 100 %", 100, 2h},
+        {"not once it has ended", 100, 0s},
+        {"not for an offer that ended long ago", 100, -13h},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ConfigManager::Instance().SHOP_SPECIAL_OFFER_RATE = c.rate;
+        data.specialOfferTime = GameData::Clock::now() + c.left;
+        // The same draws as the game's source makes from here on.
+        Random::Main().Seed(7);
+        Random draws(7);
+        int offers = 0;
+        for (int i = 0; i < 20; ++i) {
+            const bool expected = c.left > 0s && draws.Range(0, 100) < c.rate;
+            Node parent;
+            auto* shop = KelPopup::Create<ShopPopup>("POPUP_SHOP", parent);
+            ASSERT_NE(shop, nullptr);
+            EXPECT_EQ(Top(), expected ? "SpecialOfferPopup" : "ShopPopup") << "opening " << i;
+            offers += expected;
+            while (KelPopup::GetPopupCount() > 0) KelPopup::Popups().back()->KelPopup::Close();
+        }
+        if (c.rate == 30) {
+            EXPECT_TRUE(offers > 0 && offers < 20) << "the draws gave both";
+        }
+    }
 }
 
 TEST_F(Popups, TheExitPopupsBackKeyClosesItAndNeverQuits) {

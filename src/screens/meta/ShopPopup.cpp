@@ -19,6 +19,7 @@
 #include "screens/meta/PrefabPool.h"
 #include "screens/meta/SceneRoutes.h"
 #include "screens/meta/ShopSuccessPopup.h"
+#include "screens/meta/SpecialOfferPopup.h"
 
 namespace pomerel {
 
@@ -111,6 +112,25 @@ void ShopPopup::OnShow() {
     AdsManager& ads = AdsManager::Instance();
     isBannerShow = ads.isBannerShow;
     ads.HideBanner();
+    MaybeOpenSpecialOffer();
+}
+
+void ShopPopup::MaybeOpenSpecialOffer() {
+    GameData& data = GameData::Instance();
+    if (SceneRoutes::SpecialOfferLeft(false).count() <= 0) return;
+    if (data.specialOfferBought == data.specialOfferTime) return;
+    if (Random::Main().Range(0, 100) >= ConfigManager::Instance().SHOP_SPECIAL_OFFER_RATE) return;
+    auto* offer = KelPopup::Create<SpecialOfferPopup>("POPUP_SPECIAL_OFFER", *Parent());
+    if (!offer) return;
+    WeakNode<ShopPopup> self(this);
+    offer->onClose = [self](bool bought) {
+        ShopPopup* shop = self.Get();
+        if (!shop || !bought) return;
+        // Bought over the shop: the shop's opener hears of it, and the counter shows the new coins.
+        shop->isBuy = true;
+        shop->shownCoins_ = GameData::Instance().Coin();
+        shop->txtUserCoin->SetNumber(shop->shownCoins_);
+    };
 }
 
 void ShopPopup::Close() {

@@ -66,6 +66,8 @@ void SpecialOfferPopup::OnClickBuy() {
 
 void SpecialOfferPopup::OnBought(int coinsBefore) {
     isBuy = true;
+    GameData& data = GameData::Instance();
+    data.specialOfferBought = data.specialOfferTime;
     btnBuy->active = btnClose->active = false;
     WeakNode<SpecialOfferPopup> self(this);
     auto after = [self, coinsBefore] {
