@@ -19,18 +19,24 @@ struct Page {
 };
 // What each tutorial level brings.  Levels whose news is a new obstacle say how it breaks.
 const Page kPages[] = {
-    {1, "Clear blocks", "Tap two or more touching blocks of one colour to clear them.", "block_4"},
-    {2, "Rockets", "Clear five or more blocks at once to make a rocket. Tap it to clear a whole line.",
+    {1, TrMark("Clear blocks"), TrMark("Tap two or more touching blocks of one colour to clear them."),
+     "block_4"},
+    {2, TrMark("Rockets"),
+     TrMark("Clear five or more blocks at once to make a rocket. Tap it to clear a whole line."),
      "item_rocket_h"},
-    {3, "Bombs", "Clear seven or more at once to make a bomb. It clears everything around it.", "item_bomb"},
-    {4, "Rainbows", "Clear nine or more at once to make a rainbow. It clears every block of one colour.",
+    {3, TrMark("Bombs"),
+     TrMark("Clear seven or more at once to make a bomb. It clears everything around it."), "item_bomb"},
+    {4, TrMark("Rainbows"),
+     TrMark("Clear nine or more at once to make a rainbow. It clears every block of one colour."),
      "rainbow_1"},
-    {5, "Together", "Tap a power item that touches another one: both go off together, much bigger.", "item_bomb"},
-    {6, "Boosters", "Choose boosters before a level to start it with a rocket, a bomb or a rainbow.",
+    {5, TrMark("Together"),
+     TrMark("Tap a power item that touches another one: both go off together, much bigger."), "item_bomb"},
+    {6, TrMark("Boosters"),
+     TrMark("Choose boosters before a level to start it with a rocket, a bomb or a rainbow."),
      "item_rocket_v"},
-    {9, "Boxes", "Boxes break when blocks next to them are cleared.", "game/box_1"},
+    {9, TrMark("Boxes"), TrMark("Boxes break when blocks next to them are cleared."), "game/box_1"},
 };
-const char* kGeneric = "Something new is on this board. Clear blocks next to it to see what it does.";
+const char* kGeneric = TrMark("Something new is on this board. Clear blocks next to it to see what it does.");
 
 std::unique_ptr<Node> Make(int level) {
     for (const Page& p : kPages) {
