@@ -17,6 +17,8 @@
 #include "device/KelNative.h"
 #include "foundation/Random.h"
 #include "foundation/SettingsStore.h"
+#include "foundation/TextCatalogue.h"
+#include "foundation/Translate.h"
 #include "screens/game/ActionItemButton.h"
 #include "screens/game/BoostItemButton.h"
 #include "screens/game/ItemShopPopup.h"
@@ -556,24 +558,31 @@ TEST_F(Popups, TheExitPopupsGameCardAndTheLevelEndsGamesOpenTheirStorePages) {
 
 TEST_F(Popups, EveryPopupsTextIsDrawnAtAReadableSize) {
     GameScene& scene = OpenOn(OneColourLevel(5, 500));
-    for (const char* name : {"POPUP_START", "POPUP_BOOST_ITEM_BOMB", "POPUP_SHOP_ACTIOM_ITEM_SHUFFLE", "POPUP_NO_MOVES",
-                             "POPUP_GAME_SHOW_TIME", "POPUP_COMPLETE", "POPUP_TREASURE_CHEST", "POPUP_PAUSE",
-                             "POPUP_LEVEL_END", "TUTORIAL_1", "TUTORIAL_1_2", "TUTORIAL_901",
-                             "POPUP_ACTIOM_ITEM_VERTICAL", "POPUP_SHOP", "POPUP_SPECIAL_OFFER", "POPUP_REMOVE_ADS",
-                             "POPUP_SHOP_SUCCESS", "POPUP_SETTING", "POPUP_REVIEW", "POPUP_EXIT"}) {
-        SCOPED_TRACE(name);
-        auto* popup = KelPopup::Create<KelPopup>(name, *scene.popupParent);
-        ASSERT_NE(popup, nullptr);
-        if (auto* offer = dynamic_cast<NoMovesPopup*>(popup)) offer->Init(7, {{MissionType::Block_1, 20}}, 0);
-        if (auto* win = dynamic_cast<WinPopup*>(popup)) win->Init(7, 12345, 2, 1);
-        Frames(1.0);
-        renderer.Clear();
-        SceneDirector::Instance().Draw(renderer);
-        // Shrunk to fit, a label never goes below the shop's small print.
-        EXPECT_GE(renderer.smallestText, 22.f);
-        popup->Close();
-        Frames(0.1);
+    // German's longer words must fit as well as English's.
+    for (const char* language : {"en", "de"}) {
+        SCOPED_TRACE(language);
+        ASSERT_FALSE(UseLanguage(POMEREL_LOCALE_DIR, language).empty());
+        for (const char* name :
+             {"POPUP_START", "POPUP_BOOST_ITEM_BOMB", "POPUP_SHOP_ACTIOM_ITEM_SHUFFLE", "POPUP_NO_MOVES",
+              "POPUP_GAME_SHOW_TIME", "POPUP_COMPLETE", "POPUP_TREASURE_CHEST", "POPUP_PAUSE", "POPUP_LEVEL_END",
+              "TUTORIAL_1", "TUTORIAL_1_2", "TUTORIAL_901", "POPUP_ACTIOM_ITEM_VERTICAL", "POPUP_SHOP",
+              "POPUP_SPECIAL_OFFER", "POPUP_REMOVE_ADS", "POPUP_SHOP_SUCCESS", "POPUP_SETTING", "POPUP_REVIEW",
+              "POPUP_EXIT"}) {
+            SCOPED_TRACE(name);
+            auto* popup = KelPopup::Create<KelPopup>(name, *scene.popupParent);
+            ASSERT_NE(popup, nullptr);
+            if (auto* offer = dynamic_cast<NoMovesPopup*>(popup)) offer->Init(7, {{MissionType::Block_1, 20}}, 0);
+            if (auto* win = dynamic_cast<WinPopup*>(popup)) win->Init(7, 12345, 2, 1);
+            Frames(1.0);
+            renderer.Clear();
+            SceneDirector::Instance().Draw(renderer);
+            // Shrunk to fit, a label never goes below the shop's small print.
+            EXPECT_GE(renderer.smallestText, 22.f);
+            popup->Close();
+            Frames(0.1);
+        }
     }
+    UseCatalogue({});
 }
 
 TEST_F(Popups, LevelOnesTwoTutorialPagesGoWithTheFirstMovesAndThenTheFreeBoostIsOffered) {

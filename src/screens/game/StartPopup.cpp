@@ -80,7 +80,8 @@ StartPopup::StartPopup() : KelPopup("StartPopup") {
     specialOffer->Create<Image>("Gift", "game/icon_gift")->size = {60, 60};
     txtOfferTime = specialOffer->Create<Label>("txtOfferTime", "", 26);
     txtOfferTime->size = {150, 34};
-    txtOfferTime->position = {0, -70};
+    // The gift sits on the frame's corner like the close button opposite; its time reads inside the frame.
+    txtOfferTime->position = {45, -70};
     txtOfferTime->color = Color::Bytes(220, 70, 90);
     specialOffer->AddListener([this] { OnClickSpecialOffer(); });
     AddCloseButton(*frame, [this] { OnClickClose(); });

@@ -92,10 +92,10 @@ ShopPopup::ShopPopup() : KelPopup("ShopPopup") {
     objRewardAds = frame->Create<Node>("objRewardAds");
     objRewardAds->size = {620, 100};
     objRewardAds->position = {0, -445};
-    auto* video = AddButton(*objRewardAds, "btnRewardAds", "button_orange", Tr("Watch a video: +10 coins"), {-110, 0},
-                            {380, 96});
+    auto* video = AddButton(*objRewardAds, "btnRewardAds", "button_orange", Tr("Watch a video: +10 coins"), {-120, 0},
+                            {360, 96});
     video->AddListener([this] { OnClickRewardAds(); });
-    objRestore = AddButton(*objRewardAds, "btnRestore", "button_blue", Tr("Restore"), {200, 0}, {200, 96});
+    objRestore = AddButton(*objRewardAds, "btnRestore", "button_blue", Tr("Restore"), {185, 0}, {230, 96});
     objRestore->AddListener([this] { OnClickRestore(); });
     AddCloseButton(*frame, [this] { OnClickClose(); });
 
