@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The catalogues of the texts the player reads (resources/Locale/*.po), kept complete.
 #
-#   scripts/update-translations.sh          extracts every Tr("...") text of src/ into
+#   scripts/update-translations.sh          extracts every Tr("...") and TrMark("...") text of src/ into
 #                                           resources/Locale/pomerel.pot, merges it into each
 #                                           language's .po, fills the English one, and lists the
 #                                           texts still waiting for a translator
@@ -18,7 +18,7 @@ mode="${1:-update}"
 
 extract() {  # the template of every Tr text in the sources, to $1
     (cd "$root" && find src -name '*.cpp' -o -name '*.h' | LC_ALL=C sort |
-        xgettext --files-from=- --language=C++ --from-code=UTF-8 --keyword= --keyword=Tr:1 \
+        xgettext --files-from=- --language=C++ --from-code=UTF-8 --keyword= --keyword=Tr:1 --keyword=TrMark:1 \
             --package-name=pomerel --sort-output --add-location=file --no-wrap --output="$1")
 }
 

@@ -43,6 +43,9 @@ public:
     bool isEditing = false;              // the level editor owns the play screen
     float screenRate = 1.0f;             // banner-height factor of the game, map and pause screens
     Clock::time_point specialOfferTime;  // end of the special-offer countdown (creation + 2 hours)
+    // The end of the offer the player last bought; while it is the running one the shop does not
+    // open the offer over itself (a restarted offer is new and offered again).
+    Clock::time_point specialOfferBought{};
 
     // Coins: default 200, never stored below 0.  The diff moves by the requested change.
     int Coin() const;

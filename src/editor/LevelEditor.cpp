@@ -94,14 +94,14 @@ void LevelEditor::BuildTopBar() {
         EditorSession::Instance().Change([&](EditorDocument& d) { d.SetMove(Parsed(text)); });
     };
     const std::array<std::tuple<const char*, const char*, void (LevelEditor::*)()>, 8> buttons = {{
-        {"btnLoad", "Load", &LevelEditor::OnClickLoad},
-        {"btnSave", "Save", &LevelEditor::OnClickSave},
-        {"btnTest", "Test", &LevelEditor::OnClickTest},
-        {"btnClear", "Clear", &LevelEditor::OnClickClear},
-        {"btnUndo", "Undo", &LevelEditor::OnClickUndo},
-        {"btnBrushClear", "Eraser", &LevelEditor::OnClickBrushClear},
-        {"btnMissionCount", "Goals", &LevelEditor::OnClickMissionCount},
-        {"btnClose", "Close", nullptr},
+        {"btnLoad", TrMark("Load"), &LevelEditor::OnClickLoad},
+        {"btnSave", TrMark("Save"), &LevelEditor::OnClickSave},
+        {"btnTest", TrMark("Test"), &LevelEditor::OnClickTest},
+        {"btnClear", TrMark("Clear"), &LevelEditor::OnClickClear},
+        {"btnUndo", TrMark("Undo"), &LevelEditor::OnClickUndo},
+        {"btnBrushClear", TrMark("Eraser"), &LevelEditor::OnClickBrushClear},
+        {"btnMissionCount", TrMark("Goals"), &LevelEditor::OnClickMissionCount},
+        {"btnClose", TrMark("Close"), nullptr},
     }};
     for (size_t i = 0; i < buttons.size(); ++i) {
         const auto& [name, caption, handler] = buttons[i];

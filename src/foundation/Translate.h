@@ -18,6 +18,10 @@ class TextCatalogue;
 std::string Tr(const char* text);
 std::string Tr(const char* text, std::initializer_list<std::string_view> values);
 
+// Marks a text kept in a table for the catalogues, unchanged: the screen that shows it passes it
+// through Tr() then.  scripts/update-translations.sh extracts TrMark("...") texts as it does Tr's.
+constexpr const char* TrMark(const char* text) { return text; }
+
 // The pattern with "{0}", "{1}", … replaced by the values in order; other braces stay as they are.
 std::string FillIn(std::string_view pattern, std::initializer_list<std::string_view> values);
 

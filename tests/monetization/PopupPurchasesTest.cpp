@@ -1,10 +1,14 @@
 // Buying from the selling popups against the sandbox store of the real server, on a real settings
 // file: the popup's button, the store's window confirmed, and what the player holds afterwards.  A
 // purchase is granted once, and the same receipt delivered again at the next launch grants nothing.
+#include <chrono>
 #include <functional>
 
 #include "StoreFixture.h"
+#include "config/ConfigManager.h"
 #include "engine/Button.h"
+#include "engine/Label.h"
+#include "foundation/Define.h"
 #include "foundation/Log.h"
 #include "foundation/Timeline.h"
 #include "screens/meta/ExitPopup.h"
@@ -119,6 +123,45 @@ TEST_F(PopupPurchases, EachPopupGrantsWhatItSoldOnceAndTheSameReceiptAgainGrants
         EXPECT_EQ(Now(), after) << "the same receipt grants nothing";
         EXPECT_EQ(PendingCount(), 0u) << "completed with the store this time";
     }
+}
+
+TEST_F(PopupPurchases, TheShopOpensTheRunningOfferOverItselfUntilItIsBoughtAndAgainOnceItRestarts) {
+    SettingsStore::Current().DeleteAll();
+    buyer = "offer-over-the-shop";
+    Start();
+    ConfigManager::Instance().SHOP_SPECIAL_OFFER_RATE = 100;
+    GameData& data = GameData::Instance();
+    data.specialOfferTime = GameData::Clock::now() + std::chrono::hours(2);
+    auto top = [] { return KelPopup::Popups().back()->TypeName(); };
+    Node parent;
+    auto* shop = KelPopup::Create<ShopPopup>("POPUP_SHOP", parent);
+    bool reported = false;
+    shop->onClose = [&](bool bought) { reported = bought; };
+    ASSERT_EQ(top(), "SpecialOfferPopup") << "the running offer opens over the shop";
+    const Holdings before = Now();
+    Press(*KelPopup::Popups().back(), "btnBuy");
+    ASSERT_TRUE(PumpUntil([] { return Window() != nullptr; })) << "no store window";
+    ASSERT_TRUE(Tap(StoreConfirmWindow::kConfirm));
+    ASSERT_TRUE(PumpUntil([&] { return top() == "ShopSuccessPopup"; })) << "no confirmation";
+    Settle();
+    EXPECT_EQ(Now(), Plus(before, 3000, 7));
+    Press(*KelPopup::Popups().back(), "btnOk");
+    Timeline::Main().AdvanceBy(3.0);  // the offer counts its coins up and closes itself
+    ASSERT_EQ(top(), "ShopPopup");
+    EXPECT_EQ(shop->txtUserCoin->Text(), Define::numFormat(data.Coin())) << "the shop's counter is rewritten";
+    shop->OnClickClose();
+    EXPECT_TRUE(reported) << "the shop's opener hears that something was bought";
+    Timeline::Main().AdvanceBy(1.0);
+
+    // Bought: the shop opens alone while the same offer runs.
+    KelPopup::Create<ShopPopup>("POPUP_SHOP", parent);
+    EXPECT_EQ(top(), "ShopPopup");
+    while (KelPopup::GetPopupCount() > 0) KelPopup::Popups().back()->KelPopup::Close();
+    // A restarted offer is a new one, offered again.
+    data.specialOfferTime = GameData::Clock::now() + std::chrono::hours(2);
+    KelPopup::Create<ShopPopup>("POPUP_SHOP", parent);
+    EXPECT_EQ(top(), "SpecialOfferPopup");
+    while (KelPopup::GetPopupCount() > 0) KelPopup::Popups().back()->KelPopup::Close();
 }
 
 }  // namespace

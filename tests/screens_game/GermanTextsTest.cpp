@@ -40,6 +40,30 @@ TEST_F(GermanLevelScreen, TheStartPopupAndTheHudReadInGerman) {
     EXPECT_EQ(TextOf(scene.Find("MovesCaption")), "Züge");
 }
 
+// Texts kept in tables (item names, hints, tutorial pages) reach the catalogue as well.
+TEST_F(GermanLevelScreen, ThePopupsTextsKeptInTablesReadInGerman) {
+    struct Case {
+        const char* popup;
+        const char* label;
+        const char* german;
+    };
+    const Case cases[] = {
+        {"POPUP_BOOST_ITEM_ROCKET", "Title", "Rakete"},
+        {"POPUP_BOOST_ITEM_ROCKET", "txtInfo", "Beginnt das Level mit einer Rakete."},
+        {"POPUP_ACTIOM_ITEM_HAMMER", "txtInfo", "Tippe auf ein Teil, um es zu zerschlagen."},
+        {"TUTORIAL_1", "Title", "Blöcke abräumen"},
+        {"TUTORIAL_901", "txtInfo", "Ein Nest lässt Ballons frei, wenn es getroffen wird."},
+    };
+    GameScene& scene = Open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.popup) + " " + c.label);
+        auto* popup = KelPopup::Create<KelPopup>(c.popup, *scene.popupParent);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(TextOf(popup->Find(c.label)), c.german);
+        popup->KelPopup::Close();
+    }
+}
+
 // The committed level-1 script played to the win: the win popup it photographs reads in German.
 TEST_F(GermanLevelScreen, TheWinPopupReadsInGerman) {
     GameScreens::SetLevelFile(std::string(POMEREL_SOURCE_DIR) + "/resources/Levels/level_1.txt");

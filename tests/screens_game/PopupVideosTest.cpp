@@ -51,6 +51,7 @@ protected:
         SettingsStore::Install(SqliteSettingsStore::Open(dir / "settings.db"));
         GameData::Instance().AddDailyBonusTimeADay();
         GameData::Instance().SetLevel(11);
+        ConfigManager::Instance().SHOP_SPECIAL_OFFER_RATE = 0;  // the coin shop's video, not the offer over it
         BuildSettings::Instance().Load(std::filesystem::path(POMEREL_RESOURCES) / "settings.json");
         LocalAdNetwork::Options options;
         options.loadSeconds = 0;

@@ -15,7 +15,10 @@
 #include "data/GameData.h"
 #include "data/SqliteSettingsStore.h"
 #include "device/KelNative.h"
+#include "foundation/Random.h"
 #include "foundation/SettingsStore.h"
+#include "foundation/TextCatalogue.h"
+#include "foundation/Translate.h"
 #include "screens/game/ActionItemButton.h"
 #include "screens/game/BoostItemButton.h"
 #include "screens/game/ItemShopPopup.h"
@@ -44,6 +47,8 @@ protected:
         GameSceneTest::SetUp();
         SettingsStore::Install(SqliteSettingsStore::Open(dir / "settings.db"));
         GameData::Instance().AddDailyBonusTimeADay();  // today's bonus taken: leaving shows the title
+        // The coin shop opens alone here; the special offer over it has its own test below.
+        ConfigManager::Instance().SHOP_SPECIAL_OFFER_RATE = 0;
     }
     void TearDown() override {
         GameSceneTest::TearDown();
@@ -468,6 +473,43 @@ TEST_F(Popups, APurchaseThatFailsLeavesEachSellingPopupAsItWas) {
     EXPECT_EQ(KelPopup::GetPopupCount(), 0);
 }
 
+TEST_F(Popups, TheSpecialOfferOpensOverTheShopAtTheRatesDrawsOnlyWhileItRuns) {
+    using namespace std::chrono_literals;
+    struct Case {
+        const char* what;
+        int rate;
+        std::chrono::seconds left;  // of the offer when the shop opens
+    };
+    const Case cases[] = {
+        {"never at 0 %", 0, 2h},
+        {"at the draws below 30 of a hundred", 30, 2h},
+        {"always at 100 %", 100, 2h},
+        {"not once it has ended", 100, 0s},
+        {"not for an offer that ended long ago", 100, -13h},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ConfigManager::Instance().SHOP_SPECIAL_OFFER_RATE = c.rate;
+        data.specialOfferTime = GameData::Clock::now() + c.left;
+        // The same draws as the game's source makes from here on.
+        Random::Main().Seed(7);
+        Random draws(7);
+        int offers = 0;
+        for (int i = 0; i < 20; ++i) {
+            const bool expected = c.left > 0s && draws.Range(0, 100) < c.rate;
+            Node parent;
+            auto* shop = KelPopup::Create<ShopPopup>("POPUP_SHOP", parent);
+            ASSERT_NE(shop, nullptr);
+            EXPECT_EQ(Top(), expected ? "SpecialOfferPopup" : "ShopPopup") << "opening " << i;
+            offers += expected;
+            while (KelPopup::GetPopupCount() > 0) KelPopup::Popups().back()->KelPopup::Close();
+        }
+        if (c.rate == 30) {
+            EXPECT_TRUE(offers > 0 && offers < 20) << "the draws gave both";
+        }
+    }
+}
+
 TEST_F(Popups, TheExitPopupsBackKeyClosesItAndNeverQuits) {
     Node parent;
     KelPopup::Create<ExitPopup>("POPUP_EXIT", parent);
@@ -516,24 +558,31 @@ TEST_F(Popups, TheExitPopupsGameCardAndTheLevelEndsGamesOpenTheirStorePages) {
 
 TEST_F(Popups, EveryPopupsTextIsDrawnAtAReadableSize) {
     GameScene& scene = OpenOn(OneColourLevel(5, 500));
-    for (const char* name : {"POPUP_START", "POPUP_BOOST_ITEM_BOMB", "POPUP_SHOP_ACTIOM_ITEM_SHUFFLE", "POPUP_NO_MOVES",
-                             "POPUP_GAME_SHOW_TIME", "POPUP_COMPLETE", "POPUP_TREASURE_CHEST", "POPUP_PAUSE",
-                             "POPUP_LEVEL_END", "TUTORIAL_1", "TUTORIAL_1_2", "TUTORIAL_901",
-                             "POPUP_ACTIOM_ITEM_VERTICAL", "POPUP_SHOP", "POPUP_SPECIAL_OFFER", "POPUP_REMOVE_ADS",
-                             "POPUP_SHOP_SUCCESS", "POPUP_SETTING", "POPUP_REVIEW", "POPUP_EXIT"}) {
-        SCOPED_TRACE(name);
-        auto* popup = KelPopup::Create<KelPopup>(name, *scene.popupParent);
-        ASSERT_NE(popup, nullptr);
-        if (auto* offer = dynamic_cast<NoMovesPopup*>(popup)) offer->Init(7, {{MissionType::Block_1, 20}}, 0);
-        if (auto* win = dynamic_cast<WinPopup*>(popup)) win->Init(7, 12345, 2, 1);
-        Frames(1.0);
-        renderer.Clear();
-        SceneDirector::Instance().Draw(renderer);
-        // Shrunk to fit, a label never goes below the shop's small print.
-        EXPECT_GE(renderer.smallestText, 22.f);
-        popup->Close();
-        Frames(0.1);
+    // German's longer words must fit as well as English's.
+    for (const char* language : {"en", "de"}) {
+        SCOPED_TRACE(language);
+        ASSERT_FALSE(UseLanguage(POMEREL_LOCALE_DIR, language).empty());
+        for (const char* name :
+             {"POPUP_START", "POPUP_BOOST_ITEM_BOMB", "POPUP_SHOP_ACTIOM_ITEM_SHUFFLE", "POPUP_NO_MOVES",
+              "POPUP_GAME_SHOW_TIME", "POPUP_COMPLETE", "POPUP_TREASURE_CHEST", "POPUP_PAUSE", "POPUP_LEVEL_END",
+              "TUTORIAL_1", "TUTORIAL_1_2", "TUTORIAL_901", "POPUP_ACTIOM_ITEM_VERTICAL", "POPUP_SHOP",
+              "POPUP_SPECIAL_OFFER", "POPUP_REMOVE_ADS", "POPUP_SHOP_SUCCESS", "POPUP_SETTING", "POPUP_REVIEW",
+              "POPUP_EXIT"}) {
+            SCOPED_TRACE(name);
+            auto* popup = KelPopup::Create<KelPopup>(name, *scene.popupParent);
+            ASSERT_NE(popup, nullptr);
+            if (auto* offer = dynamic_cast<NoMovesPopup*>(popup)) offer->Init(7, {{MissionType::Block_1, 20}}, 0);
+            if (auto* win = dynamic_cast<WinPopup*>(popup)) win->Init(7, 12345, 2, 1);
+            Frames(1.0);
+            renderer.Clear();
+            SceneDirector::Instance().Draw(renderer);
+            // Shrunk to fit, a label never goes below the shop's small print.
+            EXPECT_GE(renderer.smallestText, 22.f);
+            popup->Close();
+            Frames(0.1);
+        }
     }
+    UseCatalogue({});
 }
 
 TEST_F(Popups, LevelOnesTwoTutorialPagesGoWithTheFirstMovesAndThenTheFreeBoostIsOffered) {

@@ -15,6 +15,9 @@ fi
 rm -rf "$out" && mkdir -p "$out/data" "$out/server" || exit 1
 cd "$out" || exit 1
 
+# The operator keeps the special offer out of the coin shop, so the walk's shop opens alone (the
+# popups' walk meets the offer over it).
+printf '{"SHOP_SPECIAL_OFFER_RATE": 0}\n' >server/remote-config.json || exit 1
 # The server on a port of its choosing, loopback only; stopped however this script ends.
 "$server" --host 127.0.0.1 --port 0 --port-file server/port --db sqlite:server/pomerel.db \
     --data-dir server >server/server.log 2>&1 &

@@ -12,9 +12,10 @@ fi
 rm -rf "$out" && mkdir -p "$out/data" || exit 1
 cd "$out" || exit 1
 "$src/tests/screens_game/popups_walk_player.sh" "$out/data" || exit 1
-# The remote switch of the video for three moves, as an earlier launch fetched it.
+# The remote switch of the video for three moves, and the special offer over every coin shop while it
+# runs (the walk meets it for sure), as an earlier launch fetched them.
 sqlite3 "$out/data/settings.db" \
-    "INSERT OR REPLACE INTO settings VALUES ('REMOTE_CONFIG', '{\"EXTRA_MOVE_REWARD_ENABLED\":true}');" || exit 1
+    "INSERT OR REPLACE INTO settings VALUES ('REMOTE_CONFIG', '{\"EXTRA_MOVE_REWARD_ENABLED\":true,\"SHOP_SPECIAL_OFFER_RATE\":100}');" || exit 1
 # Online, so the development ads load, but no game server: port 9 of this machine refuses at once.
 LANG=en_US.UTF-8 XDG_DATA_HOME="$out/data" timeout 200 xvfb-run -a "$game" --server http://127.0.0.1:9 \
     --data-dir "$out/data" --level-file "$src/tests/screens_game/popups_walk_level.txt" \
@@ -37,7 +38,7 @@ setting() { sqlite3 "$out/data/settings.db" "SELECT value FROM settings WHERE ke
 # moves cost nothing.
 coins=$(setting COIN)
 [ "$coins" -ge 100 ] && [ "$coins" -le 130 ] || { echo "FAIL: $coins coins left"; exit 1; }
-for shot in popup_item_shop popup_start popup_no_moves popup_no_moves_again ad_video_watched popup_win \
+for shot in popup_item_shop popup_start popup_no_moves popup_shop_offer popup_shop popup_no_moves_again ad_video_watched popup_win \
     popup_chest_open popup_pause ad_interstitial_back scene_stage; do
     [ -s "$shot.png" ] || { echo "FAIL: no screenshot $shot.png"; exit 1; }
 done

@@ -22,18 +22,20 @@ struct Entry {
     int one, three;
 };
 const Entry kEntries[] = {
-    {UserItemType::Hammer, "POPUP_SHOP_ACTIOM_ITEM_HAMMER", "Hammer", "Smashes one piece.", "game/icon_hammer", 100, 200},
-    {UserItemType::Horizontal, "POPUP_SHOP_ACTIOM_ITEM_HORIZONTAL", "Row clear", "Clears a whole row.",
-     "game/icon_horizontal", 200, 400},
-    {UserItemType::Vertical, "POPUP_SHOP_ACTIOM_ITEM_VERTICAL", "Column clear", "Clears a whole column.",
-     "game/icon_vertical", 200, 400},
-    {UserItemType::Shuffle, "POPUP_SHOP_ACTIOM_ITEM_SHUFFLE", "Shuffle", "Mixes the board up.", "game/icon_shuffle", 50,
-     100},
-    {UserItemType::BoostRocket, "POPUP_BOOST_ITEM_ROCKET", "Rocket", "Starts the level with a rocket.",
-     "item_rocket_h", 50, 100},
-    {UserItemType::BoostBomb, "POPUP_BOOST_ITEM_BOMB", "Bomb", "Starts the level with a bomb.", "item_bomb", 100, 200},
-    {UserItemType::BoostRainbow, "POPUP_BOOST_ITEM_RAINBOW", "Rainbow", "Starts the level with a rainbow.",
-     "rainbow_1", 150, 300},
+    {UserItemType::Hammer, "POPUP_SHOP_ACTIOM_ITEM_HAMMER", TrMark("Hammer"), TrMark("Smashes one piece."),
+     "game/icon_hammer", 100, 200},
+    {UserItemType::Horizontal, "POPUP_SHOP_ACTIOM_ITEM_HORIZONTAL", TrMark("Row clear"),
+     TrMark("Clears a whole row."), "game/icon_horizontal", 200, 400},
+    {UserItemType::Vertical, "POPUP_SHOP_ACTIOM_ITEM_VERTICAL", TrMark("Column clear"),
+     TrMark("Clears a whole column."), "game/icon_vertical", 200, 400},
+    {UserItemType::Shuffle, "POPUP_SHOP_ACTIOM_ITEM_SHUFFLE", TrMark("Shuffle"), TrMark("Mixes the board up."),
+     "game/icon_shuffle", 50, 100},
+    {UserItemType::BoostRocket, "POPUP_BOOST_ITEM_ROCKET", TrMark("Rocket"),
+     TrMark("Starts the level with a rocket."), "item_rocket_h", 50, 100},
+    {UserItemType::BoostBomb, "POPUP_BOOST_ITEM_BOMB", TrMark("Bomb"), TrMark("Starts the level with a bomb."),
+     "item_bomb", 100, 200},
+    {UserItemType::BoostRainbow, "POPUP_BOOST_ITEM_RAINBOW", TrMark("Rainbow"),
+     TrMark("Starts the level with a rainbow."), "rainbow_1", 150, 300},
 };
 const Entry* EntryOf(UserItemType type) {
     for (const Entry& e : kEntries)

@@ -21,19 +21,19 @@ int NoMovesPopup::PriceOf(int extraMoves) {
 }
 
 NoMovesPopup::NoMovesPopup() : KelPopup("NoMovesPopup") {
-    rtPopup = BuildFrame("", {640, 640});
+    rtPopup = BuildFrame("", {640, 760});
     txtLevel = static_cast<Label*>(rtPopup->Find("Title"));
-    AddText(*rtPopup, "txtOutOfMoves", Tr("Out of moves!"), {0, 200}, {500, 56}, 40);
+    AddText(*rtPopup, "txtOutOfMoves", Tr("Out of moves!"), {0, 230}, {500, 56}, 40);
     auto* row = rtPopup->Create<GoalRow>();
-    row->position = {0, 80};
+    row->position = {0, 110};
     missionParent = row;
-    txtUserCoin = AddCoinCounter(*rtPopup, {30, -30}, 38);
+    txtUserCoin = AddCoinCounter(*rtPopup, {30, 0}, 38);
     auto* shop = rtPopup->Create<Button>("btnShowShop", "game/btn_round");
     shop->size = {56, 56};
-    shop->position = {170, -30};
+    shop->position = {170, 0};
     shop->Create<Label>("Plus", "+", 40)->Stretch();
     shop->AddListener([this] { ShowShop(); });
-    auto* buy = AddButton(*rtPopup, "btnExtraMoveCoin", "button_green", "", {0, -160}, {420, 110});
+    auto* buy = AddButton(*rtPopup, "btnExtraMoveCoin", "button_green", "", {0, -130}, {420, 110});
     AddText(*buy, "txtMoves", Tr("+5 moves"), {-80, 0}, {220, 80}, 38)->color = Color::White();
     auto* priceCoin = buy->Create<Image>("Coin", "coin");
     priceCoin->size = {44, 44};
@@ -44,7 +44,8 @@ NoMovesPopup::NoMovesPopup() : KelPopup("NoMovesPopup") {
     buy->AddListener([this] { OnClickExtraMoveCoin(); });
     rewardExtraMove = rtPopup->Create<Node>("rewardExtraMove");
     rewardExtraMove->size = {560, 100};
-    rewardExtraMove->position = {0, -270};
+    // The video sits under the coins' button with the house gap, well inside the frame's edge.
+    rewardExtraMove->position = {0, -255};
     auto* ads = AddButton(*rewardExtraMove, "btnExtraMoveAds", "button_orange", Tr("+3 moves for a video"), {0, 0},
                           {420, 96});
     ads->AddListener([this] { OnClickExtraMoveAds(); });

@@ -28,14 +28,20 @@ ShowTimePopup::ShowTimePopup() : KelPopup("ShowTimePopup") {
     title->color = Color::Bytes(120, 60, 20);
     title->bestFit = true;
     title->minFontSize = 34;
-    AddText(*frame, "txtInfo", Tr("Moves left fly as rockets!"), {-110, -30}, {420, 44}, 30)->wrap = false;
+    auto* info = AddText(*frame, "txtInfo", Tr("Moves left fly as rockets!"), {-110, -30}, {420, 44}, 30);
+    info->wrap = false;
+    info->minFontSize = 22;  // one line beside the button in every language
     btnSkip = AddButton(*frame, "btnSkip", "button_green", "", {210, 0}, {200, 96});
     auto* caption = btnSkip->Create<Label>("Caption", Tr("Skip"), 40);
     caption->size = {180, 50};
     caption->position = {0, 12};
+    caption->bestFit = true;
+    caption->minFontSize = 24;
     txtSkip = btnSkip->Create<Label>("txtSkip", Tr("tap to finish"), 22);
     txtSkip->size = {180, 28};
     txtSkip->position = {0, -26};
+    txtSkip->bestFit = true;
+    txtSkip->minFontSize = 18;
     btnSkip->AddListener([this] { OnClickSkip(); });
 }
 

@@ -76,12 +76,12 @@ StartPopup::StartPopup() : KelPopup("StartPopup") {
     specialOffer = frame->Create<Button>("btnSpecialOffer", "game/btn_round");
     specialOffer->anchorMin = specialOffer->anchorMax = {0, 1};
     specialOffer->size = {110, 110};
-    // Far enough in that the timer under the gift stays on the panel, not over the screen's edge.
-    specialOffer->position = {80, -30};
+    specialOffer->position = {40, -30};
     specialOffer->Create<Image>("Gift", "game/icon_gift")->size = {60, 60};
     txtOfferTime = specialOffer->Create<Label>("txtOfferTime", "", 26);
     txtOfferTime->size = {150, 34};
-    txtOfferTime->position = {0, -70};
+    // The gift sits on the frame's corner like the close button opposite; its time reads inside the frame.
+    txtOfferTime->position = {45, -70};
     txtOfferTime->color = Color::Bytes(220, 70, 90);
     specialOffer->AddListener([this] { OnClickSpecialOffer(); });
     AddCloseButton(*frame, [this] { OnClickClose(); });

@@ -96,7 +96,9 @@ WinPopup::WinPopup() : KelPopup("WinPopup") {
     btnAdsFree->size = {100, 100};
     btnAdsFree->position = {40, -30};
     auto* noAds = btnAdsFree->Create<Label>("Caption", Tr("No ads"), 24);
-    noAds->Stretch({-12, -12});
+    // Two lines when the words are long ("Keine Werbung"), so they stay readable on the round button.
+    noAds->Stretch({-8, -8});
+    noAds->wrap = true;
     noAds->bestFit = true;
     btnAdsFree->AddListener([this] { OnClickAdsFree(); });
 

@@ -12,11 +12,13 @@ namespace pomerel::AdArt {
 void Tag(Node& frame) {
     auto* tag = frame.Create<Image>("AdTag");
     tag->anchorMin = tag->anchorMax = {0, 1};
-    tag->size = {72, 40};
-    tag->position = {84, -52};
+    tag->size = {100, 40};
+    tag->position = {98, -52};
     tag->color = Color::Bytes(0xFF, 0xC9, 0x3C);
     auto* text = tag->Create<Label>("Text", Tr("Ad"), 26);
-    text->Stretch();
+    text->Stretch({-8, 0});
+    text->bestFit = true;  // "Werbung" keeps inside the tag
+    text->minFontSize = 22;
     text->color = Color::Bytes(0x78, 0x3C, 0x14);
 }
 

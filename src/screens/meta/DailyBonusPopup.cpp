@@ -75,14 +75,14 @@ void RegisterRewardClips() {
 
 DailyBonusPopup::DailyBonusPopup() : KelPopup("DailyBonusPopup") {
     RegisterRewardClips();
-    Node* frame = BuildFrame(Tr("Daily Bonus"), {660, 980});
+    Node* frame = BuildFrame(Tr("Daily Bonus"), {660, 1000});
     auto* coin = frame->Create<Image>("CoinIcon", "coin");
     coin->size = {56, 56};
-    coin->position = {-50, 300};
+    coin->position = {-50, 340};
     // The count starts right beside the coin, so the two read as one.
     txtUserCoin_ = frame->Create<Label>("txtUserCoin", "0", 44);
     txtUserCoin_->size = {240, 60};
-    txtUserCoin_->position = {108, 300};
+    txtUserCoin_->position = {108, 340};
     txtUserCoin_->align = TextAlign::Left;
     txtUserCoin_->color = Color::Bytes(120, 60, 20);
     const auto& cycle = DailyBonus::Cycle();
@@ -92,8 +92,10 @@ DailyBonusPopup::DailyBonusPopup() : KelPopup("DailyBonusPopup") {
         tile->type = ImageType::Sliced;  // the wide seventh day keeps round corners
         tile->SetBorder(24);
         tile->size = last ? Vector2{560, 130} : Vector2{170, 150};
-        tile->position = last ? Vector2{0, -200} : Vector2{-190.f + 190.f * static_cast<float>(i % 3),
-                                                           190.f - 170.f * static_cast<float>(i / 3)};
+        // Rows of tiles and the buttons below them 20 to 24 units apart; the last button keeps
+        // 75 units to the frame's bottom edge, clear of its border.
+        tile->position = last ? Vector2{0, -130} : Vector2{-190.f + 190.f * static_cast<float>(i % 3),
+                                                           200.f - 170.f * static_cast<float>(i / 3)};
         auto* label = tile->Create<Label>("DayLabel", Tr("Day {0}", {std::to_string(i + 1)}), 24);
         label->anchorMin = label->anchorMax = {0.5f, 1};
         label->size = {160, 30};
@@ -116,13 +118,13 @@ DailyBonusPopup::DailyBonusPopup() : KelPopup("DailyBonusPopup") {
         rewards_[static_cast<size_t>(i)] = reward;
         checkMarks_[static_cast<size_t>(i)] = check;
     }
-    btnClaim_ = AddButton(*frame, "btnClaim", "button_green", Tr("Claim"), {-150, -340}, {260, 96});
+    btnClaim_ = AddButton(*frame, "btnClaim", "button_green", Tr("Claim"), {-150, -275}, {260, 96});
     btnClaim_->AddListener([this] { OnClickClaim(); });
-    btnDouble_ = AddButton(*frame, "btnDouble", "button_orange", Tr("x2 Video"), {150, -340}, {260, 96});
+    btnDouble_ = AddButton(*frame, "btnDouble", "button_orange", Tr("x2 Video"), {150, -275}, {260, 96});
     btnDouble_->AddListener([this] { OnClickDouble(); });
-    btnRewardCoin_ = AddButton(*frame, "btnRewardCoin", "button_blue", Tr("+10 coins Video"), {0, -440}, {360, 80});
+    btnRewardCoin_ = AddButton(*frame, "btnRewardCoin", "button_blue", Tr("+10 coins Video"), {0, -385}, {360, 80});
     btnRewardCoin_->AddListener([this] { OnClickRewardAds(); });
-    btnClose_ = AddButton(*frame, "btnClose", "button_green", Tr("Collect"), {0, -340}, {300, 96});
+    btnClose_ = AddButton(*frame, "btnClose", "button_green", Tr("Collect"), {0, -275}, {300, 96});
     btnClose_->AddListener([this] { OnClickClose(); });
     btnClose_->active = false;
 }

@@ -19,17 +19,20 @@ std::function<void()>& GDPRPopup::OpenPrivacyPolicy() {
 
 GDPRPopup::GDPRPopup(Layout layout) : KelPopup("GDPRPopup"), layout_(layout) {
     const bool accept = layout == Layout::Accept;
-    Node* frame = BuildFrame(accept ? Tr("Your data") : Tr("Withdraw consent"), {620, 640});
+    Node* frame = BuildFrame(accept ? Tr("Your data") : Tr("Withdraw consent"), {620, 760});
     auto* text = frame->Create<Label>(
         "Text",
         accept ? Tr("We use your data to keep your progress, show ads that suit you and make the game better. "
                     "Please agree to continue.")
                : Tr("Without your consent we no longer use your data for ads that suit you. Withdraw it?"),
         32);
-    text->size = {520, 220};
-    text->position = {0, 90};
+    // The longer languages take six lines here: the box shrinks them before they reach the button.
+    text->size = {520, 250};
+    text->position = {0, 120};
     text->color = kText;
     text->wrap = true;
+    text->bestFit = true;
+    text->minFontSize = 26;
     auto* privacy = AddButton(*frame, "btnPrivacy", "button_blue", Tr("Privacy policy"), {0, -60}, {360, 80});
     privacy->AddListener([this] { OnClickPrivacy(); });
     if (accept) {
@@ -40,14 +43,14 @@ GDPRPopup::GDPRPopup(Layout layout) : KelPopup("GDPRPopup"), layout_(layout) {
         agree->size = {220, 76};
         agree->position = {70, -160};
         agree->color = kText;
-        btnAcceptOk = AddButton(*frame, "btnAcceptOk", "button_green", Tr("OK"), {0, -250}, {300, 96});
+        btnAcceptOk = AddButton(*frame, "btnAcceptOk", "button_green", Tr("OK"), {0, -265}, {300, 96});
         btnAcceptOk->interactable = false;
         btnAcceptOk->AddListener([this] { OnClickAcceptOk(); });
     } else {
         auto* yes = AddButton(*frame, "btnWithdrawYes", "button_orange", Tr("Withdraw"), {0, -200}, {300, 96});
         yes->AddListener([this] { OnClickWithdrawYes(); });
     }
-    auto* close = AddButton(*frame, "btnClose", "button_close", "", {280, 290}, {96, 96});
+    auto* close = AddButton(*frame, "btnClose", "button_close", "", {280, 350}, {96, 96});
     close->type = ImageType::Simple;
     close->soundType = ButtonSoundType::Close;
     close->AddListener([this] { OnClickClose(); });

@@ -43,12 +43,16 @@ Button* MakeBanner(Node& layer, float height, std::function<void()> clicked) {
     install->type = ImageType::Sliced;
     install->SetBorder(30);
     auto* label = install->Create<Label>("Caption", Tr("Install"), 28);
-    label->Stretch({-16, -8});
+    label->Stretch({-40, -8});  // clear of the pill's round ends
     label->bestFit = true;
+    label->minFontSize = 16;  // "Installieren" still fits the pill
     auto* tag = strip->Create<Label>("AdTag", Tr("Ad"), 20);
     tag->anchorMin = tag->anchorMax = {0, 1};
-    tag->size = {40, 24};
-    tag->position = {26, -16};
+    // Room for the longer word of other languages ("Werbung"), shrunk when it needs to be.
+    tag->size = {84, 24};
+    tag->position = {48, -20};
+    tag->bestFit = true;
+    tag->minFontSize = 12;
     tag->color = Color::Bytes(0x78, 0x3C, 0x14);
     strip->AddListener(std::move(clicked));
     return strip;

@@ -45,6 +45,8 @@ SettingPopup::SettingPopup() : KelPopup("SettingPopup") {
     credits->AddListener([this] { OnClickSupporters(); });
     btnGDPRWithdraw = AddButton(*rtPaper, "btnGDPRWithdraw", "button_orange", Tr("Withdraw consent"),
                                 {-135, row - 230}, {250, 96});
+    // Two words on two lines rather than one line too small to read ("Einwilligung widerrufen").
+    static_cast<Label*>(btnGDPRWithdraw->Find("Caption"))->wrap = true;
     btnGDPRWithdraw->AddListener([this] { OnClickGDPRWithdraw(); });
     btnGDPRPolicy = AddButton(*rtPaper, "btnGDPRPolicy", "button_blue", Tr("Privacy"), {135, row - 230}, {250, 96});
     btnGDPRPolicy->AddListener([this] { OnClickPrivacy(); });

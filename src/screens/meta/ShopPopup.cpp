@@ -19,6 +19,7 @@
 #include "screens/meta/PrefabPool.h"
 #include "screens/meta/SceneRoutes.h"
 #include "screens/meta/ShopSuccessPopup.h"
+#include "screens/meta/SpecialOfferPopup.h"
 
 namespace pomerel {
 
@@ -91,10 +92,10 @@ ShopPopup::ShopPopup() : KelPopup("ShopPopup") {
     objRewardAds = frame->Create<Node>("objRewardAds");
     objRewardAds->size = {620, 100};
     objRewardAds->position = {0, -445};
-    auto* video = AddButton(*objRewardAds, "btnRewardAds", "button_orange", Tr("Watch a video: +10 coins"), {-110, 0},
-                            {380, 96});
+    auto* video = AddButton(*objRewardAds, "btnRewardAds", "button_orange", Tr("Watch a video: +10 coins"), {-120, 0},
+                            {360, 96});
     video->AddListener([this] { OnClickRewardAds(); });
-    objRestore = AddButton(*objRewardAds, "btnRestore", "button_blue", Tr("Restore"), {200, 0}, {200, 96});
+    objRestore = AddButton(*objRewardAds, "btnRestore", "button_blue", Tr("Restore"), {185, 0}, {230, 96});
     objRestore->AddListener([this] { OnClickRestore(); });
     AddCloseButton(*frame, [this] { OnClickClose(); });
 
@@ -111,6 +112,25 @@ void ShopPopup::OnShow() {
     AdsManager& ads = AdsManager::Instance();
     isBannerShow = ads.isBannerShow;
     ads.HideBanner();
+    MaybeOpenSpecialOffer();
+}
+
+void ShopPopup::MaybeOpenSpecialOffer() {
+    GameData& data = GameData::Instance();
+    if (SceneRoutes::SpecialOfferLeft(false).count() <= 0) return;
+    if (data.specialOfferBought == data.specialOfferTime) return;
+    if (Random::Main().Range(0, 100) >= ConfigManager::Instance().SHOP_SPECIAL_OFFER_RATE) return;
+    auto* offer = KelPopup::Create<SpecialOfferPopup>("POPUP_SPECIAL_OFFER", *Parent());
+    if (!offer) return;
+    WeakNode<ShopPopup> self(this);
+    offer->onClose = [self](bool bought) {
+        ShopPopup* shop = self.Get();
+        if (!shop || !bought) return;
+        // Bought over the shop: the shop's opener hears of it, and the counter shows the new coins.
+        shop->isBuy = true;
+        shop->shownCoins_ = GameData::Instance().Coin();
+        shop->txtUserCoin->SetNumber(shop->shownCoins_);
+    };
 }
 
 void ShopPopup::Close() {

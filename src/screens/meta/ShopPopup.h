@@ -12,6 +12,8 @@ namespace pomerel {
 // ads, restoring purchases and ten coins for a video.  The store grants a purchase itself; the shop
 // shows the result and counts the coins up.  onClose(true) when anything was bought or won here.
 // The shop covers the banner: the banner goes while it is open and comes back when it closes.
+// While the special offer runs and the player has not bought it, the shop opens it over itself now
+// and then (the remote SHOP_SPECIAL_OFFER_RATE, in percent, drawn from the game's random source).
 class ShopPopup : public KelPopup {
 public:
     struct Product {
@@ -49,6 +51,7 @@ protected:
     void OnShow() override;
 
 private:
+    void MaybeOpenSpecialOffer();
     void CountCoinsUp(int from);
     int shownCoins_ = 0;
 };

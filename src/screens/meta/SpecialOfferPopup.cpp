@@ -28,14 +28,14 @@ SpecialOfferPopup* SpecialOfferPopup::OpenAndBuy(Node& parent, std::function<voi
 
 SpecialOfferPopup::SpecialOfferPopup() : KelPopup("SpecialOfferPopup") {
     Node* frame = BuildFrame(Tr("Special offer"), {600, 760});
-    txtUserCoin = AddCoinCounter(*frame, {30, 250}, 44);
-    AddText(*frame, "txtContents", Tr("3,000 coins and 7 of each booster and item"), {0, 110}, {500, 120}, 38);
+    txtUserCoin = AddCoinCounter(*frame, {30, 215}, 44);  // clear of the title above it
+    AddText(*frame, "txtContents", Tr("3,000 coins and 7 of each booster and item"), {0, 95}, {500, 120}, 38);
     txtTime = frame->Create<Label>("txtTime", "0:00.00", 44);
     txtTime->size = {300, 60};
-    txtTime->position = {0, -20};
+    txtTime->position = {0, -35};
     txtTime->color = Color::Bytes(220, 70, 90);
     const std::string price = StoreManager::Instance().GetLocalizedPrice(kProductId);
-    btnBuy = AddButton(*frame, "btnBuy", "button_green", price.empty() ? Tr("Buy") : price, {0, -190}, {320, 110});
+    btnBuy = AddButton(*frame, "btnBuy", "button_green", price.empty() ? Tr("Buy") : price, {0, -200}, {320, 110});
     txtPrice = static_cast<Label*>(btnBuy->Find("Caption"));
     btnBuy->AddListener([this] { OnClickBuy(); });
     btnClose = AddCloseButton(*frame, [this] { OnClickClose(); });
@@ -66,6 +66,8 @@ void SpecialOfferPopup::OnClickBuy() {
 
 void SpecialOfferPopup::OnBought(int coinsBefore) {
     isBuy = true;
+    GameData& data = GameData::Instance();
+    data.specialOfferBought = data.specialOfferTime;
     btnBuy->active = btnClose->active = false;
     WeakNode<SpecialOfferPopup> self(this);
     auto after = [self, coinsBefore] {
