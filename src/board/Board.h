@@ -281,8 +281,15 @@ private:
     void PlaceBoosters(std::vector<UserItemType> boosters);
     // Takes every group's marks away: cells' group entries, blocks' hints, cells' pending hits.
     void ClearGroupMarks();
+    // Only the cells' group entries and the blocks' hints.
+    void ClearHints();
     // What each cell can join, for the grouping (GroupCache's keys).
     void ScanForGroups(GroupCache::Keys& keys) const;
+    static int KeyOf(const Cell& cell) {
+        const SolidBlock* block = cell.Block;
+        if (!block || cell.IsLocked()) return GroupCache::kNoGroup;
+        return block->IsItem() ? GroupCache::kItemGroup : block->ColorIndex;
+    }
     bool FindMoveWithoutHints();
     // A piece that Falldown is to show falling (or landing) where it now is: it is flagged, and its
     // column is one the next Falldown looks at.
