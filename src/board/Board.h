@@ -335,6 +335,7 @@ private:
     // Which entry of cellGroups each cell was put in by the last grouping (-1 none): FindGroup looks
     // there first, as it is asked at every tap and by every bot.
     std::array<int, 81> groupOf{};
+    std::vector<SolidBlock*> hinted;  // the blocks the last grouping gave a match hint
     std::vector<Cell*> clearing;             // the group a tap clears, in the order it breaks
     std::vector<Cell*> hitBeside;            // the cells beside it whose pieces the match hits
     std::vector<BlockObstacleImpl*> upkept;  // the obstacles the end-of-move upkeep has visited

@@ -35,9 +35,11 @@ void Board::ClearGroupMarks() {
 
 void Board::ClearHints() {
     groupOf.fill(-1);
-    for (auto* block : blocks) {
-        if (block->hintType != ItemType::None) block->SetMatchHint(ItemType::None);
+    // Only blocks still on the board lose their hint; one already taken off keeps its picture.
+    for (auto* block : hinted) {
+        if (block->listIndex >= 0) block->SetMatchHint(ItemType::None);
     }
+    hinted.clear();
 }
 
 void Board::ScanForGroups(GroupCache::Keys& keys) const {
@@ -96,7 +98,10 @@ bool Board::MakeBlockGroups() {
                               : n >= 5 ? ItemType::RocketH
                                        : ItemType::None;
         if (hint == ItemType::None) continue;
-        for (Cell* member : members) member->Block->SetMatchHint(hint);
+        for (Cell* member : members) {
+            member->Block->SetMatchHint(hint);
+            hinted.push_back(member->Block);
+        }
     }
     return itemMove || largest > 1;
 }
