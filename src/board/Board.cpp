@@ -121,6 +121,7 @@ CoverObstacleImpl* Board::Adopt(std::unique_ptr<CoverObstacleImpl> cover) {
 }
 
 void Board::PlaceBlock(SolidBlock* block, Cell& cell) {
+    block->listIndex = static_cast<int>(blocks.size());
     blocks.push_back(block);
     cell.Block = block;
     block->IndexX = cell.IndexX;
@@ -130,8 +131,15 @@ void Board::PlaceBlock(SolidBlock* block, Cell& cell) {
 }
 
 void Board::RemoveBlock(SolidBlock* block) {
-    auto it = std::find(blocks.begin(), blocks.end(), block);
-    if (it != blocks.end()) blocks.erase(it);
+    // The last block takes the removed one's place: only the first two blocks' order is read, while
+    // the level opens, before any block has gone.
+    const int index = block->listIndex;
+    if (index < 0) return;
+    SolidBlock* last = blocks.back();
+    blocks[static_cast<size_t>(index)] = last;
+    last->listIndex = index;
+    blocks.pop_back();
+    block->listIndex = -1;
 }
 
 void Board::RemoveObstacle(BlockObstacleImpl* obstacle) {

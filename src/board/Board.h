@@ -281,8 +281,15 @@ private:
     void PlaceBoosters(std::vector<UserItemType> boosters);
     // Takes every group's marks away: cells' group entries, blocks' hints, cells' pending hits.
     void ClearGroupMarks();
+    // Only the cells' group entries and the blocks' hints.
+    void ClearHints();
     // What each cell can join, for the grouping (GroupCache's keys).
     void ScanForGroups(GroupCache::Keys& keys) const;
+    static int KeyOf(const Cell& cell) {
+        const SolidBlock* block = cell.Block;
+        if (!block || cell.IsLocked()) return GroupCache::kNoGroup;
+        return block->IsItem() ? GroupCache::kItemGroup : block->ColorIndex;
+    }
     bool FindMoveWithoutHints();
     // A piece that Falldown is to show falling (or landing) where it now is: it is flagged, and its
     // column is one the next Falldown looks at.
@@ -328,6 +335,7 @@ private:
     // Which entry of cellGroups each cell was put in by the last grouping (-1 none): FindGroup looks
     // there first, as it is asked at every tap and by every bot.
     std::array<int, 81> groupOf{};
+    std::vector<SolidBlock*> hinted;  // the blocks the last grouping gave a match hint
     std::vector<Cell*> clearing;             // the group a tap clears, in the order it breaks
     std::vector<Cell*> hitBeside;            // the cells beside it whose pieces the match hits
     std::vector<BlockObstacleImpl*> upkept;  // the obstacles the end-of-move upkeep has visited

@@ -72,7 +72,10 @@ void Board::CopyPiecesFrom(const Board& other) {
         return static_cast<CoverObstacleImpl*>(made);
     };
 
-    for (const SolidBlock* block : other.blocks) blocks.push_back(copyBlock(block));
+    for (const SolidBlock* block : other.blocks) {
+        blocks.push_back(copyBlock(block));
+        if (block->hintType != ItemType::None) hinted.push_back(blocks.back());
+    }
     for (const BlockObstacleImpl* obstacle : other.blockObstacles)
         blockObstacles.push_back(copyObstacle(obstacle));
     cells.clear();

@@ -29,31 +29,34 @@ void Board::UngroupBlocks() {
 }
 
 void Board::ClearGroupMarks() {
-    groupOf.fill(-1);
-    for (auto* block : blocks) {
-        if (block->hintType != ItemType::None) block->SetMatchHint(ItemType::None);
-    }
+    ClearHints();
     for (auto& cell : cells) cell.ResetHitDelay();
+}
+
+void Board::ClearHints() {
+    groupOf.fill(-1);
+    // Only blocks still on the board lose their hint; one already taken off keeps its picture.
+    for (auto* block : hinted) {
+        if (block->listIndex >= 0) block->SetMatchHint(ItemType::None);
+    }
+    hinted.clear();
 }
 
 void Board::ScanForGroups(GroupCache::Keys& keys) const {
     // Read once per grouping, so the gathering looks at one small array rather than at every block
     // four times.
-    for (size_t i = 0; i < cells.size(); ++i) {
-        const Cell& cell = cells[i];
-        const SolidBlock* block = cell.Block;
-        if (!block || cell.IsLocked()) {
-            keys[i] = GroupCache::kNoGroup;
-        } else {
-            keys[i] = block->IsItem() ? GroupCache::kItemGroup : block->ColorIndex;
-        }
-    }
+    for (size_t i = 0; i < cells.size(); ++i) keys[i] = KeyOf(cells[i]);
 }
 
 bool Board::MakeBlockGroups() {
-    // As UngroupBlocks, but the lists stay where they are to be filled again.
-    ClearGroupMarks();
-    ScanForGroups(groupKeys);
+    // As UngroupBlocks, but the lists stay where they are to be filled again, and the cells' pending
+    // hits are cleared in the same pass that reads their keys.
+    ClearHints();
+    for (size_t i = 0; i < cells.size(); ++i) {
+        Cell& cell = cells[i];
+        cell.ResetHitDelay();
+        groupKeys[i] = KeyOf(cell);
+    }
     groupCache.Update(groupKeys);
     const size_t count = static_cast<size_t>(groupCache.Count());
     while (cellGroups.size() > count) {
@@ -95,7 +98,10 @@ bool Board::MakeBlockGroups() {
                               : n >= 5 ? ItemType::RocketH
                                        : ItemType::None;
         if (hint == ItemType::None) continue;
-        for (Cell* member : members) member->Block->SetMatchHint(hint);
+        for (Cell* member : members) {
+            member->Block->SetMatchHint(hint);
+            hinted.push_back(member->Block);
+        }
     }
     return itemMove || largest > 1;
 }

@@ -18,6 +18,9 @@ public:
     // Already claimed by a firing: nothing else may claim it.
     bool WillDestroy = false;
     float BreakDelay = 0;
+    // Where the block stands in its board's list of blocks (-1 when not listed), so the board takes
+    // it out without a search.
+    int listIndex = -1;
 
     bool IsItem() const { return itemType != ItemType::None; }
     PieceKind Kind() const override;
