@@ -37,15 +37,17 @@ std::map<int, fs::path> ShippedLevels() {
 }
 
 // What one cell of a placed piece gives its goal, in hundredths: a piece of 2 x 2 cells gives its share from each
-// cell (a carrot farm nine carrots, a toy box one toy a health point, a large tree or a basket one).
-int GivenByCell(const LevelModel::CellModel& cell) {
+// cell (a carrot farm nine carrots, a toy box one toy a health point, a large tree or a basket one); a
+// grape box gives the bunches of the level's colours (of 1, 3, 5 and 6: a group never takes the sixth
+// colour's on a level of five).
+int GivenByCell(const LevelModel::CellModel& cell, int grapesWithin) {
     using B = LevelModel::BlockLayerType;
     switch (cell.blockLayer) {
         case B::CarrotFarm: return 9 * 100 / 4;
         case B::ToyBox: return cell.Health() * 100 / 4;
         case B::TreeL:
         case B::BlockBasket: return 100 / 4;
-        case B::GrapeBox: return 4 * 100;
+        case B::GrapeBox: return grapesWithin * 100;
         default: return 100;
     }
 }
@@ -95,6 +97,8 @@ TEST(ShippedLevels, KeepTheBoardsRules) {
         }
         // Goals of a layer ask for exactly what the pieces placed give, unless a spawner on the
         // board makes more of it without end.
+        int grapesWithin = 0;
+        for (int colour : level->UsableColors()) grapesWithin += colour == 1 || colour == 3 || colour >= 5;
         for (const auto& [type, count] : level->missions) {
             if (static_cast<int>(type) <= 6) continue;  // colours come from the top without end
             int given = 0;  // in hundredths: a cell of a larger piece gives a share
@@ -104,7 +108,7 @@ TEST(ShippedLevels, KeepTheBoardsRules) {
                 if (cell.CoverLayerMission() == type) given += 100;
                 if (cell.BlockLayerMission() != type) continue;
                 endless |= IsSpawner(cell.blockLayer);
-                given += GivenByCell(cell);
+                given += GivenByCell(cell, grapesWithin);
             }
             if (!endless) {
                 EXPECT_EQ(given, count * 100) << NameOf(type);

@@ -56,6 +56,27 @@ TEST(Generator, ARangeIsTheSameOnAnyThreadCountAndLeavesTheRestAlone) {
     EXPECT_EQ(tutorial->missions.GetValue(LevelModel::MissionType::Carrot), farms / 4 * 9);
 }
 
+// A designer mending one family makes again only the levels holding it.  Level 1101 brings in the
+// grape box on five colours: a group never takes the sixth colour's bunch, so the goal asks for the
+// other three of each box.
+TEST(Generator, MakesOnlyTheListedLevelsOfTheRange) {
+    TempDir dir;
+    std::ofstream(dir / "level_1100.txt") << "kept as it is";
+    const SimOutput out =
+        RunSim("generate --from 1099 --to 1102 --levels 1101,1099 --out " + dir.Path().string(), false, 300);
+    ASSERT_EQ(out.status, 0) << out.text;
+    EXPECT_NE(out.text.find("generated 2 levels"), std::string::npos) << out.text;
+    EXPECT_EQ(ReadAll(dir / "level_1100.txt"), "kept as it is");
+    EXPECT_FALSE(fs::exists(dir / "level_1102.txt"));
+
+    auto tutorial = LevelText::ReadLevel(ReadAll(dir / "level_1101.txt"));
+    ASSERT_TRUE(tutorial.has_value());
+    int boxes = 0;
+    for (const auto& cell : tutorial->cells) boxes += cell.blockLayer == LevelModel::BlockLayerType::GrapeBox;
+    EXPECT_GT(boxes, 0);
+    EXPECT_EQ(tutorial->missions.GetValue(LevelModel::MissionType::GrapeBox), 3 * boxes);
+}
+
 TEST(Generator, RefusesARangeOutsideTheGame) {
     TempDir dir;
     const SimOutput out = RunSim("generate --from 1990 --to 2001 --out " + dir.Path().string());

@@ -3,6 +3,7 @@
 // ad network and no store here, every video and purchase is the failing one; the videos watched to
 // their end are in PopupVideosTest, the purchases that go through in the store's PopupPurchasesTest.
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -15,6 +16,7 @@
 #include "data/GameData.h"
 #include "data/SqliteSettingsStore.h"
 #include "device/KelNative.h"
+#include "engine/Image.h"
 #include "foundation/Random.h"
 #include "foundation/SettingsStore.h"
 #include "foundation/TextCatalogue.h"
@@ -554,6 +556,33 @@ TEST_F(Popups, TheExitPopupsGameCardAndTheLevelEndsGamesOpenTheirStorePages) {
         popup->KelPopup::Close();
         Frames(0.1);
     }
+}
+
+// The board draws the tractor's wheels as parts of their own; its page's picture has them too, on the
+// body as wide as the picture.
+TEST_F(Popups, TheTractorsPageShowsItsWheelsOnItsBody) {
+    GameScene& scene = OpenOn(OneColourLevel(5, 500));
+    auto* popup = KelPopup::Create<KelPopup>("TUTORIAL_1401", *scene.popupParent);
+    ASSERT_NE(popup, nullptr);
+    auto* picture = dynamic_cast<Image*>(popup->Find("Picture"));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->sprite, "game/tractor_1_0");
+    Node* parts = picture->Find("Parts");
+    ASSERT_NE(parts, nullptr);
+    ASSERT_EQ(parts->Children().size(), 2u);
+    for (const auto& child : parts->Children()) {
+        auto* wheel = dynamic_cast<Image*>(child.get());
+        ASSERT_NE(wheel, nullptr);
+        EXPECT_EQ(wheel->sprite, "game/tractor_wheel");
+        EXPECT_TRUE(wheel->active);
+        // Under the body, and inside the picture once scaled to it.
+        EXPECT_LT(wheel->position.y, 0);
+        EXPECT_LE(std::abs(wheel->position.x * parts->scale.x) + wheel->size.x * parts->scale.x / 2,
+                  picture->size.x / 2);
+    }
+    EXPECT_NEAR(parts->scale.x, picture->size.x / 132.f, 1e-3);
+    popup->Close();
+    Frames(0.1);
 }
 
 TEST_F(Popups, EveryPopupsTextIsDrawnAtAReadableSize) {

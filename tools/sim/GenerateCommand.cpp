@@ -1,8 +1,9 @@
-// generate [--from N] [--to M] [--threads T] [--keep LIST] [--out DIR]
-// Makes the game's levels N..M (default 1..2000) and writes them with the level list into DIR (default
-// the resources' Levels folder).  Each level is designed and tuned on its own, seeded by its number,
-// so the levels do not depend on the thread count or on the range asked for; levels outside the range
-// and the kept hand-made levels (default: 1) are not touched, but their list entries are kept.
+// generate [--from N] [--to M] [--levels LIST] [--threads T] [--keep LIST] [--out DIR]
+// Makes the game's levels N..M (default 1..2000), or only those of LIST among them, and writes them
+// with the level list into DIR (default the resources' Levels folder).  Each level is designed and
+// tuned on its own, seeded by its number, so the levels do not depend on the thread count or on the
+// range asked for; levels outside the range or the list and the kept hand-made levels (default: 1)
+// are not touched, but their list entries are kept.
 #include <algorithm>
 #include <atomic>
 #include <charconv>
@@ -68,6 +69,7 @@ int RunGenerate(const SimArgs& args) {
     int from = 1, to = 2000;
     unsigned threads = std::max(1u, std::thread::hardware_concurrency());
     std::set<int> keep{1};
+    std::set<int> only;  // empty: every level of the range
     fs::path out = LevelResources::Root() / "Levels";
     const auto& a = args.args;
     for (size_t i = 0; i < a.size(); ++i) {
@@ -81,6 +83,7 @@ int RunGenerate(const SimArgs& args) {
         } else if (a[i - 1] == "--threads" && ParseNumber(value, number) && number > 0) {
             threads = static_cast<unsigned>(number);
         } else if (a[i - 1] == "--keep" && ParseList(value, keep)) {
+        } else if (a[i - 1] == "--levels" && ParseList(value, only) && !only.empty()) {
         } else if (a[i - 1] == "--out") {
             out = value;
         } else {
@@ -97,7 +100,7 @@ int RunGenerate(const SimArgs& args) {
     LogCapture quiet;
     std::vector<int> numbers;
     for (int n = from; n <= to; ++n) {
-        if (!keep.count(n)) numbers.push_back(n);
+        if (!keep.count(n) && (only.empty() || only.count(n))) numbers.push_back(n);
     }
     std::vector<TunedLevel> made(numbers.size());
     std::atomic<size_t> next{0}, done{0};
@@ -153,7 +156,7 @@ int RunGenerate(const SimArgs& args) {
         entries[level.id] = LevelListModel(level.id, level.isHard, level.missions);
     }
     for (int n : keep) {
-        if (n < from || n > to) continue;
+        if (n < from || n > to || (!only.empty() && !only.count(n))) continue;
         auto text = ReadFile((out / ("level_" + std::to_string(n) + ".txt")).string(), reason);
         auto level = text ? LevelText::ReadLevel(*text) : std::nullopt;
         if (!level) {
@@ -172,7 +175,9 @@ int RunGenerate(const SimArgs& args) {
     for (auto& [id, entry] : entries) list.push_back(entry);
     if (!WriteText(out / "list.txt", LevelText::WriteLevelList(list)))
         return Failure(args, (out / "list.txt").string(), "cannot be written");
-    const auto kept = std::count_if(keep.begin(), keep.end(), [&](int n) { return n >= from && n <= to; });
+    const auto kept = std::count_if(keep.begin(), keep.end(), [&](int n) {
+        return n >= from && n <= to && (only.empty() || only.count(n));
+    });
     std::cout << "generated " << numbers.size() - static_cast<size_t>(failures) << " levels (" << from
               << " to " << to << ", kept hand-made: " << kept << ") in " << Clock(seconds) << " on "
               << threads << " threads; " << failures << " failures\n";

@@ -29,6 +29,11 @@ bool Chance(Random& random, double p) {
     return random.Value() < p;
 }
 
+// Pieces that must reach the bottom of the board: they go into open columns, after the others.
+bool ReachesBottom(Placement placement) {
+    return placement == Placement::TopRows || placement == Placement::NearBottom;
+}
+
 // A hole pattern, symmetric left to right (and some top to bottom too).  Never a whole column, and at
 // least 54 playable cells, so the board stays a board.
 std::array<bool, 81> Holes(int number, Random& random) {
@@ -147,7 +152,7 @@ public:
         for (int dx = 0; dx < family.width; ++dx)
             for (int dy = 0; dy < family.height; ++dy)
                 if (!Free(x + dx, y + dy)) return false;
-        if (family.placement == Placement::TopRows) {
+        if (ReachesBottom(family.placement)) {
             // A piece that must reach the bottom wants an open column: no holes and nothing fixed.
             for (int below = 0; below < kSize; ++below) {
                 const auto& cell = *level_.Cell(x, below);
@@ -162,9 +167,13 @@ public:
         int rowLow = 0, rowHigh = kSize - family.height;
         if (family.placement == Placement::LowerRows) rowHigh = std::min(rowHigh, 5);
         if (family.placement == Placement::TopRows) rowLow = 6;
+        if (family.placement == Placement::NearBottom) rowLow = rowHigh = 1;
+        int columnLow = 0, columnHigh = kSize - family.width;
+        if (family.placement == Placement::Inside) rowLow = columnLow = 1, rowHigh = columnHigh = kSize - 2;
         int placed = 0;
         for (int attempt = 0; attempt < 200 && placed < pieces; ++attempt) {
-            const int x = static_cast<int>(random_.Below(static_cast<uint64_t>(kSize - family.width + 1)));
+            const int x = columnLow +
+                          static_cast<int>(random_.Below(static_cast<uint64_t>(columnHigh - columnLow + 1)));
             const int y =
                 rowLow + static_cast<int>(random_.Below(static_cast<uint64_t>(rowHigh - rowLow + 1)));
             if (!FreeFootprint(family, x, y)) continue;
@@ -182,9 +191,10 @@ public:
 
     int HealthPlaced() const { return healthPlaced_; }
 
-    // A piece as placed: its lower-left cell and its size.
+    // A piece as placed: its lower-left cell, its size and its kind.
     struct Footprint {
         int x, y, width, height;
+        B layer;
     };
     // The pieces placed so far, in order.
     const std::vector<Footprint>& Placed() const { return placed_; }
@@ -214,7 +224,7 @@ public:
 
 private:
     void Put(const Family& family, int x, int y, int colour) {
-        placed_.push_back({x, y, family.width, family.height});
+        placed_.push_back({x, y, family.width, family.height, family.layer});
         const int group = ++groups_[static_cast<int>(family.layer)];
         int health = family.health;
         if (family.layer == B::Box && health == 3) health = Chance(random_, 0.5) ? 2 : 3;
@@ -243,11 +253,14 @@ private:
 };
 
 // How many hits of power items a piece needs that only they break (0 for the others): a metal box's
-// case and its crate, a corn can's two, a large tree's three, a tree, a pistachio's shell.
+// case and its crate, a corn can's two, a large tree's three, a tree, a pistachio's shell, and a
+// gold stone's two (a ready item is fired at once and cracks it; cracked, it falls and only an item
+// breaks it).
 int ItemHitsOf(B layer) {
     switch (layer) {
         case B::BoxMetal:
         case B::CornCan:
+        case B::GoldStone:
             return 2;
         case B::TreeL:
             return 3;
@@ -261,6 +274,14 @@ int ItemHitsOf(B layer) {
 
 bool OnlyItemsBreak(B layer) {
     return ItemHitsOf(layer) > 0;
+}
+
+// The grapes of a box whose colours fall on the level: a group only takes a bunch of its own
+// colour, so the sixth colour's bunch is out of its reach on a level of five.
+int GrapesWithin(const std::vector<int>& colours) {
+    int grapes = 0;
+    for (int colour : {1, 3, 5, 6}) grapes += std::count(colours.begin(), colours.end(), colour) > 0;
+    return grapes;
 }
 
 void AddGoal(LevelModel& level, M mission, int count) {
@@ -304,7 +325,7 @@ LevelModel DesignLevel(int number, int ease, int variant) {
     });
     // Pieces that must reach the bottom go last, into columns left open.
     std::stable_sort(families.begin(), families.end(), [](const Family* a, const Family* b) {
-        return (a->placement == Placement::TopRows) < (b->placement == Placement::TopRows);
+        return ReachesBottom(a->placement) < ReachesBottom(b->placement);
     });
     Placer placer(level, random);
     bool asksColours = families.empty();
@@ -336,14 +357,15 @@ LevelModel DesignLevel(int number, int ease, int variant) {
             case GoalRule::PerHealth:
                 AddGoal(level, family->mission, placer.HealthPlaced() - healthBefore);
                 break;
-            case GoalRule::PerFour:
-                AddGoal(level, family->mission, 4 * placed);
+            case GoalRule::PerGrape:
+                AddGoal(level, family->mission, GrapesWithin(colours) * placed);
                 break;
             case GoalRule::PerNine:
                 AddGoal(level, family->mission, 9 * placed);
                 break;
             case GoalRule::Chosen: {
-                const int each = static_cast<int>(std::lround((6 + 8 * since) * shrink));
+                const int each = static_cast<int>(std::lround(
+                    (family->chosenLow + (family->chosenHigh - family->chosenLow) * since) * shrink));
                 AddGoal(level, family->mission, std::max(3, each * placed));
                 break;
             }
@@ -351,17 +373,20 @@ LevelModel DesignLevel(int number, int ease, int variant) {
     }
     // Kinds that only power items break come with rockets and bombs ready on the board, so the player
     // has something to break them with before making items of their own: one for each piece, or two
-    // thirds of the hits the pieces need when that is more (at most six).  Each is aimed as a designer would
+    // thirds of the hits the pieces need when that is more (at most six); a tutorial level, which
+    // shows what the items do, has one for every hit.  Each is aimed as a designer would
     // place it: at the pieces in turn (pieces come in mirrored pairs, so a row rocket in a pair's row hits
-    // both).
+    // both), and a column rocket at a piece that falls once hit, so that it finds it wherever it lands.
     if (itemHits > 0) {
         const int pieces = static_cast<int>(itemOnlyTargets.size());
-        const int items = std::clamp(std::max(pieces, (2 * itemHits + 2) / 3), 1, 6);
+        const int wanted = IsTutorialLevel(number) ? itemHits : std::max(pieces, (2 * itemHits + 2) / 3);
+        const int items = std::clamp(wanted, 1, 6);
         const std::array kinds = {B::RocketH, B::Bomb, B::RocketV};
         int placedItems = 0;
         for (int k = 0; placedItems < items && k < 12; ++k) {
-            const B kind = kinds[static_cast<size_t>(k) % kinds.size()];
             const auto& target = itemOnlyTargets[static_cast<size_t>(placedItems) % itemOnlyTargets.size()];
+            const B kind =
+                target.layer == B::GoldStone ? B::RocketV : kinds[static_cast<size_t>(k) % kinds.size()];
             if (placer.PlaceAimedAt(kind, target)) {
                 ++placedItems;
             } else {

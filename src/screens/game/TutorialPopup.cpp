@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "audio/SFXManager.h"
+#include "board/Item.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "foundation/Translate.h"
+#include "screens/game/PieceParts.h"
 #include "screens/meta/PrefabPool.h"
 
 namespace pomerel {
@@ -18,6 +20,8 @@ struct Page {
     std::string title;
     std::string text;
     const char* picture;
+    // A piece the board draws in parts: the board's picture of it, so that the page shows its parts too.
+    const char* boardPicture = nullptr;
 };
 // What each tutorial level brings: the one family of pieces or board feature it introduces (the
 // level generator places it there alone), how it works, and its picture (what the player collects,
@@ -99,7 +103,7 @@ std::vector<Page> Pages() {
          "game/rabbit_jump"},
         {1401, Tr("Tractors"),
          Tr("A tractor fills up with blocks of its colour, then drives off and clears its row."),
-         "game/tractor_1_0"},
+         "game/tractor_1_0", "obstacleTractor"},
         {1501, Tr("Block baskets"), Tr("A basket fills with the blocks of its colour cleared beside it."),
          "game/block_basket_0"},
         {1601, Tr("Mud bottles"), Tr("A mud bottle breaks into mud when it is hit."), "game/mud_bottle"},
@@ -112,7 +116,10 @@ std::vector<Page> Pages() {
 }
 std::unique_ptr<Node> Make(int level) {
     for (const Page& p : Pages()) {
-        if (p.level == level) return std::make_unique<TutorialPopup>(p.title, p.text, p.picture);
+        if (p.level != level) continue;
+        auto page = std::make_unique<TutorialPopup>(p.title, p.text, p.picture);
+        if (p.boardPicture) page->AddParts(p.boardPicture);
+        return page;
     }
     // A level added to the list without a page of its own.
     return std::make_unique<TutorialPopup>(
@@ -162,6 +169,31 @@ TutorialPopup::TutorialPopup(std::string title, std::string text, std::string pi
     AddCloseButton(*frame, [this] { Close(); });
 }
 
+void TutorialPopup::AddParts(std::string_view boardPicture) {
+    auto* icon = dynamic_cast<Image*>(Find("Picture"));
+    std::optional<PieceParts> look = PieceParts::Of(boardPicture, 1);
+    if (!icon || !look) return;
+    icon->sprite = look->body;
+    // The parts sit on the body as on the board, in the board's units, scaled with the picture.
+    auto* parts = icon->Create<Node>("Parts");
+    for (const PiecePart& part : look->parts) {
+        auto* node = parts->Create<Image>("Part", part.sprite);
+        node->size = part.size;
+        node->position = part.offset;
+        node->active = part.shown;
+    }
+    FitParts();
+}
+
+void TutorialPopup::FitParts() {
+    Node* icon = Find("Picture");
+    Node* parts = icon ? icon->Find("Parts") : nullptr;
+    if (!parts) return;
+    // The body is drawn whole inside the picture's square, as wide as the square: a piece of two
+    // cells, as wide on the board as two cells less the gap between pieces.
+    parts->SetScale(icon->size.x / (2 * Item::kCellSize - 4));
+}
+
 void TutorialPopup::SetPlayThrough() {
     if (Node* backdrop = Find("Backdrop")) backdrop->active = false;
     Node* frame = Find("Frame");
@@ -180,6 +212,7 @@ void TutorialPopup::SetPlayThrough() {
     if (Node* picture = frame->Find("Picture")) {
         picture->size = {120, 120};
         picture->position = {-230, -30};
+        FitParts();
     }
     if (Node* text = frame->Find("txtInfo")) {
         text->size = {450, 200};

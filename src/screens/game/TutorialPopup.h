@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "screens/meta/KelPopup.h"
 
@@ -18,6 +19,10 @@ public:
     static std::string TemplateOf(int level);
     static void RegisterTemplates();
 
+    // Draws on the picture the parts of a piece the board draws in parts (the tractor's wheels), from
+    // the board's picture of it.
+    void AddParts(std::string_view boardPicture);
+
     // The first levels' pages let the player play on: no dimming, the page over the top of the
     // screen and the board's lower half free, so the first move can close it.
     void SetPlayThrough();
@@ -30,6 +35,9 @@ public:
 
 protected:
     void OnShow() override;
+
+private:
+    void FitParts();
 };
 
 }  // namespace pomerel
