@@ -13,7 +13,8 @@ void Tag(Node& frame) {
     auto* tag = frame.Create<Image>("AdTag");
     tag->anchorMin = tag->anchorMax = {0, 1};
     tag->size = {100, 40};
-    tag->position = {98, -52};
+    // On the frame's top edge, like a tab, so it never covers the advertised game's name under it.
+    tag->position = {98, -2};
     tag->color = Color::Bytes(0xFF, 0xC9, 0x3C);
     auto* text = tag->Create<Label>("Text", Tr("Ad"), 26);
     text->Stretch({-8, 0});
