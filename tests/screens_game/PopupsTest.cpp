@@ -451,6 +451,23 @@ TEST_F(Popups, PauseTurnsTheStoredSwitchesAndRestartOrQuitLogsNoPlay) {
     EXPECT_TRUE(logs.empty());
 }
 
+// The remote shop order moves the products it names to the end; a name this build does not sell is
+// logged and passed over, and every product is still on sale.
+TEST_F(Popups, TheShopOrderPassesOverAnUnknownProduct) {
+    ConfigManager::Instance().SHOP_LIST = {"IAP_NO_SUCH_THING", "IAP_COIN_80"};
+    LogCapture log;
+    Node parent;
+    auto* shop = KelPopup::Create<ShopPopup>("POPUP_SHOP", parent);
+    EXPECT_EQ(log.Count("SHOP_LIST names an unknown product : IAP_NO_SUCH_THING"), 1);
+    const auto& panels = shop->list->Children();
+    ASSERT_FALSE(panels.empty());
+    EXPECT_EQ(panels.back()->name, "rtCoin80");
+    EXPECT_NE(shop->list->Find("btnCoin2"), nullptr);
+    ConfigManager::Instance().SHOP_LIST.clear();
+    shop->OnClickClose();
+    Frames(1.0);
+}
+
 TEST_F(Popups, APurchaseThatFailsLeavesEachSellingPopupAsItWas) {
     Node parent;
     const int coins = data.Coin();

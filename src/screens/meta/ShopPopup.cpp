@@ -10,6 +10,7 @@
 #include "engine/Image.h"
 #include "engine/Label.h"
 #include "foundation/Define.h"
+#include "foundation/Log.h"
 #include "foundation/Random.h"
 #include "foundation/Translate.h"
 #include "monetization/AdsManager.h"
@@ -63,7 +64,11 @@ ShopPopup::ShopPopup() : KelPopup("ShopPopup") {
     for (const Product& p : Products()) order.push_back(&p);
     for (const std::string& name : ConfigManager::Instance().SHOP_LIST) {
         auto it = std::find_if(order.begin(), order.end(), [&](const Product* p) { return name == p->constant; });
-        if (it == order.end()) continue;
+        if (it == order.end()) {
+            // A remote list naming a product this build does not sell: the rest of the order still holds.
+            Log::Error(Log::Text("SHOP_LIST names an unknown product : ", name));
+            continue;
+        }
         const Product* moved = *it;
         order.erase(it);
         order.push_back(moved);
