@@ -67,7 +67,7 @@ int PlayLevel(const LevelModel& level, uint64_t seed) {
     int taps = 0;
     while (board.GameState() == GameState::Playing) {
         if (board.IsTouchable && !board.isShuffling && !board.cellGroups.empty()) {
-            const std::vector<Cell*>* best = &board.cellGroups.front();
+            const CellGroup* best = &board.cellGroups.front();
             for (const auto& group : board.cellGroups) {
                 if (group.size() > best->size()) best = &group;
             }

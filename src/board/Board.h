@@ -14,7 +14,8 @@
 #include "board/BoardPresenter.h"
 #include "board/Cell.h"
 #include "board/CellBorder.h"
-#include "board/GroupCache.h"
+#include "board/CellGroup.h"
+#include "board/Grouping.h"
 #include "board/PieceArena.h"
 #include "board/LevelTypes.h"
 #include "board/PieceContext.h"
@@ -126,7 +127,7 @@ public:
     // The orthogonal neighbours inside the board: left, right, below, above.
     Around GetAroundCells(const Cell& cell);
     // The first group holding the cell, or nullptr.
-    std::vector<Cell*>* FindGroup(const Cell& cell);
+    CellGroup* FindGroup(const Cell& cell);
 
     // --- the tap (BoardTap.cpp) ---
     // A tap on the cell: when the board takes taps and the attempt is being played, starts the tap
@@ -242,7 +243,7 @@ public:
     std::vector<CellBorder> cellBorders;
     std::vector<SolidBlock*> blocks;
     std::vector<BlockObstacleImpl*> blockObstacles;
-    std::vector<std::vector<Cell*>> cellGroups;
+    std::vector<CellGroup> cellGroups;
     std::vector<Cell*> tractors;
     std::vector<Cell*> dolls;
     std::vector<SolidBlock*> fireItems;
@@ -281,14 +282,14 @@ private:
     void PlaceBoosters(std::vector<UserItemType> boosters);
     // Takes every group's marks away: cells' group entries, blocks' hints, cells' pending hits.
     void ClearGroupMarks();
-    // Only the cells' group entries and the blocks' hints.
+    // Only the blocks' hints.
     void ClearHints();
-    // What each cell can join, for the grouping (GroupCache's keys).
-    void ScanForGroups(GroupCache::Keys& keys) const;
+    // What each cell can join, for the grouping.
+    void ScanForGroups(Grouping::Keys& keys) const;
     static int KeyOf(const Cell& cell) {
         const SolidBlock* block = cell.Block;
-        if (!block || cell.IsLocked()) return GroupCache::kNoGroup;
-        return block->IsItem() ? GroupCache::kItemGroup : block->ColorIndex;
+        if (!block || cell.IsLocked()) return Grouping::kNoGroup;
+        return block->IsItem() ? Grouping::kItemGroup : block->ColorIndex;
     }
     bool FindMoveWithoutHints();
     // A piece that Falldown is to show falling (or landing) where it now is: it is flagged, and its
@@ -300,7 +301,7 @@ private:
     bool ForceNeighbours();
     TapOutcome Classify(Cell& cell);
     Task coTap(Cell& cell);
-    void ClearGroup(const std::vector<Cell*>& members, Cell& tapped, int color, bool& madeItem);
+    void ClearGroup(const CellGroup& members, Cell& tapped, int color, bool& madeItem);
     void HitNeighbour(Cell& cell, int color, bool& hitSound);
     void EndOfMoveUpkeep();
     Task coSettle();
@@ -329,12 +330,8 @@ private:
     std::array<bool, 7> colorGoals{};
     std::vector<std::unique_ptr<Item>> pieces;  // every obstacle and cover made for this level, alive until the board goes
     PieceArena<SolidBlock> blockStore;          // every block and item made for this level, the same
-    std::vector<std::vector<Cell*>> spareGroups;  // emptied group lists, reused by the next grouping
-    GroupCache groupCache;      // the last grouping, which the next one starts from
-    GroupCache::Keys groupKeys;  // the keys of the grouping under way
-    // Which entry of cellGroups each cell was put in by the last grouping (-1 none): FindGroup looks
-    // there first, as it is asked at every tap and by every bot.
-    std::array<int, 81> groupOf{};
+    Grouping grouping;           // the groups of the last grouping, as sets of cells
+    Grouping::Keys groupKeys;    // the keys of the grouping under way
     std::vector<SolidBlock*> hinted;  // the blocks the last grouping gave a match hint
     std::vector<Cell*> clearing;             // the group a tap clears, in the order it breaks
     std::vector<Cell*> hitBeside;            // the cells beside it whose pieces the match hits

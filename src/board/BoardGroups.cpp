@@ -19,11 +19,6 @@ Board::Around Board::GetAroundCells(const Cell& cell) {
 }
 
 void Board::UngroupBlocks() {
-    // The groups' lists are kept for the next grouping, which happens after every move.
-    for (auto& members : cellGroups) {
-        members.clear();
-        spareGroups.push_back(std::move(members));
-    }
     cellGroups.clear();
     ClearGroupMarks();
 }
@@ -34,7 +29,6 @@ void Board::ClearGroupMarks() {
 }
 
 void Board::ClearHints() {
-    groupOf.fill(-1);
     // Only blocks still on the board lose their hint; one already taken off keeps its picture.
     for (auto* block : hinted) {
         if (block->listIndex >= 0) block->SetMatchHint(ItemType::None);
@@ -42,54 +36,35 @@ void Board::ClearHints() {
     hinted.clear();
 }
 
-void Board::ScanForGroups(GroupCache::Keys& keys) const {
-    // Read once per grouping, so the gathering looks at one small array rather than at every block
-    // four times.
+void Board::ScanForGroups(Grouping::Keys& keys) const {
     for (size_t i = 0; i < cells.size(); ++i) keys[i] = KeyOf(cells[i]);
 }
 
 bool Board::MakeBlockGroups() {
-    // As UngroupBlocks, but the lists stay where they are to be filled again, and the cells' pending
-    // hits are cleared in the same pass that reads their keys.
+    // As UngroupBlocks, but the groups are filled again in place (each keeps the room of its order),
+    // and the cells' pending hits are cleared in the same pass that reads their keys.
     ClearHints();
     for (size_t i = 0; i < cells.size(); ++i) {
         Cell& cell = cells[i];
         cell.ResetHitDelay();
         groupKeys[i] = KeyOf(cell);
     }
-    groupCache.Update(groupKeys);
-    const size_t count = static_cast<size_t>(groupCache.Count());
-    while (cellGroups.size() > count) {
-        cellGroups.back().clear();
-        spareGroups.push_back(std::move(cellGroups.back()));
-        cellGroups.pop_back();
-    }
+    grouping.Find(groupKeys);
+    const size_t count = static_cast<size_t>(grouping.Count());
+    cellGroups.resize(count);
     bool itemMove = false;
     size_t largest = 0;
     for (size_t g = 0; g < count; ++g) {
-        if (g == cellGroups.size()) {
-            if (spareGroups.empty()) {
-                cellGroups.emplace_back();
-            } else {
-                cellGroups.push_back(std::move(spareGroups.back()));
-                spareGroups.pop_back();
-            }
-        }
-        std::vector<Cell*>& members = cellGroups[g];
-        const auto cellsOfGroup = groupCache.Members(static_cast<int>(g));
-        members.resize(cellsOfGroup.size());
-        for (size_t k = 0; k < cellsOfGroup.size(); ++k) {
-            members[k] = &cells[cellsOfGroup[k]];
-            groupOf[cellsOfGroup[k]] = static_cast<int>(g);
-        }
-        const size_t n = members.size();
+        const Grouping::Group& found = grouping.At(static_cast<int>(g));
+        cellGroups[g].Reset(cells.data(), found);
+        const size_t n = found.size;
         largest = std::max(largest, n);
-        if (groupKeys[cellsOfGroup.front()] == GroupCache::kItemGroup) {
+        if (found.item) {
             itemMove = true;
             if (n > 1) {
-                for (Cell* member : members) member->Block->ShowConnectedParticle();
+                found.cells.ForEach([&](int i) { cells[static_cast<size_t>(i)].Block->ShowConnectedParticle(); });
             } else {
-                members.front()->Block->HideConnectedParticle();
+                cells[found.first].Block->HideConnectedParticle();
             }
             continue;
         }
@@ -98,27 +73,19 @@ bool Board::MakeBlockGroups() {
                               : n >= 5 ? ItemType::RocketH
                                        : ItemType::None;
         if (hint == ItemType::None) continue;
-        for (Cell* member : members) {
-            member->Block->SetMatchHint(hint);
-            hinted.push_back(member->Block);
-        }
+        found.cells.ForEach([&](int i) {
+            SolidBlock* block = cells[static_cast<size_t>(i)].Block;
+            block->SetMatchHint(hint);
+            hinted.push_back(block);
+        });
     }
     return itemMove || largest > 1;
 }
 
-std::vector<Cell*>* Board::FindGroup(const Cell& cell) {
-    // The last grouping's answer, when the groups have not been changed since (a combination takes
-    // its group out, an action item makes one of its own).  Groups never share a cell, so the group
-    // that holds it is the only one.
-    const int known = Owns(cell) ? groupOf[static_cast<size_t>(cell.IndexX + 9 * cell.IndexY)] : -1;
-    if (known >= 0 && known < static_cast<int>(cellGroups.size())) {
-        auto& members = cellGroups[static_cast<size_t>(known)];
-        if (std::find(members.begin(), members.end(), &cell) != members.end()) return &members;
-    }
-    for (auto& members : cellGroups) {
-        for (Cell* member : members) {
-            if (member == &cell) return &members;
-        }
+CellGroup* Board::FindGroup(const Cell& cell) {
+    // Groups never share a cell, so the group that holds it is the only one.
+    for (auto& group : cellGroups) {
+        if (group.Contains(cell)) return &group;
     }
     return nullptr;
 }

@@ -37,7 +37,7 @@ bool Board::ShuffleBlocks(bool animate) {
 // Whether a move exists, found as grouping finds it but without touching hints or groups.
 bool Board::FindMoveWithoutHints() {
     ScanForGroups(groupKeys);
-    return GroupCache::HasMove(groupKeys);
+    return Grouping::HasMove(groupKeys);
 }
 
 Task Board::coShuffleBlocks(bool animate) {

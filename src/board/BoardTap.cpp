@@ -81,13 +81,13 @@ Task Board::coTap(Cell& cell) {
     }
     if (IsSweepTool(tool)) {
         if (ToolRefuses(cell)) co_return;
-        cellGroups.assign(1, std::vector<Cell*>{&cell});
+        cellGroups.assign(1, CellGroup::OfOne(cells.data(), cell.IndexX + 9 * cell.IndexY));
     }
 
     if (tapped || tool != UserItemType::None) {
         // 4. A new move: no hit has stopped the spreading yet.  The group of the tapped cell.
         heldSteps = {};
-        std::vector<Cell*>* group = FindGroup(cell);
+        CellGroup* group = FindGroup(cell);
         if (group) {
             matched = true;
             IsTouchable = false;
@@ -196,7 +196,7 @@ Task Board::coSettle() {
     if (MakeBlocks()) co_await Delay(Falldown(true));
 }
 
-void Board::ClearGroup(const std::vector<Cell*>& members, Cell& tapped, int color, bool& madeItem) {
+void Board::ClearGroup(const CellGroup& members, Cell& tapped, int color, bool& madeItem) {
     std::vector<Cell*>& group = clearing;
     group.assign(members.begin(), members.end());
     const int n = static_cast<int>(group.size());

@@ -34,7 +34,7 @@ bool WantsItems(Board& board) {
 
 long GreedyValue(Board& board, const SimTap& tap, bool wantsItems) {
     Cell& cell = *board.GetCell(tap.x, tap.y);
-    const std::vector<Cell*>* group = board.FindGroup(cell);
+    const CellGroup* group = board.FindGroup(cell);
     long value = group ? static_cast<long>(group->size()) : 1;
     if (cell.Block && cell.Block->IsItem()) return value + 100000;
     if (wantsItems && value >= 5) value += 200 + 30 * value;  // a group of five or more leaves an item

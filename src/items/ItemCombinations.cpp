@@ -37,7 +37,7 @@ void ItemFiring::OpenCombination(ItemType type) {
     tapped->AnimateBreak(D + 0.4f, false);
     auto& groups = board.cellGroups;
     for (auto it = groups.begin(); it != groups.end(); ++it) {
-        if (std::find(it->begin(), it->end(), &origin) != it->end()) {
+        if (it->Contains(origin)) {
             groups.erase(it);
             break;
         }

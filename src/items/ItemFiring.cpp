@@ -59,9 +59,9 @@ ItemType ItemFiring::ChooseType() {
     SolidBlock* item = origin.Block;
     if (!item) return ItemType::None;
     if (chained || isFireAll) return item->itemType;
-    std::vector<Cell*>* found = board.FindGroup(origin);
+    const CellGroup* found = board.FindGroup(origin);
     if (!found) return item->itemType;
-    group = *found;
+    group = found->Members();
     int rockets = 0, bombs = 0, rainbows = 0;
     for (Cell* member : group) {
         SolidBlock* block = member->Block;

@@ -80,7 +80,7 @@ protected:
             if (n->Block && n->Block->IsItem()) return true;
         return false;
     }
-    std::vector<Cell*>* FindGroup(Board& b, int lo, int hi) {
+    CellGroup* FindGroup(Board& b, int lo, int hi) {
         FindTrio(b);
         for (auto& g : b.cellGroups) {
             if (g.empty() || !g[0]->Block || g[0]->Block->IsItem()) continue;
@@ -109,7 +109,7 @@ protected:
             if (items && cell.Block && cell.Block->IsItem() && !cell.IsLocked())
                 return TapAndSettle(cell.IndexX, cell.IndexY);
         }
-        std::vector<Cell*>* best = nullptr;
+        CellGroup* best = nullptr;
         int bestScore = -1;
         for (auto& g : b.cellGroups) {
             if (g.empty() || !g[0]->Block || g[0]->Block->IsItem()) continue;

@@ -61,7 +61,7 @@ void IdleHint::Show() {
     const sim::SimTap best = sim::ChooseTap(*copy, sim::BotKind::Lookahead, taps, botRandom);
     Cell* tapped = board_.GetCell(best.x, best.y);
     if (!tapped) return;
-    if (const std::vector<Cell*>* group = board_.FindGroup(*tapped)) {
+    if (const CellGroup* group = board_.FindGroup(*tapped)) {
         for (const Cell* cell : *group) cells_.push_back({cell->IndexX, cell->IndexY});
     } else {
         cells_.push_back({best.x, best.y});  // an item fires alone

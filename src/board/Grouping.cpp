@@ -1,0 +1,104 @@
+#include "board/Grouping.h"
+
+namespace pomerel {
+
+namespace {
+
+// Each cell's neighbours left, right, below and above (-1 past the edge), worked out once.
+struct NeighbourTable {
+    std::array<std::array<int, 4>, Grouping::kCells> at{};
+    NeighbourTable() {
+        for (int i = 0; i < Grouping::kCells; ++i) {
+            const int x = i % 9, y = i / 9;
+            at[i] = {x > 0 ? i - 1 : -1, x < 8 ? i + 1 : -1, y > 0 ? i - 9 : -1, y < 8 ? i + 9 : -1};
+        }
+    }
+};
+const NeighbourTable kNeighbours;
+
+// The sets are kept one a key, by its slot: 0 for a cell that joins nothing, 1 for items, 2 on for
+// the colours.
+constexpr int kSlots = Grouping::kMaxColor + 3;
+constexpr int kItemSlot = Grouping::kItemGroup + 2;
+
+constexpr unsigned SlotOf(int key) {
+    const unsigned slot = static_cast<unsigned>(key + 2);
+    return slot < kSlots ? slot : 0;
+}
+
+}  // namespace
+
+void Grouping::Find(const Keys& keys) {
+    std::array<CellSet, kSlots> of{};
+    for (int i = 0; i < 64; ++i) of[SlotOf(keys[i])].low |= uint64_t{1} << i;
+    for (int i = 64; i < kCells; ++i) of[SlotOf(keys[i])].high |= uint64_t{1} << (i - 64);
+
+    // A plain block starts or joins a group only beside another of its colour; every item is one.
+    // What is left are the cells some group holds, and each group is grown from its lowest one.
+    CellSet open = of[kItemSlot];
+    for (int slot = kItemSlot + 1; slot < kSlots; ++slot) {
+        if (!of[slot].Any()) continue;
+        of[slot] = of[slot] & of[slot].Beside();
+        open = open | of[slot];
+    }
+    count = 0;
+    while (open.Any()) {
+        const int first = open.Lowest();
+        const unsigned slot = SlotOf(keys[first]);
+        const CellSet within = of[slot];
+        CellSet cells = CellSet::Of(first);
+        for (;;) {
+            const CellSet grown = cells.Widened() & within;
+            if (grown == cells) break;
+            cells = grown;
+        }
+        groups[static_cast<size_t>(count++)] = {cells, static_cast<uint8_t>(first),
+                                                static_cast<uint8_t>(cells.Count()), slot == kItemSlot};
+        open = open.Without(cells);
+    }
+}
+
+void Grouping::Order(const Group& group, uint8_t* out) {
+    // A stack of the cells still to follow stands in for recursion: a cell's new neighbours go on it
+    // last first, so that the first comes off next.
+    std::array<uint8_t, kCells> stack;
+    CellSet open = group.cells;
+    int written = 0, top = 0;
+    int at = group.first;
+    if (group.item) {
+        open = open.Without(CellSet::Of(at));
+        out[written++] = static_cast<uint8_t>(at);
+    }
+    for (;;) {
+        uint8_t joined[4];
+        int count = 0;
+        for (const int next : kNeighbours.at[static_cast<size_t>(at)]) {
+            if (next < 0 || !open.Has(next)) continue;
+            open = open.Without(CellSet::Of(next));
+            joined[count++] = static_cast<uint8_t>(next);
+        }
+        for (int k = 0; k < count; ++k) out[written++] = joined[k];
+        for (int k = count - 1; k >= 0; --k) stack[static_cast<size_t>(top++)] = joined[k];
+        if (top == 0) return;
+        at = stack[static_cast<size_t>(--top)];
+    }
+}
+
+int Grouping::FirstInOrder(const Group& group) {
+    if (group.item) return group.first;
+    const int right = group.first + 1;
+    return group.first % 9 < 8 && group.cells.Has(right) ? right : group.first + 9;
+}
+
+bool Grouping::HasMove(const Keys& keys) {
+    for (int i = 0; i < kCells; ++i) {
+        const int key = keys[i];
+        if (key == kItemGroup) return true;
+        if (key == kNoGroup) continue;
+        if (i % 9 < 8 && keys[i + 1] == key) return true;
+        if (i < kCells - 9 && keys[i + 9] == key) return true;
+    }
+    return false;
+}
+
+}  // namespace pomerel
