@@ -44,10 +44,10 @@ bool Board::MakeBlockGroups() {
     // As UngroupBlocks, but the groups are filled again in place (each keeps the room of its order),
     // and the cells' pending hits are cleared in the same pass that reads their keys.
     ClearHints();
-    for (size_t i = 0; i < cells.size(); ++i) {
-        Cell& cell = cells[i];
-        cell.ResetHitDelay();
-        groupKeys[i] = KeyOf(cell);
+    Cell* const all = cells.data();
+    for (int i = 0; i < Grouping::kCells; ++i) {
+        all[i].ResetHitDelay();
+        groupKeys[static_cast<size_t>(i)] = KeyOf(all[i]);
     }
     grouping.Find(groupKeys);
     const size_t count = static_cast<size_t>(grouping.Count());

@@ -45,7 +45,21 @@ struct CellSet {
         return (((cell < 64 ? low : high) >> (cell & 63)) & 1) != 0;
     }
     constexpr bool Any() const { return (low | high) != 0; }
-    constexpr int Count() const { return std::popcount(low) + std::popcount(high); }
+    constexpr int Count() const {
+#if defined(__x86_64__) && !defined(__POPCNT__)
+        // Without the processor's own count the library's is a call a word; both words are counted
+        // at once here (a nibble's count fits four bits, a byte's two nibbles' eight).
+        auto nibbles = [](uint64_t x) {
+            x -= (x >> 1) & 0x5555555555555555u;
+            return (x & 0x3333333333333333u) + ((x >> 2) & 0x3333333333333333u);
+        };
+        const uint64_t sum = nibbles(low) + nibbles(high);
+        const uint64_t bytes = (sum & 0x0f0f0f0f0f0f0f0fu) + ((sum >> 4) & 0x0f0f0f0f0f0f0f0fu);
+        return static_cast<int>((bytes * 0x0101010101010101u) >> 56);
+#else
+        return std::popcount(low) + std::popcount(high);
+#endif
+    }
     // The set's lowest cell (the set must not be empty).
     constexpr int Lowest() const { return low ? std::countr_zero(low) : 64 + std::countr_zero(high); }
 

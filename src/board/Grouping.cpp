@@ -1,16 +1,20 @@
 #include "board/Grouping.h"
 
+#include <algorithm>
+
 namespace pomerel {
 
 namespace {
 
-// Each cell's neighbours left, right, below and above (-1 past the edge), worked out once.
+// Each cell's neighbours left, right, below and above, worked out once; past the edge stands cell
+// 81, which no set holds.
+constexpr int kOff = Grouping::kCells;
 struct NeighbourTable {
     std::array<std::array<int, 4>, Grouping::kCells> at{};
     NeighbourTable() {
         for (int i = 0; i < Grouping::kCells; ++i) {
             const int x = i % 9, y = i / 9;
-            at[i] = {x > 0 ? i - 1 : -1, x < 8 ? i + 1 : -1, y > 0 ? i - 9 : -1, y < 8 ? i + 9 : -1};
+            at[i] = {x > 0 ? i - 1 : kOff, x < 8 ? i + 1 : kOff, y > 0 ? i - 9 : kOff, y < 8 ? i + 9 : kOff};
         }
     }
 };
@@ -60,28 +64,35 @@ void Grouping::Find(const Keys& keys) {
 
 void Grouping::Order(const Group& group, uint8_t* out) {
     // A stack of the cells still to follow stands in for recursion: a cell's new neighbours go on it
-    // last first, so that the first comes off next.
-    std::array<uint8_t, kCells> stack;
+    // last first, so that the first comes off next.  Each neighbour is looked at without a branch:
+    // it is written down, and kept only when it joins (four spare places in both lists for that).
+    std::array<uint8_t, kCells + 4> stack, order;
     CellSet open = group.cells;
     int written = 0, top = 0;
     int at = group.first;
     if (group.item) {
         open = open.Without(CellSet::Of(at));
-        out[written++] = static_cast<uint8_t>(at);
+        order[static_cast<size_t>(written++)] = static_cast<uint8_t>(at);
     }
     for (;;) {
-        uint8_t joined[4];
+        uint8_t joined[4]{};
         int count = 0;
         for (const int next : kNeighbours.at[static_cast<size_t>(at)]) {
-            if (next < 0 || !open.Has(next)) continue;
-            open = open.Without(CellSet::Of(next));
-            joined[count++] = static_cast<uint8_t>(next);
+            const CellSet meets = CellSet::Of(next) & open;
+            open = open.Without(meets);
+            joined[count] = static_cast<uint8_t>(next);
+            count += meets.Any();
         }
-        for (int k = 0; k < count; ++k) out[written++] = joined[k];
-        for (int k = count - 1; k >= 0; --k) stack[static_cast<size_t>(top++)] = joined[k];
-        if (top == 0) return;
+        for (int k = 0; k < 4; ++k) {
+            order[static_cast<size_t>(written + k)] = joined[k];
+            stack[static_cast<size_t>(top + k)] = joined[(count - 1 - k) & 3];
+        }
+        written += count;
+        top += count;
+        if (top == 0) break;
         at = stack[static_cast<size_t>(--top)];
     }
+    std::copy_n(order.begin(), written, out);
 }
 
 int Grouping::FirstInOrder(const Group& group) {
