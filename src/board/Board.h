@@ -331,7 +331,7 @@ private:
     std::vector<std::unique_ptr<Item>> pieces;  // every obstacle and cover made for this level, alive until the board goes
     PieceArena<SolidBlock> blockStore;          // every block and item made for this level, the same
     Grouping grouping;           // the groups of the last grouping, as sets of cells
-    Grouping::Keys groupKeys;    // the keys of the grouping under way
+    Grouping::Keys groupKeys;    // the keys the shuffle's check for a move reads
     std::vector<SolidBlock*> hinted;  // the blocks the last grouping gave a match hint
     std::vector<Cell*> clearing;             // the group a tap clears, in the order it breaks
     std::vector<Cell*> hitBeside;            // the cells beside it whose pieces the match hits

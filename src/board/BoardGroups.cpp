@@ -45,11 +45,12 @@ bool Board::MakeBlockGroups() {
     // and the cells' pending hits are cleared in the same pass that reads their keys.
     ClearHints();
     Cell* const all = cells.data();
+    grouping.Clear();
     for (int i = 0; i < Grouping::kCells; ++i) {
         all[i].ResetHitDelay();
-        groupKeys[static_cast<size_t>(i)] = KeyOf(all[i]);
+        grouping.Put(i, KeyOf(all[i]));
     }
-    grouping.Find(groupKeys);
+    grouping.Find();
     const size_t count = static_cast<size_t>(grouping.Count());
     cellGroups.resize(count);
     bool itemMove = false;

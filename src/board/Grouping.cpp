@@ -20,39 +20,33 @@ struct NeighbourTable {
 };
 const NeighbourTable kNeighbours;
 
-// The sets are kept one a key, by its slot: 0 for a cell that joins nothing, 1 for items, 2 on for
-// the colours.
-constexpr int kSlots = Grouping::kMaxColor + 3;
-constexpr int kItemSlot = Grouping::kItemGroup + 2;
-
-constexpr unsigned SlotOf(int key) {
-    const unsigned slot = static_cast<unsigned>(key + 2);
-    return slot < kSlots ? slot : 0;
-}
-
 }  // namespace
 
 void Grouping::Find(const Keys& keys) {
-    std::array<CellSet, kSlots> of{};
-    for (int i = 0; i < 64; ++i) of[SlotOf(keys[i])].low |= uint64_t{1} << i;
-    for (int i = 64; i < kCells; ++i) of[SlotOf(keys[i])].high |= uint64_t{1} << (i - 64);
+    Clear();
+    for (int i = 0; i < kCells; ++i) Put(i, keys[static_cast<size_t>(i)]);
+    Find();
+}
 
+void Grouping::Find() {
     // A plain block starts or joins a group only beside another of its colour; every item is one.
     // What is left are the cells some group holds, and each group is grown from its lowest one.
-    CellSet open = of[kItemSlot];
-    for (int slot = kItemSlot + 1; slot < kSlots; ++slot) {
-        if (!of[slot].Any()) continue;
-        of[slot] = of[slot] & of[slot].Beside();
-        open = open | of[slot];
+    std::array<CellSet, kSlots> within;
+    within[kItemSlot] = SetOf(kItemSlot);
+    CellSet open = within[kItemSlot];
+    for (unsigned slot = kItemSlot + 1; slot < kSlots; ++slot) {
+        const CellSet colour = SetOf(slot);
+        within[slot] = colour & colour.Beside();
+        open = open | within[slot];
     }
     count = 0;
     while (open.Any()) {
         const int first = open.Lowest();
-        const unsigned slot = SlotOf(keys[first]);
-        const CellSet within = of[slot];
+        const unsigned slot = cellSlot[static_cast<size_t>(first)];
+        const CellSet& grow = within[slot];
         CellSet cells = CellSet::Of(first);
         for (;;) {
-            const CellSet grown = cells.Widened() & within;
+            const CellSet grown = cells.Widened() & grow;
             if (grown == cells) break;
             cells = grown;
         }

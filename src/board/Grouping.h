@@ -19,8 +19,8 @@ public:
     static constexpr int kCells = CellSet::kCells;
     static constexpr int kNoGroup = -2;
     static constexpr int kItemGroup = -1;
-    // Plain colours a key may name (the board's are 1-6).
-    static constexpr int kMaxColor = 15;
+    // The plain colours a key may name (the board's are 1-6); a higher key joins nothing.
+    static constexpr int kMaxColor = 6;
     using Keys = std::array<int, kCells>;
 
     struct Group {
@@ -32,6 +32,15 @@ public:
 
     // Finds the groups of the board of these keys.
     void Find(const Keys& keys);
+    // The same in steps, for a caller that reads the keys one by one: Clear, Put every cell's key,
+    // then Find.
+    void Clear() { words.fill(0); }
+    void Put(int cell, int key) {
+        const unsigned slot = SlotOf(key);
+        cellSlot[static_cast<size_t>(cell)] = static_cast<uint8_t>(slot);
+        words[2 * slot + static_cast<unsigned>(cell >> 6)] |= uint64_t{1} << (cell & 63);
+    }
+    void Find();
     int Count() const { return count; }
     const Group& At(int group) const { return groups[static_cast<size_t>(group)]; }
 
@@ -50,6 +59,18 @@ public:
     static bool HasMove(const Keys& keys);
 
 private:
+    // The cells are sorted by key into sets, one a slot: 0 for a cell that joins nothing, 1 for
+    // items, 2 on for the colours from 0.
+    static constexpr int kSlots = kMaxColor + 3;
+    static constexpr unsigned kItemSlot = kItemGroup + 2;
+    static constexpr unsigned SlotOf(int key) {
+        const unsigned slot = static_cast<unsigned>(key + 2);
+        return slot < kSlots ? slot : 0;
+    }
+    CellSet SetOf(unsigned slot) const { return {words[2 * slot], words[2 * slot + 1]}; }
+
+    std::array<uint64_t, 2 * kSlots> words{};  // each slot's set: cells 0-63, then 64-80
+    std::array<uint8_t, kCells> cellSlot{};     // each cell's slot
     std::array<Group, kCells> groups{};
     int count = 0;
 };
