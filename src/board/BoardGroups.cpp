@@ -85,8 +85,10 @@ bool Board::MakeBlockGroups() {
 
 CellGroup* Board::FindGroup(const Cell& cell) {
     // Groups never share a cell, so the group that holds it is the only one.
+    if (!Owns(cell)) return nullptr;
+    const int index = static_cast<int>(&cell - cells.data());
     for (auto& group : cellGroups) {
-        if (group.Contains(cell)) return &group;
+        if (group.Cells().Has(index)) return &group;
     }
     return nullptr;
 }

@@ -9,12 +9,16 @@ namespace {
 // Each cell's neighbours left, right, below and above, worked out once; past the edge stands cell
 // 81, which no set holds.
 constexpr int kOff = Grouping::kCells;
+// The set of each cell with its neighbours is kept too: a group's first growth, from its lowest cell
+// alone, is one look.
 struct NeighbourTable {
     std::array<std::array<int, 4>, Grouping::kCells> at{};
+    std::array<CellSet, Grouping::kCells> around{};
     NeighbourTable() {
         for (int i = 0; i < Grouping::kCells; ++i) {
             const int x = i % 9, y = i / 9;
             at[i] = {x > 0 ? i - 1 : kOff, x < 8 ? i + 1 : kOff, y > 0 ? i - 9 : kOff, y < 8 ? i + 9 : kOff};
+            around[i] = CellSet::Of(i).Widened();
         }
     }
 };
@@ -44,7 +48,7 @@ void Grouping::Find() {
         const int first = open.Lowest();
         const unsigned slot = cellSlot[static_cast<size_t>(first)];
         const CellSet& grow = within[slot];
-        CellSet cells = CellSet::Of(first);
+        CellSet cells = kNeighbours.around[static_cast<size_t>(first)] & grow;
         for (;;) {
             const CellSet grown = cells.Widened() & grow;
             if (grown == cells) break;
