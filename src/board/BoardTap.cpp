@@ -1,5 +1,6 @@
 // One tap, from acceptance to the board accepting the next one.
 #include <algorithm>
+#include <array>
 
 #include "board/Board.h"
 #include "obstacles/BlockObstacleImpl.h"
@@ -197,11 +198,15 @@ Task Board::coSettle() {
 }
 
 void Board::ClearGroup(const CellGroup& members, Cell& tapped, int color, bool& madeItem) {
+    // The group breaks row by row from the bottom, each row in the group's own order: sorted by
+    // counting its cells a row (a sort that keeps the order of equals, with no buffer to allocate).
     std::vector<Cell*>& group = clearing;
-    group.assign(members.begin(), members.end());
-    const int n = static_cast<int>(group.size());
-    std::stable_sort(group.begin(), group.end(),
-                     [](const Cell* a, const Cell* b) { return a->IndexY < b->IndexY; });
+    const int n = static_cast<int>(members.size());
+    std::array<int, 10> rowStart{};
+    for (const Cell* cell : members) ++rowStart[static_cast<size_t>(cell->IndexY + 1)];
+    for (size_t row = 1; row < rowStart.size(); ++row) rowStart[row] += rowStart[row - 1];
+    group.resize(static_cast<size_t>(n));
+    for (Cell* cell : members) group[static_cast<size_t>(rowStart[static_cast<size_t>(cell->IndexY)]++)] = cell;
     const Vector2 target =
         tapped.Block ? tapped.Block->position : Item::CellPosition(tapped.IndexX, tapped.IndexY);
     if (n >= 5) {
