@@ -235,6 +235,9 @@ void Board::ClearGroup(const CellGroup& members, Cell& tapped, int color, bool& 
         } else {
             block->AnimateBreak(0, false);
         }
+        // Only obstacles and covers react to a match beside them, and every one was made by this
+        // board: without any, there is nothing to look at.
+        if (pieces.empty()) continue;
         for (Cell* next : GetAroundCells(*cell)) {
             // The cover or the obstacle beside the block says whether a match of this colour hits it.
             const bool hit = next->IsLocked() ? next->CoverObstacle->ReactsToMatchBeside(*next, color)
