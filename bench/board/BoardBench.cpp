@@ -206,6 +206,9 @@ void BM_PlainLevelTaps(benchmark::State& state) {
     PlayOver(state, level);
 }
 BENCHMARK(BM_PlainLevelTaps)->Unit(benchmark::kMillisecond);
+// The same over the same 50 levels every run, for counting instructions (callgrind,
+// `--benchmark_filter=Counted`): the timed one plays as many levels, and so seeds, as fit its time.
+BENCHMARK(BM_PlainLevelTaps)->Name("BM_CountedPlainLevelTaps")->Iterations(50)->Unit(benchmark::kMillisecond);
 
 // The same with spawners, spreaders and warping pieces: every move ends with the board's end-of-move
 // steps at work (read beside the plain level of the same run).
