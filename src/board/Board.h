@@ -291,6 +291,12 @@ private:
         return block->IsItem() ? GroupCache::kItemGroup : block->ColorIndex;
     }
     bool FindMoveWithoutHints();
+    // Whether no playable cell is empty, known without looking at the cells (a board of blocks only).
+    bool IsFull() const;
+    // Falldown's two halves: the pieces fall in the model, then every piece flagged is shown falling
+    // (the longest fall is returned).
+    void FallInColumns();
+    float ShowFalls(bool animate);
     // A piece that Falldown is to show falling (or landing) where it now is: it is flagged, and its
     // column is one the next Falldown looks at.
     void MarkMoved(Item& piece) {
@@ -329,6 +335,7 @@ private:
     std::array<bool, 7> colorGoals{};
     std::vector<std::unique_ptr<Item>> pieces;  // every obstacle and cover made for this level, alive until the board goes
     PieceArena<SolidBlock> blockStore;          // every block and item made for this level, the same
+    size_t playableCells = 0;                   // the cells that are not holes
     std::vector<std::vector<Cell*>> spareGroups;  // emptied group lists, reused by the next grouping
     GroupCache groupCache;      // the last grouping, which the next one starts from
     GroupCache::Keys groupKeys;  // the keys of the grouping under way

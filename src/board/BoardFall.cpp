@@ -30,11 +30,33 @@ Cell* Board::GetBottomCell(int x) {
     return nullptr;
 }
 
+bool Board::IsFull() const {
+    // On a board that has made no obstacle every piece is a block, and whatever takes a block off its
+    // cell takes it out of `blocks` too: the list holds a block for every playable cell exactly when
+    // no cell is empty.
+    return pieces.empty() && blocks.size() == playableCells;
+}
+
 float Board::Falldown(bool animate) {
-    // The model: each column from the bottom up, so every piece lands on what has already settled.
-    // A piece falls to the lowest empty cell of the run of empty cells (holes do not break it) right
-    // below it, as GetLowerCell finds it; the column pass keeps that cell as it goes instead of
-    // searching down from every piece.
+    // A full board has nothing to fall (the refill has just filled it): only the showing is left.
+    if (!IsFull()) FallInColumns();
+    const float longest = ShowFalls(animate);
+    // Fall-down pieces, like every obstacle, are made for this board: without any there are none.
+    for (int x = 0; x < 9 && !pieces.empty(); ++x) {
+        Cell* bottom = GetBottomCell(x);
+        if (bottom && bottom->HasBlockObstacle() && bottom->BlockObstacle->CollectedAtBottom() &&
+            std::find(dolls.begin(), dolls.end(), bottom) == dolls.end()) {
+            dolls.push_back(bottom);
+        }
+    }
+    return longest;
+}
+
+void Board::FallInColumns() {
+    // Each column from the bottom up, so every piece lands on what has already settled.  A piece
+    // falls to the lowest empty cell of the run of empty cells (holes do not break it) right below
+    // it, as GetLowerCell finds it; the column pass keeps that cell as it goes instead of searching
+    // down from every piece.
     for (int x = 0; x < 9; ++x) {
         // Below the first empty cell nothing falls: a column without one is passed over.
         int first = 0;
@@ -84,9 +106,11 @@ float Board::Falldown(bool animate) {
             low = next;
         }
     }
+}
 
-    // The presentation: every moved piece falls from where it was drawn to its cell, in cell order;
-    // only the columns that may hold one are looked at.
+float Board::ShowFalls(bool animate) {
+    // Every moved piece falls from where it was drawn to its cell, in cell order; only the columns
+    // that may hold one are looked at.
     float longest = 0;
     const double now = Clock().Now();
     const unsigned columns = std::exchange(movedColumns, 0u);
@@ -120,18 +144,11 @@ float Board::Falldown(bool animate) {
         }
     }
 
-    // Fall-down pieces, like every obstacle, are made for this board: without any there are none.
-    for (int x = 0; x < 9 && !pieces.empty(); ++x) {
-        Cell* bottom = GetBottomCell(x);
-        if (bottom && bottom->HasBlockObstacle() && bottom->BlockObstacle->CollectedAtBottom() &&
-            std::find(dolls.begin(), dolls.end(), bottom) == dolls.end()) {
-            dolls.push_back(bottom);
-        }
-    }
     return longest;
 }
 
 bool Board::MakeBlocks() {
+    if (IsFull()) return false;
     bool reachable = false;
     Cell* column[9];
     for (int x = 0; x < 9; ++x) {
