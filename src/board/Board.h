@@ -301,7 +301,8 @@ private:
     // column is one the next Falldown looks at.
     void MarkMoved(Item& piece) {
         piece.IsMoved = true;
-        movedColumns |= 1u << piece.IndexX;
+        const int index = piece.IndexX + 9 * piece.IndexY;
+        movedCells[static_cast<size_t>(index >> 6)] |= uint64_t{1} << (index & 63);
     }
     bool ForceNeighbours();
     TapOutcome Classify(Cell& cell);
@@ -355,10 +356,15 @@ private:
     mutable TaskRunner runner;
     TaskRunner::TaskId tapTask = 0;
     Subscription touchSubscription;
-    // The columns that may hold a piece flagged IsMoved (MarkMoved), one bit a column: the only
-    // ones Falldown's showing of the falls looks at.  All of them at first, as a copied board's
-    // pieces come with their flags.
-    unsigned movedColumns = (1u << 9) - 1;
+    // The cells a piece was flagged IsMoved on (MarkMoved) since the last showing of the falls, one
+    // bit a cell (x + 9 y) in two words: the cells the showing looks at.  All of them at first, as a
+    // copied board's pieces come with their flags.
+    std::array<uint64_t, 2> movedCells{~uint64_t{0}, (uint64_t{1} << 17) - 1};
+    // Cells still holding a flagged piece after a showing: a climber's swap can flag the block and
+    // the obstacle of one cell, and only the block is shown.  Such a cell is looked at again once a
+    // piece of its column is flagged, as the showing has always looked at every cell of a column
+    // where a piece was flagged.
+    std::array<uint64_t, 2> leftFlagged{};
     // End-of-move steps held for this move by a hit (HoldMoveEnd), by MoveEndStep.
     std::array<bool, 4> heldSteps{};
     // What pieces marked during the current move (MarkThisMove); cleared as each move starts.

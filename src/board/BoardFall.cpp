@@ -1,5 +1,6 @@
 // Pieces falling into the gaps, and new pieces entering from the top.
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <utility>
@@ -108,42 +109,64 @@ void Board::FallInColumns() {
     }
 }
 
-float Board::ShowFalls(bool animate) {
-    // Every moved piece falls from where it was drawn to its cell, in cell order; only the columns
-    // that may hold one are looked at.
-    float longest = 0;
-    const double now = Clock().Now();
-    const unsigned columns = std::exchange(movedColumns, 0u);
-    for (int row = 0; row < 81; row += 9) {
-        for (unsigned bits = columns; bits; bits &= bits - 1) {
-            Cell& cell = cells[row + std::countr_zero(bits)];
-            Item* piece = nullptr;
-            if (cell.Block && cell.Block->IsMoved) {
-                piece = cell.Block;
-            } else if (cell.HasBlockObstacle() && cell.BlockObstacle->IsMoved) {
-                piece = cell.BlockObstacle;
-            }
-            if (!piece) continue;
-            piece->IsMoved = false;
-            const Vector2 target = Item::CellPosition(cell.IndexX, cell.IndexY);
-            const float distance = (target - piece->position).Length();
-            float t = distance * blockDownSpeed;
-            if (piece->position.y >= kSpawnHeight) t *= 0.7f;
-            t = std::max(t, 0.2f);
-            const float bump = std::clamp(t, 0.5f, 1.0f);
-            longest = std::max(longest, t);
-            piece->position = target;
-            if (animate) {
-                cell.fallUntil = now + t + 0.4;
-                piece->View().MoveTo(target, t, PieceEase::Linear, 0);
-                piece->View().Land(bump, t);
-            } else {
-                cell.fallUntil = -1;
-                piece->View().Place(target);
-            }
+namespace {
+
+// Calls visit(cell index, word, bit) for every cell of the set, in cell order.
+template <class Visit>
+void ForEachCell(const std::array<uint64_t, 2>& set, Visit visit) {
+    for (size_t word = 0; word < 2; ++word) {
+        for (uint64_t bits = set[word]; bits; bits &= bits - 1) {
+            visit(64 * static_cast<int>(word) + std::countr_zero(bits), word, bits & (0 - bits));
         }
     }
+}
 
+}  // namespace
+
+float Board::ShowFalls(bool animate) {
+    // Every moved piece falls from where it was drawn to its cell, in cell order; only the cells a
+    // piece was flagged on are looked at, and the cells left flagged in the columns flagged again.
+    std::array<uint64_t, 2> look = std::exchange(movedCells, {});
+    if (leftFlagged[0] | leftFlagged[1]) {
+        unsigned columns = 0;
+        ForEachCell(look, [&](int index, size_t, uint64_t) { columns |= 1u << (index % 9); });
+        ForEachCell(leftFlagged, [&](int index, size_t word, uint64_t bit) {
+            if (!(columns >> (index % 9) & 1u)) return;
+            look[word] |= bit;
+            leftFlagged[word] &= ~bit;
+        });
+    }
+    float longest = 0;
+    const double now = Clock().Now();
+    ForEachCell(look, [&](int index, size_t word, uint64_t bit) {
+        Cell& cell = cells[static_cast<size_t>(index)];
+        Item* piece = nullptr;
+        if (cell.Block && cell.Block->IsMoved) {
+            piece = cell.Block;
+        } else if (cell.HasBlockObstacle() && cell.BlockObstacle->IsMoved) {
+            piece = cell.BlockObstacle;
+        }
+        if (!piece) return;
+        piece->IsMoved = false;
+        if (piece == cell.Block && cell.HasBlockObstacle() && cell.BlockObstacle->IsMoved)
+            leftFlagged[word] |= bit;
+        const Vector2 target = Item::CellPosition(cell.IndexX, cell.IndexY);
+        const float distance = (target - piece->position).Length();
+        float t = distance * blockDownSpeed;
+        if (piece->position.y >= kSpawnHeight) t *= 0.7f;
+        t = std::max(t, 0.2f);
+        const float bump = std::clamp(t, 0.5f, 1.0f);
+        longest = std::max(longest, t);
+        piece->position = target;
+        if (animate) {
+            cell.fallUntil = now + t + 0.4;
+            piece->View().MoveTo(target, t, PieceEase::Linear, 0);
+            piece->View().Land(bump, t);
+        } else {
+            cell.fallUntil = -1;
+            piece->View().Place(target);
+        }
+    });
     return longest;
 }
 
