@@ -200,8 +200,11 @@ void Board::ClearGroup(const std::vector<Cell*>& members, Cell& tapped, int colo
     std::vector<Cell*>& group = clearing;
     group.assign(members.begin(), members.end());
     const int n = static_cast<int>(group.size());
-    std::stable_sort(group.begin(), group.end(),
-                     [](const Cell* a, const Cell* b) { return a->IndexY < b->IndexY; });
+    // Row by row, keeping the group's order within a row: an insertion sort, as a group is small and
+    // std::stable_sort would ask for a buffer of its own at every tap.
+    const auto byRow = [](const Cell* a, const Cell* b) { return a->IndexY < b->IndexY; };
+    for (auto it = group.begin(); it != group.end(); ++it)
+        std::rotate(std::upper_bound(group.begin(), it, *it, byRow), it, it + 1);
     const Vector2 target =
         tapped.Block ? tapped.Block->position : Item::CellPosition(tapped.IndexX, tapped.IndexY);
     if (n >= 5) {
