@@ -233,6 +233,8 @@ void Board::ClearGroup(const std::vector<Cell*>& members, Cell& tapped, int colo
         } else {
             block->AnimateBreak(0, false);
         }
+        // Only an obstacle or a cover reacts to a match beside it, and a board has only those it made.
+        if (pieces.empty()) continue;
         for (Cell* next : GetAroundCells(*cell)) {
             // The cover or the obstacle beside the block says whether a match of this colour hits it.
             const bool hit = next->IsLocked() ? next->CoverObstacle->ReactsToMatchBeside(*next, color)
