@@ -25,7 +25,7 @@ Timeline& Timeline::Main() {
 
 void Timeline::ResetMain() { MainSlot().reset(); }
 
-Timeline::TimerId Timeline::Push(double time, std::coroutine_handle<> handle, Callback fn, double interval) {
+Timeline::TimerId Timeline::Push(double time, std::coroutine_handle<> handle, Callback&& fn, double interval) {
     uint32_t slot;
     if (freeSlots_.empty()) {
         slot = static_cast<uint32_t>(slots_.size());
@@ -89,7 +89,8 @@ void Timeline::Cancel(TimerId id) {
 }
 
 void Timeline::DropCancelledFront() {
-    while (!queue_.empty()) {
+    // Every entry beyond the pending calls is a cancelled one: without any, nothing is looked at.
+    while (queue_.size() > pending_) {
         const Entry& front = queue_.front();
         const Slot& slot = slots_[front.slot];
         if (slot.waiting && slot.use == front.use) return;

@@ -85,7 +85,7 @@ private:
         }
     };
 
-    TimerId Push(double time, std::coroutine_handle<> handle, Callback fn, double interval);
+    TimerId Push(double time, std::coroutine_handle<> handle, Callback&& fn, double interval);
     // Puts the slot's call in the queue at `time`.
     void Queue(double time, uint32_t slot);
     // Empties the slot for its next use.
