@@ -346,6 +346,9 @@ private:
     std::vector<SolidBlock*> hinted;  // the blocks the last grouping gave a match hint
     std::vector<Cell*> clearing;             // the group a tap clears, in the order it breaks
     std::vector<Cell*> hitBeside;            // the cells beside it whose pieces the match hits
+    // The blocks of the cleared group flying to the tapped cell, dying together as they arrive (the
+    // move waits for them, so the next group finds the list empty).
+    std::vector<SolidBlock*> arriving;
     std::vector<BlockObstacleImpl*> upkept;  // the obstacles the end-of-move upkeep has visited
     std::vector<Timeline::TimerId> timers;
     std::vector<std::function<void()>> laterCalls;  // the calls Later keeps until they fall due
