@@ -88,8 +88,7 @@ void Timeline::Cancel(TimerId id) {
     --pending_;
 }
 
-void Timeline::DropCancelledFront() {
-    // Every entry beyond the pending calls is a cancelled one: without any, nothing is looked at.
+void Timeline::DropCancelled() {
     while (queue_.size() > pending_) {
         const Entry& front = queue_.front();
         const Slot& slot = slots_[front.slot];
