@@ -135,6 +135,8 @@ void Board::RemoveBlock(SolidBlock* block) {
     // the level opens, before any block has gone.
     const int index = block->listIndex;
     if (index < 0) return;
+    fallColumns |= 1u << block->IndexX;
+    refillColumns |= 1u << block->IndexX;
     SolidBlock* last = blocks.back();
     blocks[static_cast<size_t>(index)] = last;
     last->listIndex = index;

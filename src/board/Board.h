@@ -7,6 +7,7 @@
 #include <set>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/Attempt.h"
@@ -293,6 +294,11 @@ private:
     bool FindMoveWithoutHints();
     // Whether no playable cell is empty, known without looking at the cells (a board of blocks only).
     bool IsFull() const;
+    // The columns the falldown and the refill look at: on a board of blocks only, those marked for
+    // them (fallColumns, refillColumns, which they clear); on any other board every column.
+    unsigned ColumnsToLook(unsigned& marked) const {
+        return pieces.empty() ? std::exchange(marked, 0u) : kAllColumns;
+    }
     // Falldown's two halves: the pieces fall in the model, then every piece flagged is shown falling
     // (the longest fall is returned).
     void FallInColumns();
@@ -368,6 +374,13 @@ private:
     // piece of its column is flagged, as the showing has always looked at every cell of a column
     // where a piece was flagged.
     std::array<uint64_t, 2> leftFlagged{};
+    static constexpr unsigned kAllColumns = (1u << 9) - 1;
+    // On a board of blocks only a cell becomes empty when its block leaves the board's list
+    // (RemoveBlock), which marks the block's column here for the next falldown and refill; a refill
+    // that draws nothing for a cell marks its column for both again.  A board made (or copied) has
+    // every column marked.
+    unsigned fallColumns = kAllColumns;
+    unsigned refillColumns = kAllColumns;
     // End-of-move steps held for this move by a hit (HoldMoveEnd), by MoveEndStep.
     std::array<bool, 4> heldSteps{};
     // What pieces marked during the current move (MarkThisMove); cleared as each move starts.

@@ -57,8 +57,10 @@ void Board::FallInColumns() {
     // Each column from the bottom up, so every piece lands on what has already settled.  A piece
     // falls to the lowest empty cell of the run of empty cells (holes do not break it) right below
     // it, as GetLowerCell finds it; the column pass keeps that cell as it goes instead of searching
-    // down from every piece.
+    // down from every piece.  A column no block has left since its last pass has no gap.
+    const unsigned columns = ColumnsToLook(fallColumns);
     for (int x = 0; x < 9; ++x) {
+        if (!(columns >> x & 1u)) continue;
         // Below the first empty cell nothing falls: a column without one is passed over.
         int first = 0;
         while (first < 9 && (cells[x + 9 * first].IsHole || !cells[x + 9 * first].IsEmpty())) ++first;
@@ -174,7 +176,10 @@ bool Board::MakeBlocks() {
     if (IsFull()) return false;
     bool reachable = false;
     Cell* column[9];
+    // A column no block has left since its last refill has its top filled.
+    const unsigned columns = ColumnsToLook(refillColumns);
     for (int x = 0; x < 9; ++x) {
+        if (!(columns >> x & 1u)) continue;
         int count = 0;
         for (int y = 8; y >= 0; --y) {
             Cell& cell = cells[x + 9 * y];
@@ -186,12 +191,16 @@ bool Board::MakeBlocks() {
         reachable = true;
         // Lowest first: the lowest new piece waits 95.2 units above the spawn height, each next one
         // 95.2 higher.
+        bool leftEmpty = false;
         for (int k = 1; k <= count; ++k) {
             Cell& cell = *column[count - k];
             const GeneratableBlockType kind = LevelManager::RandomKind(columnKinds[x], attempt.random);
             const Vector2 waiting{(x - 4) * Item::kCellSize, kSpawnHeight + k * 1.4f * Item::kCellSize};
             const int value = static_cast<int>(kind);
-            if (kind == GeneratableBlockType::NoBlock) continue;
+            if (kind == GeneratableBlockType::NoBlock) {
+                leftEmpty = true;
+                continue;
+            }
             if (value <= static_cast<int>(GeneratableBlockType::Block6)) {
                 SolidBlock* block = NewBlock(ItemType::None, value + 1);
                 PlaceBlock(block, cell);
@@ -206,7 +215,10 @@ bool Board::MakeBlocks() {
             const BlockLayerType layer = ObstacleFactory::LayerOf(kind, &color);
             LevelModel::CellModel model;
             auto made = ObstacleFactory::MakeBlockObstacle(layer, model);
-            if (!made) continue;
+            if (!made) {
+                leftEmpty = true;
+                continue;
+            }
             BlockObstacleImpl* obstacle = Adopt(std::move(made));
             if (color > 0) obstacle->SetColor(color);
             obstacle->IndexX = cell.IndexX;
@@ -217,6 +229,12 @@ bool Board::MakeBlocks() {
             blockObstacles.push_back(obstacle);
             cell.BlockObstacle = obstacle;
             CountMade(*obstacle);
+        }
+        // A cell left empty, maybe below the pieces drawn after it: the next falldown and refill
+        // look at the column again.
+        if (leftEmpty) {
+            fallColumns |= 1u << x;
+            refillColumns |= 1u << x;
         }
     }
     return reachable;

@@ -1,8 +1,9 @@
 // On a board without obstacles the falldown and the refill pass over a full board without looking at
-// its cells: they take the board's list of blocks to hold exactly the blocks standing on its cells.
-// Seeded plays with every way a block comes and goes (matches, items and their combinations, the
-// action items, shuffles, boosters, show time, refills that leave gaps) check that list against a
-// look at every cell after every step of the clock.
+// its cells, and look only at the columns a block has left: they take the board's list of blocks to
+// hold exactly the blocks standing on its cells, each block knowing its cell.  Seeded plays with every
+// way a block comes and goes (matches, items and their combinations, the action items, shuffles,
+// boosters, show time, refills that leave gaps) check that list against a look at every cell after
+// every step of the clock, and that nothing is left to fall whenever the board takes taps.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -19,10 +20,10 @@ using GeneratableBlockType = LevelModel::GeneratableBlockType;
 
 struct Case {
     const char* name;
-    int colors;        // the colours every column draws
-    int noBlock;       // the weight of "no block" in every column's refill (0: none)
-    bool holes;        // a few holes in the board
-    bool boosters;     // a rocket, a bomb and a rainbow placed at the start
+    int colors;     // the colours every column draws
+    int noBlock;    // the weight of "no block" in every column's refill (0: none)
+    bool holes;     // a few holes in the board
+    bool boosters;  // a rocket, a bomb and a rainbow placed at the start
 };
 
 LevelModel MakeLevel(const Case& c) {
@@ -41,6 +42,21 @@ LevelModel MakeLevel(const Case& c) {
     return level;
 }
 
+// Empty when no block stands above an empty playable cell of its column; else where one does.
+std::string GapBelowABlock(Board& board) {
+    for (int x = 0; x < 9; ++x) {
+        bool gap = false;
+        for (int y = 0; y < 9; ++y) {
+            const Cell& cell = *board.GetCell(x, y);
+            if (cell.IsHole) continue;
+            if (!cell.Block) gap = true;
+            if (cell.Block && gap)
+                return "a gap below the block at " + std::to_string(x) + "," + std::to_string(y);
+        }
+    }
+    return {};
+}
+
 // Empty when the board's list of blocks is exactly the blocks on its cells; else what differs.
 std::string ListDiffers(Board& board) {
     size_t onCells = 0;
@@ -53,7 +69,8 @@ std::string ListDiffers(Board& board) {
         const SolidBlock* block = board.blocks[i];
         const Cell* cell = board.GetCell(block->IndexX, block->IndexY);
         if (!cell || cell->Block != block) return "block " + std::to_string(i) + " is not on its cell";
-        if (block->listIndex != static_cast<int>(i)) return "block " + std::to_string(i) + " has another place";
+        if (block->listIndex != static_cast<int>(i))
+            return "block " + std::to_string(i) + " has another place";
     }
     return {};
 }
@@ -62,8 +79,9 @@ std::string ListDiffers(Board& board) {
 void PlayAndCheck(const Case& c, uint64_t seed) {
     Timeline::ResetMain();
     Attempt attempt(seed);
-    if (c.boosters) attempt.SelectedBoostItems = {UserItemType::BoostRocket, UserItemType::BoostBomb,
-                                                     UserItemType::BoostRainbow};
+    if (c.boosters)
+        attempt.SelectedBoostItems = {UserItemType::BoostRocket, UserItemType::BoostBomb,
+                                      UserItemType::BoostRainbow};
     Board board(MakeLevel(c), std::move(attempt));
     ASSERT_TRUE(board.StartGame());
     Timeline& timeline = Timeline::Main();
@@ -74,6 +92,10 @@ void PlayAndCheck(const Case& c, uint64_t seed) {
     while (steps < 20000) {
         const std::string differs = ListDiffers(board);
         ASSERT_EQ(differs, "") << c.name << ", seed " << seed << ", step " << steps;
+        // Once the board takes taps again everything has fallen.
+        if (board.IsSettled()) {
+            ASSERT_EQ(GapBelowABlock(board), "") << c.name << ", seed " << seed << ", step " << steps;
+        }
         if (board.GameState() == GameState::Playing && board.IsSettled() && !board.cellGroups.empty()) {
             bool tapped = false;
             if (choose() % 6 == 0) {
