@@ -207,6 +207,8 @@ public:
     CoverObstacleImpl* Adopt(std::unique_ptr<CoverObstacleImpl> cover);
     // Puts a block on a cell: into `blocks`, the cell's slot, its indices and position.
     void PlaceBlock(SolidBlock* block, Cell& cell);
+    // The same, its picture shown at `shownAt` (a new piece waiting above the board to fall in).
+    void PlaceBlock(SolidBlock* block, Cell& cell, Vector2 shownAt);
     void RemoveBlock(SolidBlock* block);
     void RemoveObstacle(BlockObstacleImpl* obstacle);
     // Takes a dead (or replaced) obstacle off every cell that refers to it and out of the list.

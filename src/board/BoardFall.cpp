@@ -203,9 +203,7 @@ bool Board::MakeBlocks() {
             }
             if (value <= static_cast<int>(GeneratableBlockType::Block6)) {
                 SolidBlock* block = NewBlock(ItemType::None, value + 1);
-                PlaceBlock(block, cell);
-                block->position = waiting;
-                block->View().Place(waiting);
+                PlaceBlock(block, cell, waiting);
                 MarkMoved(*block);
                 continue;
             }

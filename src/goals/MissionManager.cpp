@@ -50,6 +50,14 @@ int MissionManager::Decrease(MissionType type, int value) {
     return *count;
 }
 
+int MissionManager::CountOne(MissionType type) {
+    int32_t* count = missions.Find(type);
+    if (!count) return 0;
+    const int before = *count;
+    if (before > 0) --*count;
+    return before;
+}
+
 MissionObject* MissionManager::IncreaseUI(MissionType type, int value, double now) {
     MissionObject* object = GetMissionObject(type);
     if (value <= 0 || !object) return nullptr;
