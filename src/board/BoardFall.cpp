@@ -153,7 +153,10 @@ float Board::ShowFalls(bool animate) {
         if (piece == cell.Block && cell.HasBlockObstacle() && cell.BlockObstacle->IsMoved)
             leftFlagged[word] |= bit;
         const Vector2 target = Item::CellPosition(cell.IndexX, cell.IndexY);
-        const float distance = (target - piece->position).Length();
+        // Nearly every fall is straight down: its length is its height, the very number the root of
+        // the squares gives (checked for every float of board size), without the root.
+        const Vector2 fall = target - piece->position;
+        const float distance = fall.x == 0 ? std::fabs(fall.y) : fall.Length();
         float t = distance * blockDownSpeed;
         if (piece->position.y >= kSpawnHeight) t *= 0.7f;
         t = std::max(t, 0.2f);
