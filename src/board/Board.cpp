@@ -70,8 +70,7 @@ void Board::AnimateScoreBar(float duration, float delay) {
 
 void Board::CountForGoal(const Item& piece, Vector3 from, MissionType goal, float delay, bool fly) {
     auto& missions = attempt.missions;
-    const int before = missions.GetMissionCount(goal);
-    if (before > 0) missions.Decrease(goal, 1);
+    const int before = missions.CountOne(goal);
     // The pieces that work towards a goal stop once it is complete (the egg rabbits), a moment after
     // the last icon has set off.
     if (before == 1) {
@@ -121,13 +120,17 @@ CoverObstacleImpl* Board::Adopt(std::unique_ptr<CoverObstacleImpl> cover) {
 }
 
 void Board::PlaceBlock(SolidBlock* block, Cell& cell) {
+    PlaceBlock(block, cell, Item::CellPosition(cell.IndexX, cell.IndexY));
+}
+
+void Board::PlaceBlock(SolidBlock* block, Cell& cell, Vector2 shownAt) {
     block->listIndex = static_cast<int>(blocks.size());
     blocks.push_back(block);
     cell.Block = block;
     block->IndexX = cell.IndexX;
     block->IndexY = cell.IndexY;
-    block->position = Item::CellPosition(cell.IndexX, cell.IndexY);
-    block->View().Place(block->position);
+    block->position = shownAt;
+    block->View().Place(shownAt);
 }
 
 void Board::RemoveBlock(SolidBlock* block) {
@@ -135,6 +138,8 @@ void Board::RemoveBlock(SolidBlock* block) {
     // the level opens, before any block has gone.
     const int index = block->listIndex;
     if (index < 0) return;
+    fallColumns |= 1u << block->IndexX;
+    refillColumns |= 1u << block->IndexX;
     SolidBlock* last = blocks.back();
     blocks[static_cast<size_t>(index)] = last;
     last->listIndex = index;

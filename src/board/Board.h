@@ -7,6 +7,7 @@
 #include <set>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/Attempt.h"
@@ -207,6 +208,8 @@ public:
     CoverObstacleImpl* Adopt(std::unique_ptr<CoverObstacleImpl> cover);
     // Puts a block on a cell: into `blocks`, the cell's slot, its indices and position.
     void PlaceBlock(SolidBlock* block, Cell& cell);
+    // The same, its picture shown at `shownAt` (a new piece waiting above the board to fall in).
+    void PlaceBlock(SolidBlock* block, Cell& cell, Vector2 shownAt);
     void RemoveBlock(SolidBlock* block);
     void RemoveObstacle(BlockObstacleImpl* obstacle);
     // Takes a dead (or replaced) obstacle off every cell that refers to it and out of the list.
@@ -292,11 +295,23 @@ private:
         return block->IsItem() ? Grouping::kItemGroup : block->ColorIndex;
     }
     bool FindMoveWithoutHints();
+    // Whether no playable cell is empty, known without looking at the cells (a board of blocks only).
+    bool IsFull() const;
+    // The columns the falldown and the refill look at: on a board of blocks only, those marked for
+    // them (fallColumns, refillColumns, which they clear); on any other board every column.
+    unsigned ColumnsToLook(unsigned& marked) const {
+        return pieces.empty() ? std::exchange(marked, 0u) : kAllColumns;
+    }
+    // Falldown's two halves: the pieces fall in the model, then every piece flagged is shown falling
+    // (the longest fall is returned).
+    void FallInColumns();
+    float ShowFalls(bool animate);
     // A piece that Falldown is to show falling (or landing) where it now is: it is flagged, and its
     // column is one the next Falldown looks at.
     void MarkMoved(Item& piece) {
         piece.IsMoved = true;
-        movedColumns |= 1u << piece.IndexX;
+        const int index = piece.IndexX + 9 * piece.IndexY;
+        movedCells[static_cast<size_t>(index >> 6)] |= uint64_t{1} << (index & 63);
     }
     bool ForceNeighbours();
     TapOutcome Classify(Cell& cell);
@@ -330,11 +345,15 @@ private:
     std::array<bool, 7> colorGoals{};
     std::vector<std::unique_ptr<Item>> pieces;  // every obstacle and cover made for this level, alive until the board goes
     PieceArena<SolidBlock> blockStore;          // every block and item made for this level, the same
+    size_t playableCells = 0;                   // the cells that are not holes
     Grouping grouping;           // the groups of the last grouping, as sets of cells
     Grouping::Keys groupKeys;    // the keys the shuffle's check for a move reads
     std::vector<SolidBlock*> hinted;  // the blocks the last grouping gave a match hint
     std::vector<Cell*> clearing;             // the group a tap clears, in the order it breaks
     std::vector<Cell*> hitBeside;            // the cells beside it whose pieces the match hits
+    // The blocks of the cleared group flying to the tapped cell, dying together as they arrive (the
+    // move waits for them, so the next group finds the list empty).
+    std::vector<SolidBlock*> arriving;
     std::vector<BlockObstacleImpl*> upkept;  // the obstacles the end-of-move upkeep has visited
     std::vector<Timeline::TimerId> timers;
     std::vector<std::function<void()>> laterCalls;  // the calls Later keeps until they fall due
@@ -345,10 +364,22 @@ private:
     mutable TaskRunner runner;
     TaskRunner::TaskId tapTask = 0;
     Subscription touchSubscription;
-    // The columns that may hold a piece flagged IsMoved (MarkMoved), one bit a column: the only
-    // ones Falldown's showing of the falls looks at.  All of them at first, as a copied board's
-    // pieces come with their flags.
-    unsigned movedColumns = (1u << 9) - 1;
+    // The cells a piece was flagged IsMoved on (MarkMoved) since the last showing of the falls, one
+    // bit a cell (x + 9 y) in two words: the cells the showing looks at.  All of them at first, as a
+    // copied board's pieces come with their flags.
+    std::array<uint64_t, 2> movedCells{~uint64_t{0}, (uint64_t{1} << 17) - 1};
+    // Cells still holding a flagged piece after a showing: a climber's swap can flag the block and
+    // the obstacle of one cell, and only the block is shown.  Such a cell is looked at again once a
+    // piece of its column is flagged, as the showing has always looked at every cell of a column
+    // where a piece was flagged.
+    std::array<uint64_t, 2> leftFlagged{};
+    static constexpr unsigned kAllColumns = (1u << 9) - 1;
+    // On a board of blocks only a cell becomes empty when its block leaves the board's list
+    // (RemoveBlock), which marks the block's column here for the next falldown and refill; a refill
+    // that draws nothing for a cell marks its column for both again.  A board made (or copied) has
+    // every column marked.
+    unsigned fallColumns = kAllColumns;
+    unsigned refillColumns = kAllColumns;
     // End-of-move steps held for this move by a hit (HoldMoveEnd), by MoveEndStep.
     std::array<bool, 4> heldSteps{};
     // What pieces marked during the current move (MarkThisMove); cleared as each move starts.

@@ -162,6 +162,7 @@ bool Board::StartGame() {
 bool Board::BuildCells() {
     cells.clear();
     cellBorders.clear();
+    playableCells = 0;
     cells.reserve(81);
     cellBorders.reserve(81);
     Vector2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
@@ -175,6 +176,7 @@ bool Board::BuildCells() {
             cell.IsHole = true;
             continue;
         }
+        ++playableCells;
         const Vector2 at = Item::CellPosition(x, y);
         low = {std::min(low.x, at.x), std::min(low.y, at.y)};
         high = {std::max(high.x, at.x), std::max(high.y, at.y)};

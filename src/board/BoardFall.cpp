@@ -1,5 +1,6 @@
 // Pieces falling into the gaps, and new pieces entering from the top.
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <utility>
@@ -30,12 +31,36 @@ Cell* Board::GetBottomCell(int x) {
     return nullptr;
 }
 
+bool Board::IsFull() const {
+    // On a board that has made no obstacle every piece is a block, and whatever takes a block off its
+    // cell takes it out of `blocks` too: the list holds a block for every playable cell exactly when
+    // no cell is empty.
+    return pieces.empty() && blocks.size() == playableCells;
+}
+
 float Board::Falldown(bool animate) {
-    // The model: each column from the bottom up, so every piece lands on what has already settled.
-    // A piece falls to the lowest empty cell of the run of empty cells (holes do not break it) right
-    // below it, as GetLowerCell finds it; the column pass keeps that cell as it goes instead of
-    // searching down from every piece.
+    // A full board has nothing to fall (the refill has just filled it): only the showing is left.
+    if (!IsFull()) FallInColumns();
+    const float longest = ShowFalls(animate);
+    // Fall-down pieces, like every obstacle, are made for this board: without any there are none.
+    for (int x = 0; x < 9 && !pieces.empty(); ++x) {
+        Cell* bottom = GetBottomCell(x);
+        if (bottom && bottom->HasBlockObstacle() && bottom->BlockObstacle->CollectedAtBottom() &&
+            std::find(dolls.begin(), dolls.end(), bottom) == dolls.end()) {
+            dolls.push_back(bottom);
+        }
+    }
+    return longest;
+}
+
+void Board::FallInColumns() {
+    // Each column from the bottom up, so every piece lands on what has already settled.  A piece
+    // falls to the lowest empty cell of the run of empty cells (holes do not break it) right below
+    // it, as GetLowerCell finds it; the column pass keeps that cell as it goes instead of searching
+    // down from every piece.  A column no block has left since its last pass has no gap.
+    const unsigned columns = ColumnsToLook(fallColumns);
     for (int x = 0; x < 9; ++x) {
+        if (!(columns >> x & 1u)) continue;
         // Below the first empty cell nothing falls: a column without one is passed over.
         int first = 0;
         while (first < 9 && (cells[x + 9 * first].IsHole || !cells[x + 9 * first].IsEmpty())) ++first;
@@ -84,57 +109,80 @@ float Board::Falldown(bool animate) {
             low = next;
         }
     }
+}
 
-    // The presentation: every moved piece falls from where it was drawn to its cell, in cell order;
-    // only the columns that may hold one are looked at.
+namespace {
+
+// Calls visit(cell index, word, bit) for every cell of the set, in cell order.
+template <class Visit>
+void ForEachCell(const std::array<uint64_t, 2>& set, Visit visit) {
+    for (size_t word = 0; word < 2; ++word) {
+        for (uint64_t bits = set[word]; bits; bits &= bits - 1) {
+            visit(64 * static_cast<int>(word) + std::countr_zero(bits), word, bits & (0 - bits));
+        }
+    }
+}
+
+}  // namespace
+
+float Board::ShowFalls(bool animate) {
+    // Every moved piece falls from where it was drawn to its cell, in cell order; only the cells a
+    // piece was flagged on are looked at, and the cells left flagged in the columns flagged again.
+    std::array<uint64_t, 2> look = std::exchange(movedCells, {});
+    if (leftFlagged[0] | leftFlagged[1]) {
+        unsigned columns = 0;
+        ForEachCell(look, [&](int index, size_t, uint64_t) { columns |= 1u << (index % 9); });
+        ForEachCell(leftFlagged, [&](int index, size_t word, uint64_t bit) {
+            if (!(columns >> (index % 9) & 1u)) return;
+            look[word] |= bit;
+            leftFlagged[word] &= ~bit;
+        });
+    }
     float longest = 0;
     const double now = Clock().Now();
-    const unsigned columns = std::exchange(movedColumns, 0u);
-    for (int row = 0; row < 81; row += 9) {
-        for (unsigned bits = columns; bits; bits &= bits - 1) {
-            Cell& cell = cells[row + std::countr_zero(bits)];
-            Item* piece = nullptr;
-            if (cell.Block && cell.Block->IsMoved) {
-                piece = cell.Block;
-            } else if (cell.HasBlockObstacle() && cell.BlockObstacle->IsMoved) {
-                piece = cell.BlockObstacle;
-            }
-            if (!piece) continue;
-            piece->IsMoved = false;
-            const Vector2 target = Item::CellPosition(cell.IndexX, cell.IndexY);
-            const float distance = (target - piece->position).Length();
-            float t = distance * blockDownSpeed;
-            if (piece->position.y >= kSpawnHeight) t *= 0.7f;
-            t = std::max(t, 0.2f);
-            const float bump = std::clamp(t, 0.5f, 1.0f);
-            longest = std::max(longest, t);
-            piece->position = target;
-            if (animate) {
-                cell.fallUntil = now + t + 0.4;
-                piece->View().MoveTo(target, t, PieceEase::Linear, 0);
-                piece->View().Land(bump, t);
-            } else {
-                cell.fallUntil = -1;
-                piece->View().Place(target);
-            }
+    ForEachCell(look, [&](int index, size_t word, uint64_t bit) {
+        Cell& cell = cells[static_cast<size_t>(index)];
+        Item* piece = nullptr;
+        if (cell.Block && cell.Block->IsMoved) {
+            piece = cell.Block;
+        } else if (cell.HasBlockObstacle() && cell.BlockObstacle->IsMoved) {
+            piece = cell.BlockObstacle;
         }
-    }
-
-    // Fall-down pieces, like every obstacle, are made for this board: without any there are none.
-    for (int x = 0; x < 9 && !pieces.empty(); ++x) {
-        Cell* bottom = GetBottomCell(x);
-        if (bottom && bottom->HasBlockObstacle() && bottom->BlockObstacle->CollectedAtBottom() &&
-            std::find(dolls.begin(), dolls.end(), bottom) == dolls.end()) {
-            dolls.push_back(bottom);
+        if (!piece) return;
+        piece->IsMoved = false;
+        if (piece == cell.Block && cell.HasBlockObstacle() && cell.BlockObstacle->IsMoved)
+            leftFlagged[word] |= bit;
+        const Vector2 target = Item::CellPosition(cell.IndexX, cell.IndexY);
+        // Nearly every fall is straight down: its length is its height, the very number the root of
+        // the squares gives (checked for every float of board size), without the root.
+        const Vector2 fall = target - piece->position;
+        const float distance = fall.x == 0 ? std::fabs(fall.y) : fall.Length();
+        float t = distance * blockDownSpeed;
+        if (piece->position.y >= kSpawnHeight) t *= 0.7f;
+        t = std::max(t, 0.2f);
+        const float bump = std::clamp(t, 0.5f, 1.0f);
+        longest = std::max(longest, t);
+        piece->position = target;
+        if (animate) {
+            cell.fallUntil = now + t + 0.4;
+            piece->View().MoveTo(target, t, PieceEase::Linear, 0);
+            piece->View().Land(bump, t);
+        } else {
+            cell.fallUntil = -1;
+            piece->View().Place(target);
         }
-    }
+    });
     return longest;
 }
 
 bool Board::MakeBlocks() {
+    if (IsFull()) return false;
     bool reachable = false;
     Cell* column[9];
+    // A column no block has left since its last refill has its top filled.
+    const unsigned columns = ColumnsToLook(refillColumns);
     for (int x = 0; x < 9; ++x) {
+        if (!(columns >> x & 1u)) continue;
         int count = 0;
         for (int y = 8; y >= 0; --y) {
             Cell& cell = cells[x + 9 * y];
@@ -146,17 +194,19 @@ bool Board::MakeBlocks() {
         reachable = true;
         // Lowest first: the lowest new piece waits 95.2 units above the spawn height, each next one
         // 95.2 higher.
+        bool leftEmpty = false;
         for (int k = 1; k <= count; ++k) {
             Cell& cell = *column[count - k];
             const GeneratableBlockType kind = LevelManager::RandomKind(columnKinds[x], attempt.random);
             const Vector2 waiting{(x - 4) * Item::kCellSize, kSpawnHeight + k * 1.4f * Item::kCellSize};
             const int value = static_cast<int>(kind);
-            if (kind == GeneratableBlockType::NoBlock) continue;
+            if (kind == GeneratableBlockType::NoBlock) {
+                leftEmpty = true;
+                continue;
+            }
             if (value <= static_cast<int>(GeneratableBlockType::Block6)) {
                 SolidBlock* block = NewBlock(ItemType::None, value + 1);
-                PlaceBlock(block, cell);
-                block->position = waiting;
-                block->View().Place(waiting);
+                PlaceBlock(block, cell, waiting);
                 MarkMoved(*block);
                 continue;
             }
@@ -166,7 +216,10 @@ bool Board::MakeBlocks() {
             const BlockLayerType layer = ObstacleFactory::LayerOf(kind, &color);
             LevelModel::CellModel model;
             auto made = ObstacleFactory::MakeBlockObstacle(layer, model);
-            if (!made) continue;
+            if (!made) {
+                leftEmpty = true;
+                continue;
+            }
             BlockObstacleImpl* obstacle = Adopt(std::move(made));
             if (color > 0) obstacle->SetColor(color);
             obstacle->IndexX = cell.IndexX;
@@ -177,6 +230,12 @@ bool Board::MakeBlocks() {
             blockObstacles.push_back(obstacle);
             cell.BlockObstacle = obstacle;
             CountMade(*obstacle);
+        }
+        // A cell left empty, maybe below the pieces drawn after it: the next falldown and refill
+        // look at the column again.
+        if (leftEmpty) {
+            fallColumns |= 1u << x;
+            refillColumns |= 1u << x;
         }
     }
     return reachable;

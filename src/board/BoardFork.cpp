@@ -83,6 +83,7 @@ void Board::CopyPiecesFrom(const Board& other) {
     for (const Cell& from : other.cells) {
         Cell& cell = cells.emplace_back(from.IndexX, from.IndexY);
         cell.IsHole = from.IsHole;
+        if (!cell.IsHole) ++playableCells;
         cell.Block = copyBlock(from.Block);
         cell.BlockObstacle = copyObstacle(from.BlockObstacle);
         cell.CoverObstacle = copyCover(from.CoverObstacle);

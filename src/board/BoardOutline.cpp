@@ -1,4 +1,6 @@
 // The outline of the playing area, decided once when the board is built.
+#include <array>
+
 #include "board/Board.h"
 
 namespace pomerel {
@@ -30,10 +32,11 @@ Border Board::SelectColumnGap(bool left, bool right) {
 }
 
 void Board::DrawBorder() {
-    auto playable = [this](int x, int y) {
-        Cell* cell = GetCell(x, y);
-        return cell && !cell->IsHole;
-    };
+    // Which cells are playable, read once, with a margin of unplayable cells below and left of the
+    // board, the only neighbours asked for, so each is one look (every board built draws its outline).
+    std::array<std::array<bool, 10>, 10> grid{};
+    for (const Cell& cell : cells) grid[cell.IndexY + 1][cell.IndexX + 1] = !cell.IsHole;
+    auto playable = [&grid](int x, int y) { return grid[y + 1][x + 1]; };
     for (int y = 0; y < 9; ++y) {
         for (int x = 0; x < 9; ++x) {
             CellBorder& border = cellBorders[x + 9 * y];

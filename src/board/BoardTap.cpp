@@ -231,7 +231,13 @@ void Board::ClearGroup(const CellGroup& members, Cell& tapped, int color, bool& 
         if (n >= 5) {
             block->View().BringToFront();
             block->View().MoveTo(target, 0.4, PieceEase::InBack, 0);
-            Later(0.4f, [block] { block->Die(0, false); });
+            // Each dies as it arrives, in the group's order.  On a board without obstacles nothing
+            // else is scheduled while the group clears, so one delayed call does for them all.
+            if (pieces.empty()) {
+                arriving.push_back(block);
+            } else {
+                Later(0.4f, [block] { block->Die(0, false); });
+            }
         } else {
             block->AnimateBreak(0, false);
         }
@@ -245,6 +251,13 @@ void Board::ClearGroup(const CellGroup& members, Cell& tapped, int color, bool& 
                                                     next->BlockObstacle->ReactsToMatchBeside(color);
             if (hit) neighbours.push_back(next);
         }
+    }
+
+    if (!arriving.empty()) {
+        Later(0.4f, [this] {
+            for (SolidBlock* block : arriving) block->Die(0, false);
+            arriving.clear();
+        });
     }
 
     // The item the group leaves on the tapped cell, shown once the blocks have flown in.

@@ -2,15 +2,6 @@
 
 namespace pomerel {
 
-void CellBorder::SetBorder(Direction direction, Border borderType) {
-    if (borderType == Border::None || direction == Direction::None) return;
-    images[static_cast<int>(direction) - 1] = borderType;
-}
-
-void CellBorder::RemoveUnused() {
-    for (size_t i = 0; i < images.size(); ++i) removed[i] = images[i] == Border::None;
-}
-
 float CellBorder::OffsetX(Border shape) {
     switch (shape) {
         case Border::OuterLeftBottom:

@@ -19,9 +19,14 @@ public:
     // Slots removed by RemoveUnused (never set); the view creates no picture for them.
     std::array<bool, 9> removed{};
 
-    void SetBorder(Direction direction, Border borderType);
+    void SetBorder(Direction direction, Border borderType) {
+        if (borderType == Border::None || direction == Direction::None) return;
+        images[static_cast<int>(direction) - 1] = borderType;
+    }
     Border Get(Direction direction) const { return images[static_cast<int>(direction) - 1]; }
-    void RemoveUnused();
+    void RemoveUnused() {
+        for (size_t i = 0; i < images.size(); ++i) removed[i] = images[i] == Border::None;
+    }
 
     // How the view places a shown slot: left-side outer shapes sit 3 units right and are 28 wide,
     // right-side outer shapes 3 units left and 28 wide; every other shape keeps its place and width.

@@ -91,8 +91,12 @@ void SolidBlock::AnimateBreak(float delay, bool isShort) {
     switch (itemType) {
         case ItemType::None:
             show.ShowEffect("EFFECT_BLOCK_BREAK", at, ColorIndex, delay);
-            // The block counts for its goal at the moment it breaks.
-            context->Later(delay, [this] { Die(0, true); });
+            // The block counts for its goal at the moment it breaks (at once, for a match).
+            if (delay <= 0) {
+                Die(0, true);
+            } else {
+                context->Later(delay, [this] { Die(0, true); });
+            }
             return;
         case ItemType::RocketH:
             effect("EFFECT_ROCKET_H", "ROCKET", 0.4);

@@ -44,11 +44,14 @@ class EventChannel {
 public:
     using Handler = std::function<void(Args...)>;
 
-    EventChannel() : state_(std::make_shared<State>()) {}
+    EventChannel() = default;
     EventChannel(const EventChannel&) = delete;
     EventChannel& operator=(const EventChannel&) = delete;
 
     [[nodiscard]] Subscription Subscribe(Handler handler) {
+        // The list is made for the first listener: an object raises many channels nobody listens
+        // to (a board played headless has a score of them), and raising those costs nothing.
+        if (!state_) state_ = std::make_shared<State>();
         const uint64_t id = ++state_->nextId;
         auto next = std::make_shared<List>(*state_->list);
         next->emplace_back(id, std::move(handler));
@@ -66,12 +69,13 @@ public:
     }
 
     void Raise(Args... args) const {
+        if (!HasListeners()) return;
         const std::shared_ptr<const List> snapshot = state_->list;
         for (const auto& entry : *snapshot) entry.second(args...);
     }
 
-    bool HasListeners() const { return !state_->list->empty(); }
-    size_t ListenerCount() const { return state_->list->size(); }
+    bool HasListeners() const { return state_ && !state_->list->empty(); }
+    size_t ListenerCount() const { return state_ ? state_->list->size() : 0; }
 
 private:
     using List = std::vector<std::pair<uint64_t, Handler>>;

@@ -7,7 +7,14 @@ TaskRunner::TaskId TaskRunner::Start(Task task) {
     if (!task.Valid()) return 0;
     const TaskId id = ++nextId_;
     // Keep the frame before it runs: the sequence may stop its own runner's other tasks.
-    auto& started = tasks_.emplace_back(Started{id, std::move(task)});
+    if (spare_.empty()) {
+        tasks_.emplace_back();
+    } else {
+        tasks_.splice(tasks_.end(), spare_, spare_.begin());
+    }
+    Started& started = tasks_.back();
+    started.id = id;
+    started.task = std::move(task);
     started.task.Resume();
     return id;
 }
@@ -45,7 +52,10 @@ size_t TaskRunner::RunningCount() {
 void TaskRunner::Sweep() {
     for (auto it = tasks_.begin(); it != tasks_.end();) {
         if (it->task.Done()) {
-            it = tasks_.erase(it);
+            const auto ended = it++;
+            // The frame goes first, then its entry is kept for the next sequence.
+            Task doomed = std::move(ended->task);
+            spare_.splice(spare_.end(), tasks_, ended);
         } else {
             ++it;
         }

@@ -29,12 +29,14 @@ public:
 
 private:
     struct Started {
-        TaskId id;
+        TaskId id = 0;
         Task task;
     };
     void Sweep();  // forgets sequences that have ended, reporting any failure
 
     std::list<Started> tasks_;
+    // Entries of ended sequences, kept for the next ones (a board starts one every tap).
+    std::list<Started> spare_;
     TaskId nextId_ = 0;
 };
 

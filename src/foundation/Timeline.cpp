@@ -25,7 +25,7 @@ Timeline& Timeline::Main() {
 
 void Timeline::ResetMain() { MainSlot().reset(); }
 
-Timeline::TimerId Timeline::Push(double time, std::coroutine_handle<> handle, Callback fn, double interval) {
+Timeline::TimerId Timeline::Push(double time, std::coroutine_handle<> handle, Callback&& fn, double interval) {
     uint32_t slot;
     if (freeSlots_.empty()) {
         slot = static_cast<uint32_t>(slots_.size());
@@ -88,8 +88,8 @@ void Timeline::Cancel(TimerId id) {
     --pending_;
 }
 
-void Timeline::DropCancelledFront() {
-    while (!queue_.empty()) {
+void Timeline::DropCancelled() {
+    while (queue_.size() > pending_) {
         const Entry& front = queue_.front();
         const Slot& slot = slots_[front.slot];
         if (slot.waiting && slot.use == front.use) return;

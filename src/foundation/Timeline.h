@@ -85,13 +85,18 @@ private:
         }
     };
 
-    TimerId Push(double time, std::coroutine_handle<> handle, Callback fn, double interval);
+    TimerId Push(double time, std::coroutine_handle<> handle, Callback&& fn, double interval);
     // Puts the slot's call in the queue at `time`.
     void Queue(double time, uint32_t slot);
     // Empties the slot for its next use.
     void Free(uint32_t slot);
     static TimerId IdOf(uint32_t slot, uint32_t use) { return (uint64_t{use} << 32) | (uint64_t{slot} + 1); }
-    void DropCancelledFront();
+    // Drops the entries of cancelled calls from the front of the queue.  Every entry beyond the
+    // pending calls is one: without any, nothing is looked at (it is asked before every call).
+    void DropCancelledFront() {
+        if (queue_.size() > pending_) DropCancelled();
+    }
+    void DropCancelled();
     bool RunNext(double until);
 
     double now_ = 0;

@@ -43,9 +43,19 @@ int MissionManager::Increase(MissionType type, int value) {
 }
 
 int MissionManager::Decrease(MissionType type, int value) {
-    if (value <= 0 || !missions.HasMission(type)) return 0;
-    missions.SetValue(type, missions.GetValue(type) - value);
-    return missions.GetValue(type);
+    // Every piece that leaves the board counts through here: one look for the goal.
+    int32_t* count = value > 0 ? missions.Find(type) : nullptr;
+    if (!count) return 0;
+    *count -= value;
+    return *count;
+}
+
+int MissionManager::CountOne(MissionType type) {
+    int32_t* count = missions.Find(type);
+    if (!count) return 0;
+    const int before = *count;
+    if (before > 0) --*count;
+    return before;
 }
 
 MissionObject* MissionManager::IncreaseUI(MissionType type, int value, double now) {

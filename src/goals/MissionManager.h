@@ -44,6 +44,9 @@ public:
     long long SummaryAll() const;
     int Increase(MissionType type, int value);
     int Decrease(MissionType type, int value);
+    // A piece counts for the goal: its count goes down by one unless it is already 0.  Returns the
+    // count before (0 for a goal the level does not ask for).
+    int CountOne(MissionType type);
     // The shown counter of the goal, changed at virtual time `now`; returns it (nullptr when the level
     // has no such goal or the value is not positive).
     MissionObject* IncreaseUI(MissionType type, int value, double now);

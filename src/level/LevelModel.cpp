@@ -34,6 +34,11 @@ void LevelModel::Mission::SetValue(MissionType type, int32_t value) {
     }
 }
 
+int32_t* LevelModel::Mission::Find(MissionType type) {
+    auto it = FindKey(entries, type);
+    return it == entries.end() ? nullptr : &it->second;
+}
+
 void LevelModel::Mission::RemoveKey(MissionType type) {
     auto it = FindKey(entries, type);
     if (it != entries.end()) entries.erase(it);

@@ -150,6 +150,8 @@ public:
         // Adds the type at the end, or replaces its count where it already is.
         void SetValue(MissionType type, int32_t value);
         void RemoveKey(MissionType type);
+        // The type's count, to change in place; nullptr for a type the level does not ask for.
+        int32_t* Find(MissionType type);
 
         const std::vector<Entry>& Entries() const { return entries; }
         size_t Count() const { return entries.size(); }
