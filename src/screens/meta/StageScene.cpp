@@ -132,7 +132,7 @@ void StageScene::BuildTopBar() {
     bar->color = kBar;
     bar->anchorMin = {0, 1}, bar->anchorMax = {1, 1};
     bar->pivot = {0.5f, 1};
-    bar->size = {0, 150};
+    bar->size = {0, 170};
     txtUserLevel = bar->Create<Label>("txtUserLevel", "", 40);
     txtUserLevel->anchorMin = txtUserLevel->anchorMax = {0.5f, 1};
     txtUserLevel->size = {200, 56};
@@ -146,13 +146,15 @@ void StageScene::BuildTopBar() {
     txtUserCoin->size = {160, 56};
     txtUserCoin->position = {72, -44};  // starts just clear of the coin
     txtUserCoin->align = TextAlign::Left;
-    BarButton(*bar, "btnBack", "button_blue", Tr("Back"), {270, -44}, {140, 64})->AddListener([this] { OnClickBack(); });
-    BarButton(*bar, "btnShop", "button_green", Tr("Shop"), {-270, -112}, {130, 56})->AddListener([this] { OnClickShop(); });
-    btnRewardAds = BarButton(*bar, "btnRewardAds", "button_orange", Tr("+10 Video"), {-125, -112}, {150, 56});
+    BarButton(*bar, "btnBack", "button_blue", Tr("Back"), {255, -44}, {150, 64})->AddListener([this] { OnClickBack(); });
+    BarButton(*bar, "btnShop", "button_green", Tr("Shop"), {-255, -122}, {150, 56})->AddListener([this] { OnClickShop(); });
+    btnRewardAds = BarButton(*bar, "btnRewardAds", "button_orange", Tr("+10 Video"), {-85, -122}, {150, 56});
     btnRewardAds->AddListener([this] { OnClickRewardAds(); });
-    BarButton(*bar, "btnYoutube", "button_blue", Tr("Videos"), {25, -112}, {140, 56})->AddListener([this] { OnClickYoutube(); });
-    btnAdsFree = BarButton(*bar, "btnAdsFree", "button_green", Tr("No ads"), {175, -112}, {140, 56});
+    BarButton(*bar, "btnYoutube", "button_blue", Tr("Videos"), {85, -122}, {150, 56})->AddListener([this] { OnClickYoutube(); });
+    btnAdsFree = BarButton(*bar, "btnAdsFree", "button_green", Tr("No ads"), {255, -122}, {150, 56});
     btnAdsFree->AddListener([this] { OnClickAdsFree(); });
+    // The second row's four buttons share the bar's width evenly, 20 units apart and 15 from the
+    // edges, below the level, the coins and Back.
     txtOfferTime = bar->Create<Label>("txtOfferTime", "", 22);
     txtOfferTime->active = false;  // shown on the offer banner
 }
