@@ -83,7 +83,10 @@ TunedLevel TuneLevel(int number) {
                 out.failure = "the board refuses level " + std::to_string(number) + ": " + refusal;
                 return out;
             }
-            if (most < std::max(kWinnableRate * 2, out.target * 0.5) && ease < kMostEase) {
+            // A tutorial level, which shows a new piece, is eased until the most moves reach its
+            // target: it should not take the longest moves to learn.
+            const double easeBelow = IsTutorialLevel(number) ? out.target : std::max(kWinnableRate * 2, out.target * 0.5);
+            if (most < easeBelow && ease < kMostEase) {
                 ++ease;
                 eased = true;
                 continue;
