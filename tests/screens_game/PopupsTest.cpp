@@ -4,6 +4,8 @@
 // their end are in PopupVideosTest, the purchases that go through in the store's PopupPurchasesTest.
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -28,6 +30,7 @@
 #include "screens/game/ShowTimePopup.h"
 #include "screens/game/StartPopup.h"
 #include "screens/game/TreasureChestPopup.h"
+#include "screens/game/TutorialPopup.h"
 #include "screens/game/WinPopup.h"
 #include "screens/meta/ExitPopup.h"
 #include "screens/meta/SceneRoutes.h"
@@ -630,6 +633,21 @@ TEST_F(Popups, EveryPopupsTextIsDrawnAtAReadableSize) {
     }
     UseCatalogue({});
 }
+
+#ifdef POMEREL_SIM
+TEST(TutorialPages, EveryFamilyTheGeneratorBringsInHasItsPageOnItsTutorialLevel) {
+    // The generator places each family alone on its tutorial level; the game must have a page there,
+    // and no page on a level that introduces nothing.
+    std::vector<int> families;
+    FILE* sim = popen(POMEREL_SIM " families", "r");
+    ASSERT_NE(sim, nullptr);
+    char line[256];
+    while (std::fgets(line, sizeof line, sim)) families.push_back(std::atoi(line));
+    ASSERT_EQ(pclose(sim), 0);
+    ASSERT_GT(families.size(), 40u);
+    EXPECT_EQ(TutorialPopup::Levels(), families);
+}
+#endif
 
 TEST_F(Popups, LevelOnesTwoTutorialPagesGoWithTheFirstMovesAndThenTheFreeBoostIsOffered) {
     GameScene& scene = Open();  // level 1, the stored level of a new player

@@ -115,24 +115,22 @@ std::vector<Page> Pages() {
     };
 }
 std::unique_ptr<Node> Make(int level) {
-    for (const Page& p : Pages()) {
-        if (p.level != level) continue;
-        auto page = std::make_unique<TutorialPopup>(p.title, p.text, p.picture);
-        if (p.boardPicture) page->AddParts(p.boardPicture);
-        return page;
-    }
-    // A level added to the list without a page of its own.
-    return std::make_unique<TutorialPopup>(
-        Tr("Something new"),
-        Tr("Something new is on this board. Clear blocks next to it to see what it does."), "game/icon_gift");
+    // Only the levels of Levels(), each of which has its page.
+    const std::vector<Page> pages = Pages();
+    const auto p = std::find_if(pages.begin(), pages.end(), [level](const Page& page) { return page.level == level; });
+    auto page = std::make_unique<TutorialPopup>(p->title, p->text, p->picture);
+    if (p->boardPicture) page->AddParts(p->boardPicture);
+    return page;
 }
 }  // namespace
 
 const std::vector<int>& TutorialPopup::Levels() {
-    static const std::vector<int> levels{1,   2,   3,   4,   5,   6,   9,    15,   21,   31,   41,   51,
-                                         61,  71,  81,  91,  101, 121, 141,  161,  181,  201,  251,  301,
-                                         351, 401, 451, 501, 551, 601, 651,  701,  751,  801,  851,  901,
-                                         951, 1001, 1101, 1201, 1301, 1401, 1501, 1601, 1701, 1801, 1901};
+    // The levels the pages name, read once (their texts are read each time a page opens).
+    static const std::vector<int> levels = [] {
+        std::vector<int> out;
+        for (const Page& page : Pages()) out.push_back(page.level);
+        return out;
+    }();
     return levels;
 }
 
