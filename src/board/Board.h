@@ -310,8 +310,7 @@ private:
     // column is one the next Falldown looks at.
     void MarkMoved(Item& piece) {
         piece.IsMoved = true;
-        const int index = piece.IndexX + 9 * piece.IndexY;
-        movedCells[static_cast<size_t>(index >> 6)] |= uint64_t{1} << (index & 63);
+        movedCells.Add(piece.IndexX + 9 * piece.IndexY);
     }
     bool ForceNeighbours();
     TapOutcome Classify(Cell& cell);
@@ -365,14 +364,14 @@ private:
     TaskRunner::TaskId tapTask = 0;
     Subscription touchSubscription;
     // The cells a piece was flagged IsMoved on (MarkMoved) since the last showing of the falls, one
-    // bit a cell (x + 9 y) in two words: the cells the showing looks at.  All of them at first, as a
-    // copied board's pieces come with their flags.
-    std::array<uint64_t, 2> movedCells{~uint64_t{0}, (uint64_t{1} << 17) - 1};
+    // bit a cell: the cells the showing looks at.  All of them at first, as a copied board's pieces
+    // come with their flags.
+    CellSet movedCells{~uint64_t{0}, (uint64_t{1} << 17) - 1};
     // Cells still holding a flagged piece after a showing: a climber's swap can flag the block and
     // the obstacle of one cell, and only the block is shown.  Such a cell is looked at again once a
     // piece of its column is flagged, as the showing has always looked at every cell of a column
     // where a piece was flagged.
-    std::array<uint64_t, 2> leftFlagged{};
+    CellSet leftFlagged;
     static constexpr unsigned kAllColumns = (1u << 9) - 1;
     // On a board of blocks only a cell becomes empty when its block leaves the board's list
     // (RemoveBlock), which marks the block's column here for the next falldown and refill; a refill

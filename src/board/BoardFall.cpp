@@ -111,36 +111,23 @@ void Board::FallInColumns() {
     }
 }
 
-namespace {
-
-// Calls visit(cell index, word, bit) for every cell of the set, in cell order.
-template <class Visit>
-void ForEachCell(const std::array<uint64_t, 2>& set, Visit visit) {
-    for (size_t word = 0; word < 2; ++word) {
-        for (uint64_t bits = set[word]; bits; bits &= bits - 1) {
-            visit(64 * static_cast<int>(word) + std::countr_zero(bits), word, bits & (0 - bits));
-        }
-    }
-}
-
-}  // namespace
-
 float Board::ShowFalls(bool animate) {
     // Every moved piece falls from where it was drawn to its cell, in cell order; only the cells a
     // piece was flagged on are looked at, and the cells left flagged in the columns flagged again.
-    std::array<uint64_t, 2> look = std::exchange(movedCells, {});
-    if (leftFlagged[0] | leftFlagged[1]) {
+    CellSet look = std::exchange(movedCells, CellSet{});
+    if (leftFlagged.Any()) {
         unsigned columns = 0;
-        ForEachCell(look, [&](int index, size_t, uint64_t) { columns |= 1u << (index % 9); });
-        ForEachCell(leftFlagged, [&](int index, size_t word, uint64_t bit) {
-            if (!(columns >> (index % 9) & 1u)) return;
-            look[word] |= bit;
-            leftFlagged[word] &= ~bit;
+        look.ForEach([&](int index) { columns |= 1u << (index % 9); });
+        CellSet again;
+        leftFlagged.ForEach([&](int index) {
+            if (columns >> (index % 9) & 1u) again.Add(index);
         });
+        look = look | again;
+        leftFlagged = leftFlagged.Without(again);
     }
     float longest = 0;
     const double now = Clock().Now();
-    ForEachCell(look, [&](int index, size_t word, uint64_t bit) {
+    look.ForEach([&](int index) {
         Cell& cell = cells[static_cast<size_t>(index)];
         Item* piece = nullptr;
         if (cell.Block && cell.Block->IsMoved) {
@@ -151,7 +138,7 @@ float Board::ShowFalls(bool animate) {
         if (!piece) return;
         piece->IsMoved = false;
         if (piece == cell.Block && cell.HasBlockObstacle() && cell.BlockObstacle->IsMoved)
-            leftFlagged[word] |= bit;
+            leftFlagged.Add(index);
         const Vector2 target = Item::CellPosition(cell.IndexX, cell.IndexY);
         // Nearly every fall is straight down: its length is its height, the very number the root of
         // the squares gives (checked for every float of board size), without the root.
