@@ -346,7 +346,6 @@ private:
     PieceArena<SolidBlock> blockStore;          // every block and item made for this level, the same
     size_t playableCells = 0;                   // the cells that are not holes
     Grouping grouping;           // the groups of the last grouping, as sets of cells
-    Grouping::Keys groupKeys;    // the keys the shuffle's check for a move reads
     std::vector<SolidBlock*> hinted;  // the blocks the last grouping gave a match hint
     std::vector<Cell*> clearing;             // the group a tap clears, in the order it breaks
     std::vector<Cell*> hitBeside;            // the cells beside it whose pieces the match hits

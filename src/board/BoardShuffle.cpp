@@ -36,8 +36,9 @@ bool Board::ShuffleBlocks(bool animate) {
 
 // Whether a move exists, found as grouping finds it but without touching hints or groups.
 bool Board::FindMoveWithoutHints() {
-    ScanForGroups(groupKeys);
-    return Grouping::HasMove(groupKeys);
+    Grouping::Keys keys;
+    ScanForGroups(keys);
+    return Grouping::HasMove(keys);
 }
 
 Task Board::coShuffleBlocks(bool animate) {

@@ -15,19 +15,17 @@ CellGroup CellGroup::OfOne(Cell* board, int cell) {
 void CellGroup::Reset(Cell* board, const Grouping::Group& group) {
     board_ = board;
     group_ = group;
-    ordered_ = false;
     members_.clear();
 }
 
 Cell* CellGroup::front() const { return board_ + Grouping::FirstInOrder(group_); }
 
 const std::vector<Cell*>& CellGroup::Members() const {
-    if (!ordered_) {
+    if (members_.empty()) {
         std::array<uint8_t, Grouping::kCells> order;
         Grouping::Order(group_, order.data());
         members_.resize(group_.size);
         for (size_t k = 0; k < members_.size(); ++k) members_[k] = board_ + order[k];
-        ordered_ = true;
     }
     return members_;
 }

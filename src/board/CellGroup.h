@@ -42,8 +42,7 @@ public:
 private:
     Cell* board_ = nullptr;
     Grouping::Group group_;
-    mutable bool ordered_ = false;
-    mutable std::vector<Cell*> members_;
+    mutable std::vector<Cell*> members_;  // the order, once asked for (a group has a cell at least)
 };
 
 }  // namespace pomerel
