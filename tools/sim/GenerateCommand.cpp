@@ -6,7 +6,6 @@
 // are not touched, but their list entries are kept.
 #include <algorithm>
 #include <atomic>
-#include <charconv>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -28,18 +27,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool ParseNumber(const std::string& text, int& value) {
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return ec == std::errc{} && end == text.data() + text.size();
-}
-
 bool ParseList(const std::string& text, std::set<int>& numbers) {
     numbers.clear();
     size_t start = 0;
     while (start < text.size()) {
         const size_t end = std::min(text.find(',', start), text.size());
         int number = 0;
-        if (!ParseNumber(text.substr(start, end - start), number)) return false;
+        if (!ParseWhole(text.substr(start, end - start), number)) return false;
         numbers.insert(number);
         start = end + 1;
     }
@@ -76,11 +70,11 @@ int RunGenerate(const SimArgs& args) {
         if (i + 1 >= a.size()) return UsageError(args);
         const std::string& value = a[++i];
         int number = 0;
-        if (a[i - 1] == "--from" && ParseNumber(value, number)) {
+        if (a[i - 1] == "--from" && ParseWhole(value, number)) {
             from = number;
-        } else if (a[i - 1] == "--to" && ParseNumber(value, number)) {
+        } else if (a[i - 1] == "--to" && ParseWhole(value, number)) {
             to = number;
-        } else if (a[i - 1] == "--threads" && ParseNumber(value, number) && number > 0) {
+        } else if (a[i - 1] == "--threads" && ParseWhole(value, number) && number > 0) {
             threads = static_cast<unsigned>(number);
         } else if (a[i - 1] == "--keep" && ParseList(value, keep)) {
         } else if (a[i - 1] == "--levels" && ParseList(value, only) && !only.empty()) {

@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <fstream>
 #include <iostream>
@@ -21,15 +20,6 @@
 #include "level/LevelText.h"
 
 namespace pomerel::sim {
-
-namespace {
-
-bool ParseCount(const std::string& text, uint64_t& value) {
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return ec == std::errc{} && end == text.data() + text.size();
-}
-
-}  // namespace
 
 int RunPlay(const SimArgs& args) {
     uint64_t runs = 100, seed = 1;
@@ -47,10 +37,10 @@ int RunPlay(const SimArgs& args) {
             if (!hasValue) return UsageError(args);
             ++i;
         } else if (a[i] == "--runs" && hasValue) {
-            if (!ParseCount(a[++i], runs) || runs == 0)
+            if (!ParseWhole(a[++i], runs) || runs == 0)
                 return Failure(args, "--runs", "needs a whole number above 0");
         } else if (a[i] == "--seed" && hasValue) {
-            if (!ParseCount(a[++i], seed)) return Failure(args, "--seed", "needs a whole number");
+            if (!ParseWhole(a[++i], seed)) return Failure(args, "--seed", "needs a whole number");
         } else if (a[i] == "--bot" && hasValue) {
             if (!ParseBot(a[++i], bot)) return Failure(args, "--bot", "is random, greedy or lookahead");
         } else if (a[i] == "--boosters" && hasValue) {

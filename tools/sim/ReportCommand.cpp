@@ -12,7 +12,6 @@
 // wins and starts when absent; 0..1, or a percentage when it ends in "%"), "avgmovesused" (or
 // "avgmoves", "moves"), "boosters" (or "boostersbought").  Lines starting with "#" are skipped.
 #include <atomic>
-#include <charconv>
 #include <fstream>
 #include <iomanip>
 #include <iostream>
@@ -45,11 +44,6 @@ struct Row {
     RunTally greedy, lookahead;
     std::string kinds;
 };
-
-bool ParseInt(const std::string& text, int& value) {
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return ec == std::errc{} && end == text.data() + text.size();
-}
 
 bool ParseDouble(std::string text, double& value) {
     bool percent = !text.empty() && text.back() == '%';
@@ -121,7 +115,7 @@ std::optional<std::map<int, PlayerFigures>> ReadPlayers(const std::string& path,
             return at != column.end() && at->second < fields.size() && ParseDouble(fields[at->second], value);
         };
         int level = 0;
-        if (!ParseInt(fields[column["level"]], level)) {
+        if (!ParseWhole(fields[column["level"]], level)) {
             reason = "line " + std::to_string(lineNumber) + " has no level number";
             return std::nullopt;
         }
@@ -159,7 +153,7 @@ std::string Fixed(double value, int digits = 3) {
 }
 
 bool ParseCount(const std::string& text, int& value) {
-    return ParseInt(text, value) && value > 0;
+    return ParseWhole(text, value) && value > 0;
 }
 
 }  // namespace
@@ -181,7 +175,7 @@ int RunReport(const SimArgs& args) {
         else if (name == "--runs")
             ok = ParseCount(value, runs);
         else if (name == "--lookahead-runs")
-            ok = ParseInt(value, lookaheadRuns) && lookaheadRuns >= 0;
+            ok = ParseWhole(value, lookaheadRuns) && lookaheadRuns >= 0;
         else if (name == "--threads")
             ok = ParseCount(value, threads);
         else if (name == "--players")

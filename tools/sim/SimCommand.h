@@ -1,5 +1,6 @@
 #pragma once
 
+#include <charconv>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,6 +37,13 @@ const SimCommand* FindCommand(std::string_view name);
 int UsageError(const SimArgs& args);
 // Prints "pomerel-sim: NAME: WHAT: REASON" to stderr and returns ExitFailed.
 int Failure(const SimArgs& args, std::string_view what, std::string_view reason);
+
+// Reads a number that is the whole of the text (no spaces, no sign for an unsigned one, nothing after).
+template <class Number>
+bool ParseWhole(std::string_view text, Number& value) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc{} && end == text.data() + text.size();
+}
 
 // The whole file, or nothing with the reason.
 std::optional<std::string> ReadFile(const std::string& path, std::string& reason);

@@ -2,8 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <charconv>
-
 #include "SimCommand.h"
 #include "foundation/EnumNames.h"
 #include "level/LevelManager.h"
@@ -13,20 +11,11 @@
 
 namespace pomerel::sim {
 
-namespace {
-
-bool ParseInt(std::string_view text, int& value) {
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return ec == std::errc{} && end == text.data() + text.size();
-}
-
-}  // namespace
-
 std::optional<LevelModel> LoadLevel(const std::vector<std::string>& args, std::string& reason) {
     for (size_t i = 0; i + 1 < args.size(); ++i) {
         if (args[i] == "--level") {
             int number = 0;
-            if (!ParseInt(args[i + 1], number)) {
+            if (!ParseWhole(args[i + 1], number)) {
                 reason = "--level needs a level number";
                 return std::nullopt;
             }

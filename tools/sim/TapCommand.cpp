@@ -4,7 +4,6 @@
 // A TAP is X,Y (a cell), hammer@X,Y, horizontal@X,Y, vertical@X,Y or shuffle (the item granted).
 #include <nlohmann/json.hpp>
 
-#include <charconv>
 #include <iostream>
 
 #include "SimCommand.h"
@@ -24,10 +23,7 @@ int RunTap(const SimArgs& args) {
             if (i + 1 >= a.size()) return UsageError(args);
             ++i;
         } else if (a[i] == "--seed" && i + 1 < a.size()) {
-            const std::string& v = a[++i];
-            auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), seed);
-            if (ec != std::errc{} || end != v.data() + v.size())
-                return Failure(args, "--seed", "needs a whole number");
+            if (!ParseWhole(a[++i], seed)) return Failure(args, "--seed", "needs a whole number");
         } else if (auto tap = SimTap::Parse(a[i])) {
             taps.push_back(*tap);
         } else {

@@ -1,7 +1,6 @@
 // pomerel-sim: the game's headless tool.  Shared options come before the subcommand:
 //
 //     pomerel-sim [--resources DIR] [--seed N] COMMAND ARGS...
-#include <charconv>
 #include <iostream>
 #include <string>
 
@@ -47,9 +46,7 @@ int main(int argc, char** argv) {
             LevelResources::SetRoot(value);
         } else if (option == "--seed") {
             uint64_t seed = 0;
-            auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), seed);
-            if (ec != std::errc{} || end != value.data() + value.size())
-                return UsageFailure("--seed needs a whole number");
+            if (!ParseWhole(value, seed)) return UsageFailure("--seed needs a whole number");
             Random::Main().Seed(seed);
         } else {
             return UsageFailure("unknown option " + option);
